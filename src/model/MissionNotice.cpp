@@ -41,4 +41,8 @@ std::string MissionNotice::Highlight(std::string_view title) {
     return "<color=\"lightblue\">" + std::string(title) + "</color>";
 }
 
+QVTopAlertData MissionNotice::ToTopAlert(std::string desc) const {
+    return QVTopAlertData(Type, std::move(desc), QVConstants::AlertActionType::none, {}, {}, Figures);
+}
+
 }  // namespace qv

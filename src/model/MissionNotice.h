@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/QVConstants.h"
+#include "model/QVTopAlertData.h"
 
 namespace qv {
 
@@ -29,6 +30,8 @@ public:
     /// The text key of the banner, whose {0} takes `Highlight` of the title (capitalised for progress).
     std::string_view TextKey() const;
     static std::string Highlight(std::string_view title);
+    /// The banner's payload with its text, without buttons.
+    QVTopAlertData ToTopAlert(std::string desc) const;
 };
 
 }  // namespace qv

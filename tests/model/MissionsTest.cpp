@@ -97,6 +97,12 @@ TEST_F(Notices, TextKeysAndHighlight) {
     EXPECT_EQ(notices[0].TextKey(), "mission_completed_desc");
     EXPECT_EQ(notices[1].TextKey(), "mission_progress_desc");
     EXPECT_EQ(MissionNotice::Highlight("Goal Rush"), "<color=\"lightblue\">Goal Rush</color>");
+    const QVTopAlertData alert = notices[1].ToTopAlert("Winner");
+    EXPECT_EQ(alert.Type, TopAlertType::mission_progress);
+    EXPECT_EQ(alert.ActionType, QVConstants::AlertActionType::none);
+    EXPECT_EQ(alert.Desc, "Winner");
+    EXPECT_EQ(alert.Params, notices[1].Figures);
+    EXPECT_FALSE(alert.Action1 || alert.Action2);
 }
 
 TEST(MissionCompletions, ReadTheReportedArray) {
