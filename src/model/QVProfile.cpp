@@ -71,11 +71,7 @@ void QVProfile::UnlockedBoosterSlot(const Json& data) {
 }
 
 void QVProfile::UpdateSocialLogins(const Json& data) {
-    if (!data.is_array()) throw RecordError("\"social_logins\" is not an array");
-    std::vector<SocialPlatformData> logins;
-    for (size_t i = 0; i < data.size(); ++i)
-        logins.emplace_back(JsonReader(data[i], "social_logins[" + std::to_string(i) + "]"));
-    SocialLogins = std::move(logins);
+    SocialLogins = ReadArray<SocialPlatformData>(data, "social_logins");
 }
 
 }  // namespace qv

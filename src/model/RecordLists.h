@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/EnumNames.h"
@@ -25,6 +27,25 @@ template <class T, class... Args>
 std::vector<T> ReadListIfAny(const JsonReader& json, std::string_view key, const Args&... args) {
     return json.Has(key) ? ReadList<T>(json, key, args...) : std::vector<T>{};
 }
+
+/// Each element of a bare array, such as an answer's data that is itself a list; refuses anything else.
+void ForEachElement(const Json& array, std::string_view path,
+                    const std::function<void(const Json& element, const std::string& path)>& read);
+
+/// The records of a bare array, each read from its element.
+template <class T>
+std::vector<T> ReadArray(const Json& array, std::string_view path) {
+    std::vector<T> list;
+    ForEachElement(array, path, [&](const Json& element, const std::string& at) {
+        if constexpr (std::is_constructible_v<T, const JsonReader&>)
+            list.emplace_back(JsonReader(element, at));
+        else
+            list.emplace_back(element);
+    });
+    return list;
+}
+
+std::vector<int> ReadIntArray(const Json& array, std::string_view path);
 
 std::vector<int> IntArrayIfAny(const JsonReader& json, std::string_view key);
 /// The texts of an array that must be there.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "model/AnnouncementData.h"
 #include "model/JsonRead.h"
 #include "model/LoginInfo.h"
 #include "model/MissionProgress.h"
 #include "model/PostMatchData.h"
+#include "model/RecordLists.h"
+#include "model/SelectableAccountData.h"
 #include "model/WSCommand.h"
 #include "model/WSMessage.h"
 
@@ -67,6 +70,24 @@ TEST(Wire, PostMatchReadsSignedChangesAndUndefinedOffers) {
     EXPECT_EQ(data.LevelData.Level, 3);
     EXPECT_EQ(data.LevelUpRewards.size(), 1u);
     EXPECT_EQ(data.SelectedBoosters, (std::vector<int32_t>{4, -1}));
+}
+
+TEST(Wire, AnswersWhoseDataIsAList) {
+    const auto announcements = ReadArray<AnnouncementData>(
+        Json::parse(R"([{"ann_id": 1, "rewards": [], "data": []}, {"ann_id": 2, "rewards": [], "data": []}])"), "d");
+    ASSERT_EQ(announcements.size(), 2u);
+    EXPECT_EQ(announcements[1].Id, 2);
+    const auto accounts = ReadArray<SelectableAccountData>(Json::parse(R"([{"uid": "u2", "trophy": 40}])"), "d");
+    EXPECT_EQ(accounts.at(0).Trophy, 40);
+    EXPECT_EQ(ReadIntArray(Json::parse("[3, -1]"), "d"), (std::vector<int>{3, -1}));
+
+    for (const char* bad : {R"({"a": 1})", "[1.5]"}) EXPECT_THROW(ReadIntArray(Json::parse(bad), "d"), RecordError);
+    try {
+        ReadArray<AnnouncementData>(Json::parse(R"([{"ann_id": 1, "data": []}])"), "d");
+        ADD_FAILURE() << "accepted";
+    } catch (const RecordError& error) {
+        EXPECT_NE(std::string(error.what()).find("rewards"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace
