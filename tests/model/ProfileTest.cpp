@@ -69,6 +69,21 @@ TEST_F(Profile, ReadsItsFieldsAndDerivesTheRest) {
     EXPECT_TRUE(profile.Announcements.empty());
 }
 
+TEST_F(Profile, UndefinedStandsForAnAbsentValue) {
+    Json json = ProfileJson();
+    json["nickname_changed_at"] = "undefined";
+    json["level"] = "undefined";
+    json["missions"] = "undefined";
+    json["video_promo"] = Json::parse(R"({"amount": 40, "ends_at": 1000})");
+    const QVProfile read(json, context);
+    EXPECT_EQ(read.NicknameChangedAt, 0);
+    EXPECT_EQ(read.Level.Level, 0);
+    EXPECT_TRUE(read.Missions.Data.empty());
+    ASSERT_TRUE(read.VideoPromo.has_value());
+    EXPECT_EQ(read.VideoPromo->Amount, 40);
+    EXPECT_DOUBLE_EQ(read.VideoPromo->EndsAt, 970);
+}
+
 TEST_F(Profile, ArenaFieldsWithoutAReachedOrAffordableArena) {
     Json poor = ProfileJson();
     poor["coin"] = 10;

@@ -18,6 +18,7 @@
 #include "model/QVAllItemsData.h"
 #include "model/QVParams.h"
 #include "model/QVProfile.h"
+#include "model/SkillLevelsData.h"
 #include "model/SkipMissionData.h"
 #include "model/UserSkillLevel.h"
 #include "model/VideoPromoData.h"
@@ -115,6 +116,10 @@ TEST(Refusal, NamesTheKeyOfAMissingRequiredPartAWrongTypeOrANumberThatDoesNotFit
          Json::parse(R"({"top_50": [{"trophy": 1e10}]})"), "trophy"},
         {"cached field of the wrong type", [](const Json& j) { ArenasData(j, true); },
          Json::parse(R"({"Arenas": [{"Id": "1"}], "Version": 1})"), "Id"},
+        {"cached enumeration value outside it", [](const Json& j) { QVAllItemsData(j, true); },
+         Json::parse(R"({"Items": [{"Id": 1, "Rarity": 9}], "Version": 1})"), "Rarity"},
+        {"cached skill outside the rank table", [](const Json& j) { SkillLevelsData(j, true); },
+         Json::parse(R"({"Levels": [{"SkillType": 5}], "Version": 1})"), "SkillType"},
         {"cached list of the wrong type", [](const Json& j) { ProductsData(j, true); },
          Json::parse(R"({"Products": 3, "Version": 1})"), "Products"},
         {"cached set that is no object", [](const Json& j) { ProductsData(j, true); }, Json::parse("[]"), "record"},
