@@ -1,6 +1,7 @@
 #include "model/Missions.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -19,6 +20,10 @@ bool Missions::IsAllCompleted() const {
 }
 
 MissionData* Missions::Find(int32_t id) {
+    return const_cast<MissionData*>(std::as_const(*this).Find(id));
+}
+
+const MissionData* Missions::Find(int32_t id) const {
     auto mission = std::find_if(Data.begin(), Data.end(), [id](const MissionData& m) { return m.Id == id; });
     return mission == Data.end() ? nullptr : &*mission;
 }

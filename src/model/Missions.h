@@ -28,6 +28,7 @@ public:
 
     /// The first mission of that id, or null.
     MissionData* Find(int32_t id);
+    const MissionData* Find(int32_t id) const;
 };
 
 }  // namespace qv

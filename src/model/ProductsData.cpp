@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "model/CatalogueSet.h"
 
 namespace qv {
@@ -37,7 +39,11 @@ bool ProductsData::IsBox(std::string_view pdataProductId) const {
 }
 
 QVProductData* ProductsData::Find(std::string_view productId) {
-    for (auto& product : Products)
+    return const_cast<QVProductData*>(std::as_const(*this).Find(productId));
+}
+
+const QVProductData* ProductsData::Find(std::string_view productId) const {
+    for (const auto& product : Products)
         if (product.ProductId == productId) return &product;
     return nullptr;
 }

@@ -32,6 +32,7 @@ public:
     bool IsBox(std::string_view pdataProductId) const;
     /// The first product of that id, or null.
     QVProductData* Find(std::string_view productId);
+    const QVProductData* Find(std::string_view productId) const;
 };
 
 }  // namespace qv
