@@ -3,6 +3,7 @@
 #include "model/RecordLists.h"
 
 namespace qv {
+
 PostMatchData::PostMatchData(const Json& json, double serverDeltaTimeSec) {
     const JsonReader data(json);
     DeltaXP = data.Int("dxp");

@@ -6,7 +6,6 @@
 
 #include "model/Models.h"
 #include "model/RecordLists.h"
-#include "model/Saturating.h"
 
 namespace qv {
 
