@@ -40,6 +40,7 @@ void Game::RefreshMissions(Player& player) {
 Mission Game::NewMission(Player& player, int mid, bool allowRare) {
     const Json& templates = catalogue.MissionTemplates();
     const bool rare = allowRare && Roll(1, 100) <= 30;
+    // A skip brings another kind of mission: the replaced one's type is taken too.
     std::vector<int> pool;
     for (size_t i = 0; i < templates.size(); ++i) {
         if ((templates[i]["base_type"] == "rare") != rare) continue;

@@ -42,8 +42,10 @@ Json Game::Grant(Player& player, const Json& rewards) {
         const int amount = reward.value("amount", 0);
         const int itemId = reward.value("item_id", 0);
         if (type == "box") {
-            for (int i = 0; i < std::max(1, amount); ++i)
-                for (const Json& inside : OpenBox(player, itemId)["rewards"]) Merge(given, inside);
+            for (int i = 0; i < std::max(1, amount); ++i) {
+                const Json opened = OpenBox(player, itemId);
+                for (const Json& inside : opened["rewards"]) Merge(given, inside);
+            }
             continue;
         }
         if (type == "coin")
