@@ -40,8 +40,20 @@ const std::map<std::string, Game::Handler, std::less<>> Game::Handlers = {
     {"player_profile", &Game::PlayerProfile},
 };
 
+namespace {
+
+/// The client reads an absent value as the text "undefined", never as null.
+void ReplaceNulls(Json& value) {
+    if (value.is_null()) value = "undefined";
+    if (value.is_structured())
+        for (Json& member : value) ReplaceNulls(member);
+}
+
+}  // namespace
+
 std::string Reply::Text() const {
-    Json message = {{"r", r}, {"n", n}, {"e", e}, {"d", d.is_null() ? Json("undefined") : d}};
+    Json message = {{"r", r}, {"n", n}, {"e", e}, {"d", d}};
+    ReplaceNulls(message);
     return message.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -243,9 +255,15 @@ std::optional<std::string> Game::CleanNickname(const std::string& raw, const Jso
     if (first == std::string::npos) return std::nullopt;
     std::string name = raw.substr(first, raw.find_last_not_of(" \t") - first + 1);
     int letters = 0;
-    for (unsigned char c : name) {
-        if (c < 0x20 || c == 0x7f) return std::nullopt;
-        letters += (c & 0xc0) != 0x80 ? 1 : 0;
+    for (size_t i = 0; i < name.size();) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        // Well-formed UTF-8 only: the name goes back out in JSON.
+        const size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > name.size() || c < 0x20 || c == 0x7f) return std::nullopt;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(name[i + k]) & 0xc0) != 0x80) return std::nullopt;
+        i += length;
+        ++letters;
     }
     if (letters < rules.value("min", 3) || letters > rules.value("max", 16)) return std::nullopt;
     return name;

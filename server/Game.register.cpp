@@ -29,7 +29,8 @@ HttpAnswer Game::PreRegister() {
 }
 
 bool Game::ValidPreRegistration(const std::map<std::string, std::string>& form) {
-    const std::string token = Field(form, "token");
+    // Only the token's first 16 characters count: those are what the client enciphers.
+    const std::string token = Field(form, "token").substr(0, 16);
     const std::optional<std::string> kept = store->PendingTokenHash(Field(form, "id"));
     if (!kept || token.size() != 16 || !Crypto::SameSecret(*kept, Crypto::Hash(token))) return false;
     const auto expected = Crypto::EncryptBlocks(token, tokenKey);

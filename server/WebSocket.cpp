@@ -41,7 +41,10 @@ private:
         if (closing) return;
         const std::string before = connection.uid;
         const Reply reply = hub.game.Handle(connection, frame);
-        if (!connection.uid.empty() && connection.uid != before) hub.LoggedIn(connection.uid, shared_from_this());
+        if (connection.uid != before) {
+            if (!before.empty()) hub.Left(before, this);
+            hub.LoggedIn(connection.uid, shared_from_this());
+        }
         Send(reply.Text());
         Read();
     }

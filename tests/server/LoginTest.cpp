@@ -40,6 +40,25 @@ TEST_F(LoginTest, AWrongEncipheredTokenGetsNoCredentials) {
     }
 }
 
+TEST_F(LoginTest, ABadNicknameKeepsThePreRegistrationForAnotherTry) {
+    const Json pre = HttpPost(Port(), "pre_register", {}).Parsed();
+    const std::string full = pre["token"];
+    const std::string token = full.substr(0, 16);
+    for (const char* name : {"", "ab", "\xff\xfe\xfd\xfc", "\xc3(bad", "seventeen letters", "tab\tin"}) {
+        auto form = DeviceForm(pre, token, EncipheredToken(token), "device-n");
+        form.emplace_back("name", name);
+        const Json answer = HttpPost(Port(), "register", form).Parsed();
+        EXPECT_EQ(answer["error"], "invalid_nickname") << name;
+        EXPECT_FALSE(answer["data"].is_object());
+    }
+    // The whole token is accepted too: only its first 16 characters are compared.
+    auto form = DeviceForm(pre, full, EncipheredToken(token), "device-n");
+    form.emplace_back("name", "Good Name");
+    const Json answer = HttpPost(Port(), "register", form).Parsed();
+    EXPECT_EQ(answer["error"], "");
+    EXPECT_EQ(answer["data"]["uid"], pre["uid"]);
+}
+
 TEST_F(LoginTest, AKnownDeviceIsRecognisedAndASecondRegistrationFindsTheAccount) {
     const Account first = Register("Vega", "device-7");
     const Json pre = HttpPost(Port(), "pre_register", {}).Parsed();
