@@ -1,4 +1,3 @@
-#include <boost/asio/ip/tcp.hpp>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,12 +16,6 @@ namespace {
 
 std::filesystem::path ServerProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quorvex-server";
-}
-
-uint16_t FreePort() {
-    boost::asio::io_context io;
-    boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
-    return acceptor.local_endpoint().port();
 }
 
 /// The server program as a process of its own, its standard error kept.

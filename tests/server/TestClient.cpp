@@ -53,6 +53,12 @@ HttpResult Request(uint16_t port, http::verb verb, const std::string& target, co
 
 }  // namespace
 
+uint16_t FreePort() {
+    asio::io_context io;
+    tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    return acceptor.local_endpoint().port();
+}
+
 HttpResult HttpGet(uint16_t port, const std::string& target) {
     return Request(port, http::verb::get, target, "");
 }

@@ -17,6 +17,9 @@ struct HttpResult {
     Json Parsed() const { return Json::parse(body); }
 };
 
+/// A loopback port that was free a moment ago.
+uint16_t FreePort();
+
 HttpResult HttpGet(uint16_t port, const std::string& target);
 /// A form-encoded POST, fields in the order given.
 HttpResult HttpPost(uint16_t port, const std::string& path,
