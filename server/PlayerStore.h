@@ -7,6 +7,7 @@
 
 #include "server/Database.h"
 #include "server/Player.h"
+#include "server/Transaction.h"
 
 namespace qv::server {
 
