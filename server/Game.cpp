@@ -234,7 +234,7 @@ Json Game::ProfileJson(Player& player) {
 }
 
 Reply Game::Profile(Context& c) {
-    return c.Look(ProfileJson(c.player));
+    return c.Ok(ProfileJson(c.player));
 }
 
 Reply Game::PlayerProfile(Context& c) {
@@ -246,7 +246,7 @@ Reply Game::PlayerProfile(Context& c) {
          {"uid", "nickname", "total_match", "total_won", "trophy", "best_trophy", "booster_slot_count",
           "stone_slot_count", "power", "stone_slots", "selected_boosters", "selected_bar", "skill_levels"})
         shown[key] = full[key];
-    return c.Look(shown);
+    return c.Ok(shown);
 }
 
 /// The nickname without surrounding blanks, or nothing when it is too short, too long or holds control characters.

@@ -184,7 +184,7 @@ Reply Game::GetAnnouncements(Context& c) {
     Json list = Json::array();
     for (const Announcement& announcement : c.player.announcements)
         list.push_back(AnnouncementJson(c.player, announcement));
-    return c.Look(list);
+    return c.Ok(list);
 }
 
 Reply Game::ActAnnouncement(Context& c) {

@@ -115,7 +115,7 @@ Reply Game::LeagueData(Context& c) {
                            {"relegation", c.player.league.league > 1 ? rules.value("relegation", 20) : 0},
                            {"data", LeagueMembers(c.player, Now())},
                            {"rewards", league ? (*league)["rewards"] : Json::array()}};
-    return c.Look({{"top_50", top}, {"league", standing}, {"friends", FriendsRanking(c.player)}});
+    return c.Ok({{"top_50", top}, {"league", standing}, {"friends", FriendsRanking(c.player)}});
 }
 
 Reply Game::GetFriends(Context& c) {
@@ -126,7 +126,7 @@ Reply Game::GetFriends(Context& c) {
                             {"nickname", row->nickname},
                             {"trophy", row->trophy},
                             {"status", isOnline && isOnline(uid) ? "online" : "offline"}});
-    return c.Look({{"friends", list}});
+    return c.Ok({{"friends", list}});
 }
 
 Reply Game::DeleteFriend(Context& c) {

@@ -19,14 +19,8 @@ struct Game::Context {
     Player player;
     const Json& data;
     std::string command;
-    bool changed = false;
 
-    Reply Ok(Json d, std::string n = "") {
-        changed = true;
-        return {command, std::move(n), "", std::move(d)};
-    }
-    /// Read-only answers leave the stored player as it was.
-    Reply Look(Json d) { return {command, "", "", std::move(d)}; }
+    Reply Ok(Json d, std::string n = "") { return {command, std::move(n), "", std::move(d)}; }
     Reply Fail(std::string error, Json d = "undefined") { return {command, "", std::move(error), std::move(d)}; }
 
     int Int(const char* key) const {
