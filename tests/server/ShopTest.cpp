@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/server/ServerFixture.h"
 
 namespace qv::server::test {
@@ -116,6 +118,48 @@ TEST_F(ShopTest, SkillsUpgradeForPointsAndCoinsAndResetForGems) {
     EXPECT_EQ(ws->Call("reset_skills")["e"], "nothing_to_reset");
     const Account topped = Seed([](Player& p) { p.Skill("time")->level = 10, p.skillPoints = 99, p.coin = 99999; });
     EXPECT_EQ(Login(topped)->Call("upgrade_skill", {{"stype", "time"}})["e"], "max_level");
+}
+
+TEST_F(ShopTest, ABoxGivesASkinNotYetOwnedUntilAllAreOwnedAndThenCoins) {
+    // Box 7: coins 1000 to 2000, legendary and mythic boosters, and one skin for sure.
+    const Account account = Seed([](Player& p) { p.trophy = p.bestTrophy = 5000; });
+    auto ws = Login(account);
+    std::set<int> skins;
+    for (int i = 0; i < 20; ++i) {
+        const Json box = Ok(Buy(*ws, "mixed_box_3", fmt::format("receipt-{}", i)))["box"];
+        EXPECT_EQ(box["box_id"], 7);
+        int coins = 0;
+        int newSkins = 0;
+        for (const Json& reward : box["rewards"]) {
+            if (reward["type"] == "coin") coins += reward["amount"].get<int>();
+            if (reward["type"] != "item") continue;
+            const int id = reward["item_id"];
+            if (id == 1 || id == 2 || id >= 23) {
+                EXPECT_TRUE(skins.insert(id).second) << "skin " << id << " given twice";
+                ++newSkins;
+            } else {
+                EXPECT_TRUE(id == 9 || id == 15 || id == 20) << "booster " << id << " is not legendary or mythic";
+            }
+        }
+        EXPECT_EQ(newSkins, i < 17 ? 1 : 0);
+        EXPECT_GE(coins, i < 17 ? 1000 : 1500);
+        EXPECT_LE(coins, i < 17 ? 2000 : 2500);
+    }
+    EXPECT_EQ(skins.size(), 17u);  // every skin of the box, 23 to 39
+}
+
+TEST_F(ShopTest, BoxesGiveTheirRewardsByTheirChances) {
+    // The free gift is box 1: coins always, a common booster six times in ten.
+    const Account account = Seed();
+    auto ws = Login(account);
+    int boosters = 0;
+    for (int day = 0; day < 200; ++day) {
+        const Json box = Ok(ws->Call("claim_daily_gift"))["box"];
+        for (const Json& reward : box["rewards"]) boosters += reward["type"] == "item" ? 1 : 0;
+        Advance(86400);
+    }
+    EXPECT_GT(boosters, 90);
+    EXPECT_LT(boosters, 150);
 }
 
 }  // namespace
