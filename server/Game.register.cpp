@@ -35,7 +35,10 @@ bool Game::ValidPreRegistration(const std::map<std::string, std::string>& form) 
     if (!kept || token.size() != 16 || !Crypto::SameSecret(*kept, Crypto::Hash(token))) return false;
     const auto expected = Crypto::EncryptBlocks(token, tokenKey);
     const auto sent = Crypto::ParseByteList(Field(form, "enc_token"));
-    return expected && sent && *expected == *sent;
+    if (expected && sent && *expected == *sent) return true;
+    // The usual cause is a client built with another key than QUORVEX_TOKEN_KEY.
+    ServerLog::Warning("a pre-registration's enciphered token does not match the token key");
+    return false;
 }
 
 HttpAnswer Game::CheckDevice(const std::map<std::string, std::string>& form) {
