@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/core/Resources.h"
@@ -56,6 +57,83 @@ TEST(Sprites, EveryEntryHasItsFileAtTheStatedShape) {
             EXPECT_LE(p.get<double>(), 1.0);
         }
     }
+}
+
+// The pieces the game names; a renamed or dropped sprite shows here rather than as a gap on screen.
+TEST(Sprites, TheGameFindsEveryPieceItNames) {
+    std::set<std::string> names;
+    for (const auto& e : LoadIndex()) names.insert(e.at("name").get<std::string>());
+
+    std::vector<std::string> wanted = {"ui/button_green",
+                                       "ui/button_green_pressed",
+                                       "ui/button_gold",
+                                       "ui/button_blue",
+                                       "ui/button_violet",
+                                       "ui/button_red",
+                                       "ui/button_disabled",
+                                       "ui/panel",
+                                       "ui/popup",
+                                       "ui/close_button",
+                                       "ui/well",
+                                       "ui/tab",
+                                       "ui/tab_selected",
+                                       "ui/row",
+                                       "ui/progress_track",
+                                       "ui/badge",
+                                       "ui/glow",
+                                       "ui/rays",
+                                       "ui/spinner",
+                                       "icons/coin",
+                                       "icons/gem",
+                                       "icons/skill_point",
+                                       "icons/trophy",
+                                       "backgrounds/space",
+                                       "backgrounds/header_win",
+                                       "backgrounds/header_loss",
+                                       "backgrounds/header_draw",
+                                       "tutorial/hand",
+                                       "tutorial/arrow",
+                                       "brand/logo",
+                                       "brand/window_icon",
+                                       "brand/notif_icon_large",
+                                       "match/cannon",
+                                       "match/teleport_gate",
+                                       "match/shield",
+                                       "match/mud",
+                                       "match/aim",
+                                       "arena2/ice_sheet",
+                                       "arena2/sea_monster",
+                                       "arena3/lava_crack"};
+    for (const char* rarity : {"common", "rare", "epic", "legendary", "mythical"})
+        wanted.push_back(std::string("ui/card_") + rarity);
+    for (const char* b : {"cannon", "extra_time", "field_shrinker", "goal_shrink", "goal_enlarge", "double_goal",
+                          "invisibility", "silence", "teleport", "ball_freeze", "block_freeze", "power_extinguisher",
+                          "mud", "shield", "smoke", "aim"}) {
+        wanted.push_back(std::string("icons/booster_") + b);
+    }
+    for (const char* s : {"speed", "curve", "length", "power", "time"})
+        wanted.push_back(std::string("icons/skill_") + s);
+    for (const char* e : {"shh", "joker", "angry", "kisser", "cool"}) wanted.push_back(std::string("icons/emote_") + e);
+    for (int tier = 0; tier < 5; ++tier) wanted.push_back("icons/power_" + std::to_string(tier));
+    for (int box = 1; box <= 8; ++box) {
+        wanted.push_back("icons/box_" + std::to_string(box));
+        wanted.push_back("icons/box_" + std::to_string(box) + "_open");
+    }
+    std::vector<int> skins = {1, 2};
+    for (int id = 23; id <= 39; ++id) skins.push_back(id);
+    for (int id : skins) {
+        for (const char* form : {"bar_", "menu_", "timer_"})
+            wanted.push_back("skins/" + std::string(form) + std::to_string(id));
+    }
+    for (int arena = 1; arena <= 3; ++arena) {
+        const std::string g = "arena" + std::to_string(arena) + "/";
+        for (const char* piece :
+             {"floor", "wall", "goal", "ball", "obstacle", "card", "goal_g", "goal_o", "goal_a", "goal_l"}) {
+            wanted.push_back(g + piece);
+        }
+        for (int digit = 1; digit <= 5; ++digit) wanted.push_back(g + "count_" + std::to_string(digit));
+    }
+    for (const auto& name : wanted) EXPECT_TRUE(names.contains(name)) << name;
 }
 
 }  // namespace
