@@ -1,6 +1,6 @@
 # Bakes assets/ into ${CMAKE_BINARY_DIR}/assets: sprites listed in assets/art/sprites.txt, one
 # sound per script in assets/sound, and the fonts. Each output has its own command, so a build
-# redoes only what changed.
+# redoes only what changed (ninja also reruns a command whose options changed).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(SOX sox REQUIRED)
@@ -42,7 +42,7 @@ foreach(line IN LISTS sprite_lines)
     add_custom_command(OUTPUT ${png} ${meta}
         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/bake-sprite
             --src ${svg} --png ${png} --meta ${meta} --name ${name} ${options}
-        DEPENDS ${svg} ${PROJECT_SOURCE_DIR}/tools/bake-sprite ${QUORVEX_ART}/sprites.txt
+        DEPENDS ${svg} ${PROJECT_SOURCE_DIR}/tools/bake-sprite
         COMMENT "Baking sprite ${name}" VERBATIM)
     list(APPEND baked_files ${png})
     list(APPEND sprite_metas ${meta})
