@@ -58,7 +58,7 @@ add_custom_command(OUTPUT ${QUORVEX_BAKED}/sprites/index.json
     COMMENT "Writing the sprite index" VERBATIM)
 list(APPEND baked_files ${QUORVEX_BAKED}/sprites/index.json)
 
-# A sound is its script's output; every script shares the helpers in lib.sh.
+# A sound is its script's output; every script uses the functions in lib.sh.
 file(GLOB sound_scripts CONFIGURE_DEPENDS ${QUORVEX_SOUND}/*.sh)
 list(FILTER sound_scripts EXCLUDE REGEX "/lib\\.sh$")
 foreach(script IN LISTS sound_scripts)

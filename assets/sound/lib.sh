@@ -1,4 +1,4 @@
-# Helpers shared by the sound recipes. A recipe is run as: bash <key>.sh OUT.ogg WORKDIR
+# Functions shared by the sound recipes. A recipe is run as: bash <key>.sh OUT.ogg WORKDIR
 # and builds its sound from sox synthesis in WORKDIR. Every sox call uses -R, so a rebuild
 # gives the same bytes.
 set -euo pipefail
