@@ -72,7 +72,7 @@ asio::awaitable<void> Echo(websocket::stream<beast::tcp_stream> socket, http::re
     }
 }
 
-asio::awaitable<void> Serve(tcp::socket socket, std::shared_ptr<LoopbackServer::State> state) {
+asio::awaitable<void> Serve(tcp::socket socket, LoopbackServer::State* state) {
     beast::tcp_stream stream(std::move(socket));
     beast::flat_buffer buffer;
     for (;;) {
@@ -97,7 +97,8 @@ asio::awaitable<void> Serve(tcp::socket socket, std::shared_ptr<LoopbackServer::
     }
 }
 
-asio::awaitable<void> Accept(std::shared_ptr<LoopbackServer::State> state) {
+// The coroutines hold the state by pointer: it owns them, through its io_context.
+asio::awaitable<void> Accept(LoopbackServer::State* state) {
     for (;;) {
         tcp::socket socket = co_await state->acceptor.async_accept(asio::use_awaitable);
         asio::co_spawn(state->io, Serve(std::move(socket), state), asio::detached);
@@ -106,14 +107,15 @@ asio::awaitable<void> Accept(std::shared_ptr<LoopbackServer::State> state) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() : state(std::make_shared<State>()) {
-    asio::co_spawn(state->io, Accept(state), asio::detached);
+LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
+    asio::co_spawn(state->io, Accept(state.get()), asio::detached);
     state->thread = std::thread([io = &state->io] { io->run(); });
 }
 
 LoopbackServer::~LoopbackServer() {
     state->io.stop();
     state->thread.join();
+    state->acceptor.close();
 }
 
 std::uint16_t LoopbackServer::Port() const {

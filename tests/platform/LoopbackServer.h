@@ -30,7 +30,7 @@ public:
     struct State;
 
 private:
-    std::shared_ptr<State> state;
+    std::unique_ptr<State> state;
 };
 
 }  // namespace qv
