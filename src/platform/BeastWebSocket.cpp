@@ -176,10 +176,12 @@ private:
         Fire([](WebSocket::Handlers& h) { Invoke(h.onClose); });
     }
 
+    /// Calls a copy, so that a handler that drops the handlers does not destroy itself while it runs.
     template <class Call>
     void Fire(Call&& call) {
         const std::lock_guard lock(handlersMutex);
-        Guarded("A WebSocket handler", [&] { call(handlers); });
+        WebSocket::Handlers current = handlers;
+        Guarded("A WebSocket handler", [&] { call(current); });
     }
 
     std::string url;

@@ -77,6 +77,7 @@ std::unique_ptr<Device> MakeDesktopDevice(const DeviceSettings& settings) {
     device->deviceId = DeviceId::LoadOrCreate(dir / "device_id");
     device->preferences = std::make_unique<Preferences>(dir / "preferences.db");
     device->locale = LocaleInfo::FromEnvironment();
+    device->facts = DeviceFacts::OfThisMachine();
     device->http = std::make_unique<CurlHttp>();
     device->network = MakeSocketNetwork();
     device->opener = std::make_unique<DesktopOpener>();

@@ -12,6 +12,7 @@
 #include "platform/Attribution.h"
 #include "platform/CredentialCipher.h"
 #include "platform/DesktopSocialNetwork.h"
+#include "platform/DeviceFacts.h"
 #include "platform/Http.h"
 #include "platform/Locale.h"
 #include "platform/Network.h"
@@ -55,6 +56,7 @@ struct Device {
     /// Kept apart from the preferences: wiping them keeps the device known.
     std::string deviceId;
     LocaleInfo locale;
+    DeviceFacts facts;
     std::unique_ptr<Http> http;
     std::unique_ptr<Network> network;
     std::unique_ptr<AddressOpener> opener;
