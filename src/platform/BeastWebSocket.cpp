@@ -21,6 +21,8 @@ using boost::system::error_code;
 namespace {
 
 constexpr std::chrono::seconds ConnectLimit{10};
+// Pings go out after half of it without traffic.
+constexpr std::chrono::seconds IdleLimit{30};
 
 struct Address {
     std::string host, port, target;
@@ -65,6 +67,7 @@ public:
         resolver.async_resolve(address->host, address->port,
                                [self = shared_from_this()](error_code error, tcp::resolver::results_type found) {
                                    if (error) return self->Fail(error);
+                                   if (self->closeAsked) return self->Finish();
                                    self->OnResolved(found);
                                });
     }
@@ -75,6 +78,7 @@ public:
         if (outbox.size() == 1) Write();
     }
 
+    /// A step of the connecting that finished before this was asked for checks `closeAsked` and goes no further.
     void Close() {
         closeAsked = true;
         switch (phase) {
@@ -110,6 +114,7 @@ private:
         beast::get_lowest_layer(socket).async_connect(
             found, [self = shared_from_this()](error_code error, const tcp::endpoint&) {
                 if (error) return self->Fail(error);
+                if (self->closeAsked) return self->Finish();
                 self->OnConnected();
             });
     }
@@ -118,10 +123,14 @@ private:
         beast::get_lowest_layer(socket).expires_never();
         websocket::stream_base::timeout limits = websocket::stream_base::timeout::suggested(beast::role_type::client);
         limits.handshake_timeout = ConnectLimit;
+        // A connection lost without a word (a dropped network) must still end in a close.
+        limits.idle_timeout = IdleLimit;
+        limits.keep_alive_pings = true;
         socket.set_option(limits);
         socket.async_handshake(address->host + ":" + address->port, address->target,
                                [self = shared_from_this()](error_code error) {
                                    if (error) return self->Fail(error);
+                                   if (self->closeAsked) return self->Finish();
                                    self->OnOpen();
                                });
     }

@@ -166,12 +166,17 @@ TEST_F(SocketTest, WebSocketIsSilentOnceDestroyedAndBeforeConnecting) {
     EXPECT_EQ(destroyed.Events(), (Events{"open"}));
     EXPECT_EQ(log.Events(), Events{});
 
-    EventLog stopped;
-    auto attempt = network->MakeWebSocket(server.Url("ws", "/ws"), stopped.Handlers());
-    attempt->Connect();
-    attempt->Close();
-    const Events events = stopped.UntilClosed();
-    EXPECT_TRUE(events == (Events{"close"}) || events == (Events{"open", "close"})) << testing::PrintToString(events);
+    // A close asked at any step of the connecting ends it; it opens only when it had opened before.
+    for (const auto pause : {0us, 100us, 200us, 400us, 800us, 1600us, 3200us}) {
+        SCOPED_TRACE(pause.count());
+        EventLog stopped;
+        auto attempt = network->MakeWebSocket(server.Url("ws", "/ws"), stopped.Handlers());
+        attempt->Connect();
+        std::this_thread::sleep_for(pause);
+        attempt->Close();
+        const Events events = stopped.UntilClosed();
+        EXPECT_TRUE(events == Events{"close"} || events == (Events{"open", "close"})) << testing::PrintToString(events);
+    }
 }
 
 TEST_F(SocketTest, TcpProbeTellsReachableFromUnreachable) {
