@@ -54,9 +54,9 @@ std::optional<Address> ParseAddress(std::string_view url) {
 
 /// The connection's life on the network thread. Every step runs there, so its fields need no lock; only the
 /// handlers do, because the owner drops them from the main thread.
-class Session : public std::enable_shared_from_this<Session> {
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Session(asio::io_context& io, std::string url, WebSocket::Handlers handlers)
+    Connection(asio::io_context& io, std::string url, WebSocket::Handlers handlers)
         : url(std::move(url)), resolver(io), socket(io), handlers(std::move(handlers)) {}
 
     void Connect() {
@@ -210,26 +210,26 @@ class BeastWebSocket final : public WebSocket {
 public:
     BeastWebSocket(std::shared_ptr<IoThread> io, std::string url, Handlers handlers)
         : io(std::move(io)),
-          session(std::make_shared<Session>(this->io->Context(), std::move(url), std::move(handlers))) {}
+          connection(std::make_shared<Connection>(this->io->Context(), std::move(url), std::move(handlers))) {}
     ~BeastWebSocket() override {
-        session->Forget();
+        connection->Forget();
         Close();
     }
 
     void Connect() override {
-        asio::post(io->Context(), [session = session] { session->Connect(); });
+        asio::post(io->Context(), [connection = connection] { connection->Connect(); });
     }
     void Send(std::string text) override {
         asio::post(io->Context(),
-                   [session = session, text = std::move(text)]() mutable { session->Send(std::move(text)); });
+                   [connection = connection, text = std::move(text)]() mutable { connection->Send(std::move(text)); });
     }
     void Close() override {
-        asio::post(io->Context(), [session = session] { session->Close(); });
+        asio::post(io->Context(), [connection = connection] { connection->Close(); });
     }
 
 private:
     std::shared_ptr<IoThread> io;
-    std::shared_ptr<Session> session;
+    std::shared_ptr<Connection> connection;
 };
 
 }  // namespace

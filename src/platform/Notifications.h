@@ -9,7 +9,7 @@ struct NotificationChannel {
     std::string id;
     std::string name;
     std::string description;
-    /// On Android's scale: 3 is the default.
+    /// From 1, the least urgent, to 5; 3 is the default.
     int importance = 3;
 };
 
