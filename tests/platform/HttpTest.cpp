@@ -14,8 +14,11 @@ protected:
     /// Waits for the one answer of a request started by `start`.
     HttpResponse Await(const std::function<void(HttpHandler)>& start) {
         std::optional<HttpResponse> answer;
+        const auto started = std::chrono::steady_clock::now();
         start([&](HttpResponse response) { answer = std::move(response); });
         EXPECT_FALSE(answer) << "a handler must not run inside the call that started it";
+        http.Poll();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(50)) << "a frame waited";
         EXPECT_TRUE(PollUntil([&] { http.Poll(); }, [&] { return answer.has_value(); })) << "no answer came";
         return answer.value_or(HttpResponse{});
     }
@@ -73,6 +76,7 @@ TEST_F(HttpTest, ReportsEveryKindOfFailure) {
         {server.Url("http", "/big"), 200},
         {server.Url("http", "/slow"), 0},
         {refusedPort, 0},
+        {"http://name.that.does.not.exist.invalid/", 0},
         {"file:///etc/hostname", 0},
         {"ftp://127.0.0.1/x", 0},
         {"HTTP:/hello", 0},

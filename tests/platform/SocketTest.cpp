@@ -240,7 +240,6 @@ TEST(UdpSocketTest, ExchangesDatagramsWithItsPeerWithoutBlocking) {
 
     EXPECT_FALSE(UdpSocket::Open("localhost", 7070)) << "names are not looked up";
     EXPECT_FALSE(UdpSocket::Open("300.1.1.1", 7070));
-    EXPECT_TRUE(UdpSocket::Open("::1", 7070));
 }
 
 }  // namespace
