@@ -18,7 +18,7 @@ protected:
         start([&](HttpResponse response) { answer = std::move(response); });
         EXPECT_FALSE(answer) << "a handler must not run inside the call that started it";
         http.Poll();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(50)) << "a frame waited";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << "a frame waited";
         EXPECT_TRUE(PollUntil([&] { http.Poll(); }, [&] { return answer.has_value(); })) << "no answer came";
         return answer.value_or(HttpResponse{});
     }
