@@ -7,6 +7,7 @@
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Routines.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace qv {
@@ -131,6 +132,7 @@ void Engine::Tick(float seconds) {
     tweens->Advance(deltaTime);
     routines->Advance(deltaTime);
     FlushDestroyed();
+    for (Node* root : Roots()) UpdateLayout(*root);
 }
 
 void Engine::RunStarts(const std::vector<Ref<Component>>& live) {

@@ -52,8 +52,8 @@ public:
     void KeepAcrossScenes(Node& node);
     std::vector<Node*> Scenes() const;
 
-    /// One frame of `seconds`, capped at 0.1: input, queued actions, fixed steps, per-frame steps, tweens, routines,
-    /// then the nodes destroyed during it are removed.
+    /// One frame of `seconds`, capped at 0.1: input, queued actions, loads, start, fixed and per-frame steps, tweens,
+    /// routines; then the nodes destroyed during it are removed and the canvas layouts brought up to date.
     void Tick(float seconds);
     /// Seconds of play so far, frame time summed.
     double Time() const { return time; }
