@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Textures.h"
 
 namespace qv {
 namespace {
@@ -31,6 +32,24 @@ TEST(DrawList, JoinsRunsOfOneTextureBlendAndClip) {
     list.Clear();
     EXPECT_TRUE(list.Empty());
     EXPECT_TRUE(list.Vertices().empty());
+}
+
+TEST(DrawList, PlainFillsJoinATextureThatHasAWhiteSpot) {
+    const TextureId spotted = Textures::Create(Image(16, 16));
+    Textures::SetWhiteSpot(spotted, {0.125f, 0.125f});
+    const TextureId plain = Textures::Create(Image(16, 16));
+    DrawList list;
+    Quad(list, spotted);
+    Quad(list, WhiteTexture);
+    EXPECT_EQ(list.DrawCalls(), 1);
+    EXPECT_EQ(list.Vertices()[5].uv, Vec2(0.125f, 0.125f));
+    Quad(list, WhiteTexture, Blend::Additive);
+    Quad(list, plain);
+    Quad(list, WhiteTexture);
+    EXPECT_EQ(list.DrawCalls(), 4);
+    EXPECT_EQ(list.Commands()[3].texture, WhiteTexture);
+    Textures::Release(spotted);
+    Textures::Release(plain);
 }
 
 TEST(DrawList, NestedClipsIntersectAndAnEmptyClipDrawsNothing) {

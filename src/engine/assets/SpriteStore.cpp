@@ -20,6 +20,15 @@ constexpr int MaxAtlasSize = 2048;
 /// Edge pixels are repeated this far around each sprite, so that filtering never reads a neighbour.
 constexpr int Extrude = 2;
 
+/// Every atlas keeps a white square for plain fills, so that they join the draw call of its sprites.
+constexpr int WhiteSize = 4 + 2 * Extrude;
+
+Image WhiteBlock() {
+    Image image(WhiteSize - 2 * Extrude, WhiteSize - 2 * Extrude);
+    std::fill(image.pixels.begin(), image.pixels.end(), 0xff);
+    return image;
+}
+
 struct Entry {
     Sprite sprite;
     std::string file;
@@ -205,9 +214,12 @@ void SpriteStore::Pack(std::string_view name) {
                 group.atlases.push_back(entry->sprite.texture);
                 continue;
             }
-            const int atlasSide = std::max({side, w, h});
+            const int atlasSide = std::max({side, w + WhiteSize, h});
             atlases.emplace_back(Image(atlasSide, atlasSide), ShelfPacker(atlasSide, atlasSide));
-            spot = atlases.back().second.Insert(w, h);
+            auto& [atlas, packer] = atlases.back();
+            const PixelRect white = *packer.Insert(WhiteSize, WhiteSize);
+            Blit(atlas, WhiteBlock(), white.x + Extrude, white.y + Extrude);
+            spot = packer.Insert(w, h);
             page = atlases.size();
         }
         Image& atlas = atlases[page - 1].first;
@@ -217,7 +229,11 @@ void SpriteStore::Pack(std::string_view name) {
         placed.emplace_back(entry, page - 1);
     }
     std::vector<TextureId> textures;
-    for (auto& [atlas, packer] : atlases) textures.push_back(Textures::Create(std::move(atlas)));
+    for (auto& [atlas, packer] : atlases) {
+        const Vec2 white = Vec2(WhiteSize / 2.0f) / float(atlas.width);  // the first piece of each atlas
+        textures.push_back(Textures::Create(std::move(atlas)));
+        Textures::SetWhiteSpot(textures.back(), white);
+    }
     for (const auto& [entry, page] : placed) entry->sprite.texture = textures[page];
     group.atlases.insert(group.atlases.end(), textures.begin(), textures.end());
 }

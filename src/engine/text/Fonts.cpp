@@ -96,6 +96,10 @@ std::optional<std::pair<TextureId, PixelRect>> Place(int width, int height) {
     if (width + 2 > PageSize || height + 2 > PageSize) return std::nullopt;
     library.pages.push_back({Textures::Create(Image(PageSize, PageSize))});
     Page& page = library.pages.back();
+    // A white square lets plain fills drawn among the text join its draw call.
+    const PixelRect white = *page.packer.Insert(6, 6);
+    Textures::Update(page.texture, white, std::vector<std::uint8_t>(6 * 6 * 4, 0xff));
+    Textures::SetWhiteSpot(page.texture, Vec2(white.x + 3, white.y + 3) / float(PageSize));
     return std::pair(page.texture, *page.packer.Insert(width + 2, height + 2));
 }
 
