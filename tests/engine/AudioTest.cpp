@@ -71,10 +71,10 @@ TEST(Audio, MixesOneShotsWithVolumeAndAPitchThatReachesThoseStillSounding) {
     EXPECT_NEAR(Listen(*device, 0.1f).loudness / full.loudness, 0.5, 0.1);
     source.SetVolume(1);
     source.SetPitch(2);
+    Settle(*device);
+    EXPECT_NEAR(Listen(*device, 0.1f).crossings, 176, 8) << "a one-shot already sounding goes an octave up";
     source.PlayOneShot(tone);
     EXPECT_EQ(source.PlayingCount(), 2);
-    Settle(*device);
-    EXPECT_NEAR(Listen(*device, 0.1f).crossings, 176, 8) << "both sound an octave up";
 
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
