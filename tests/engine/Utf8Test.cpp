@@ -5,8 +5,6 @@
 namespace qv {
 namespace {
 
-using namespace std::string_literals;
-
 TEST(Utf8, DecodesAndReplacesEachBrokenSequenceOnce) {
     struct Case {
         std::string_view text;
@@ -24,8 +22,8 @@ TEST(Utf8, DecodesAndReplacesEachBrokenSequenceOnce) {
         {"\xe2\x82", U"\uFFFD"},          // cut short at the end
         {"\xe2\x82"
          "A",
-         U"\uFFFDA"},                             // cut short by a letter
-        {std::string_view("a\0b", 3), U"a\0b"s},  // NUL is a character
+         U"\uFFFDA"},                                                    // cut short by a letter
+        {std::string_view("a\0b", 3), std::u32string_view(U"a\0b", 3)},  // NUL is a character
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.text), c.expected) << c.text;
     EXPECT_EQ(EncodeUtf8(U"Ağ ₺\U0001F600"), "Ağ ₺\xf0\x9f\x98\x80");
