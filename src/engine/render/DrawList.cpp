@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Textures.h"
+
 namespace qv {
 namespace {
 
@@ -34,9 +36,17 @@ void DrawList::AddTriangles(TextureId texture, Blend blend, std::span<const Vert
     if (addedIndices.empty()) return;
     // Nothing can show through an empty clip.
     if (const auto clip = CurrentClip(); clip && (clip->width <= 0 || clip->height <= 0)) return;
-    DrawCommand& command = CommandFor(texture, blend);
     const int base = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), added.begin(), added.end());
+    // A plain fill borrows the white spot of the texture before it rather than start a draw call of its own.
+    if (texture == WhiteTexture && !commands.empty() && commands.back().blend == blend &&
+        commands.back().clip == CurrentClip()) {
+        if (const auto spot = Textures::WhiteSpot(commands.back().texture)) {
+            texture = commands.back().texture;
+            for (auto v = vertices.begin() + base; v != vertices.end(); ++v) v->uv = *spot;
+        }
+    }
+    DrawCommand& command = CommandFor(texture, blend);
     for (const std::uint16_t index : addedIndices) indices.push_back(base + index);
     command.indexCount += static_cast<std::uint32_t>(addedIndices.size());
 }

@@ -100,6 +100,12 @@ float Window::PixelScale() const {
     return std::min(pixels.x / screenSize.x, pixels.y / screenSize.y);
 }
 
+std::string Window::RendererName() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(state->renderer, &info);
+    return info.name ? info.name : "";
+}
+
 void Window::Present(const DrawList& list, Color clear) {
     lastDrawCalls = list.DrawCalls();
     state->last = list;

@@ -45,6 +45,8 @@ public:
 
     /// Draws a frame and shows it. Does nothing while minimised.
     void Present(const DrawList& list, Color clear);
+    /// The SDL renderer in use: "opengl" unless the system lacks it.
+    std::string RendererName() const;
     /// Draw calls of the last frame presented.
     int LastDrawCalls() const { return lastDrawCalls; }
     /// Waits for the GPU to finish, so that a frame can be timed.
