@@ -5,7 +5,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/MainLoop.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 
 namespace qv {
 namespace {
@@ -22,7 +22,7 @@ TEST(MainLoop, StepsByTheClockAndRestsWhileMinimised) {
     Engine engine;
     auto& counter = engine.AddScene("Main").AddChild("box").Add<Counter>();
     counter.GetNode().SetSize({100, 100});
-    counter.GetNode().Add<Image>();
+    counter.GetNode().Add<Picture>();
     MainLoop loop(engine, nullptr);
 
     clock.Advance(std::chrono::milliseconds(20));
@@ -57,7 +57,7 @@ TEST(MainLoop, DrawsIntoARealWindow) {
     Engine engine({.screen = window->ScreenSize()});
     Node& box = engine.AddScene("Main").AddChild("box");
     box.SetSize({500, 500});
-    box.Add<Image>().SetColor(Color::Hex(0x3366ff));
+    box.Add<Picture>().SetColor(Color::Hex(0x3366ff));
     MainLoop loop(engine, window.get());
     for (int frame = 0; frame < 3; ++frame) loop.RunOnce();
     EXPECT_GT(window->LastDrawCalls(), 0);

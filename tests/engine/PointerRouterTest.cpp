@@ -5,7 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiDriver.h"
 
@@ -28,7 +28,7 @@ struct PointerRouterTest : testing::Test {
         node.SetPivot({0, 0});
         node.SetSize(rect.Size());
         node.SetWorldPosition(rect.Min());
-        node.Add<Image>();
+        node.Add<Picture>();
         return node;
     }
     Button& Control(Node& parent, const std::string& name, Rect rect) {

@@ -4,8 +4,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -28,7 +28,7 @@ struct WidgetsTest : testing::Test {
         node.SetPivot({0, 0});
         node.SetSize(rect.Size());
         node.SetWorldPosition(rect.Min());
-        node.Add<Image>();
+        node.Add<Picture>();
         return node;
     }
     void Type(InputEvent::Kind kind, std::string text = {}) {
@@ -82,7 +82,7 @@ TEST_F(WidgetsTest, InputFieldTakesUtf8OnlyWhileFocused) {
     EXPECT_FALSE(field.IsFocused());
 }
 
-TEST(Utf8, BrokenInputNeverPassesThrough) {
+TEST(TypedText, BrokenInputNeverPassesThrough) {
     EXPECT_EQ(Utf8::Typable("a\xC0\xAF"
                             "b\xED\xA0\x80"
                             "c\xF4\x90\x80\x80"
@@ -116,7 +116,7 @@ TEST_F(WidgetsTest, DrawingPassesOpacityDownAndClips) {
     panel.SetOpacity(0.5f);
     panel.Add<ClipRect>();
     Node& child = Box("child", {100, 100, 100, 100}, &panel);
-    child.Get<Image>()->SetColor(Color::Hex(0xff0000));
+    child.Get<Picture>()->SetColor(Color::Hex(0xff0000));
     Box("hidden", {0, 0, 50, 50}, &panel).SetActive(false);
 
     DrawList list;

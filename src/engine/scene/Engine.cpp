@@ -64,6 +64,10 @@ Engine* Engine::Current() {
     return current;
 }
 
+Vec2 GetScreenSize() {
+    return current->ScreenSize();
+}
+
 Node& Engine::MakeRoot(std::string name) {
     auto root = std::make_unique<Node>(std::move(name));
     root->SetPivot({0, 0});

@@ -112,4 +112,7 @@ private:
     Engine* previous = nullptr;
 };
 
+/// The current engine's logical screen size.
+Vec2 GetScreenSize();
+
 }  // namespace qv
