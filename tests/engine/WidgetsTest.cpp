@@ -5,12 +5,14 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/Utf8.h"
+#include "tests/engine/TestFonts.h"
 
 namespace qv {
 namespace {
@@ -128,6 +130,31 @@ TEST_F(WidgetsTest, DrawingPassesOpacityDownAndClips) {
     const auto clip = list.Commands().back().clip;
     ASSERT_TRUE(clip.has_value());
     EXPECT_EQ(*clip, (Rect{0, 0, 500, 500}));
+}
+
+TEST_F(WidgetsTest, LabelsFitTheirTextAndWrapAtTheirLimit) {
+    UseTestFonts();
+    Node& node = screen.AddChild("label");
+    auto& label = node.Add<Text>("A tooltip text that runs on for rather longer than one line", TextStyle{.size = 30});
+    node.Add<FitToContent>();
+    finger.Frames();
+    const Vec2 natural = node.Size();
+    EXPECT_GT(natural.x, 300);
+    EXPECT_EQ(natural, label.Layout().preferredSize);
+
+    label.SetMaxWidth(300);
+    finger.Frames();
+    EXPECT_FLOAT_EQ(node.Size().x, 300);
+    EXPECT_GT(label.Layout().lineCount, 1);
+    EXPECT_FALSE(label.Layout().overflowed);
+
+    // What a player types is shown as typed, tags and all.
+    Node& box = Box("field", {0, 0, 600, 80});
+    auto& field = box.Add<InputField>();
+    field.text = box.AddChild("shown").Add<Text>("", TextStyle{.size = 30});
+    field.SetValue("<b>bold</b>");
+    EXPECT_FALSE(field.text->Style().markup);
+    EXPECT_EQ(field.text->GetText(), "<b>bold</b>");
 }
 
 }  // namespace
