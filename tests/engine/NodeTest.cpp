@@ -256,6 +256,8 @@ TEST_F(NodeTest, TreeOrderAndSearch) {
     deep.SetParent(a);
     EXPECT_EQ(scene.Find("a/y"), &deep);
     EXPECT_TRUE(b.Find("x")->Children().empty());
+    EXPECT_THROW(a.SetParent(deep), std::logic_error);
+    EXPECT_EQ(deep.Parent(), &a);
 }
 
 }  // namespace

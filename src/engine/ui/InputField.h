@@ -36,7 +36,7 @@ public:
     void OnBackspace() override;
     void OnEnter() override;
     void OnFocusLost() override { Show(); }
-    void Awake() override { Show(); }
+    void Start() override { Show(); }
 
 private:
     void Changed();
