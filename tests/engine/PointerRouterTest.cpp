@@ -113,6 +113,10 @@ TEST_F(PointerRouterTest, ClippedAndOffScreenControlsCannotBeTouched) {
     EXPECT_THROW(finger.Tap("scrolled away"), UiFailure);
     EXPECT_THROW(finger.Tap("beyond"), UiFailure);
     EXPECT_THROW(finger.Tap("nothing"), UiFailure);
+    // Half scrolled out of the view: the finger touches the half that shows.
+    Control(view, "half", {400, 300, 200, 100});
+    finger.Tap("Main/view/half");
+    EXPECT_THAT(heard, ElementsAre("half"));
     view.SetActive(false);
     EXPECT_THROW(finger.Tap("shown"), UiFailure);
 }
