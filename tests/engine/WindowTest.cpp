@@ -88,8 +88,8 @@ TEST_F(WindowTest, ScalesTheLogicalScreenIntoTheWindowWithPremultipliedBlends) {
     ExpectNear(At(shot, {700, 500}), {128 + 0x18 / 2, 128 + 0x0c / 2, 128 + 0x34 / 2});
     ExpectNear(At(shot, {540, 1860}), {255, 0, 0});
     ExpectNear(At(shot, {540, 1000}), {0x18, 0x0c, 0x34});
-    // The atlas serves the panel and the glows, and the plain fill joins the last glow.
-    EXPECT_EQ(window->LastDrawCalls(), 3);
+    // The atlas serves the panel and the plain glow, which no other picture overlaps, and the plain fill joins it.
+    EXPECT_EQ(window->LastDrawCalls(), 2);
 }
 
 TEST_F(WindowTest, DrawsTextWithItsOutlineBehindTheFill) {
