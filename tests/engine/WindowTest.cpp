@@ -92,6 +92,23 @@ TEST_F(WindowTest, ScalesTheLogicalScreenIntoTheWindowWithPremultipliedBlends) {
     EXPECT_EQ(window->LastDrawCalls(), 2);
 }
 
+TEST_F(WindowTest, AResolutionCapDrawsSmallerAndScalesUp) {
+    DrawList block;
+    block.AddQuad(WhiteTexture, Blend::Normal, Affine::Identity(), {400, 800, 40, 200}, {0, 0, 1, 1}, Color::White, 1);
+    const Rgb clear{0x18, 0x0c, 0x34};
+    // The window pixel just left of the block: untouched at full resolution, a quarter lit when a picture half as
+    // high is scaled up.
+    const Vec2 beside{398, 900};
+    ExpectNear(At(Shoot(block), beside), clear);
+    window->SetResolutionCap(480);
+    const Image capped = Shoot(block);
+    ASSERT_EQ(capped.width, 540);
+    ExpectNear(At(capped, beside), {0x18 + 58, 0x0c + 61, 0x34 + 51}, 16);
+    ExpectNear(At(capped, {420, 900}), {255, 255, 255});
+    window->SetResolutionCap(std::nullopt);
+    ExpectNear(At(Shoot(block), beside), clear);
+}
+
 TEST_F(WindowTest, DrawsTextWithItsOutlineBehindTheFill) {
     TextStyle style;
     style.weight = FontWeight::Black;

@@ -68,6 +68,7 @@ private:
     struct State;
     explicit Window(std::unique_ptr<State> state);
     void Draw(const DrawList& list, Color clear);
+    void DrawCommands(const DrawList& list);
 
     std::unique_ptr<State> state;
     Vec2 screenSize;
