@@ -131,3 +131,25 @@ TEST_F(WindowTest, DrawsTextWithItsOutlineBehindTheFill) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(WindowTest, PausesOnceAndResumesOnlyAfterAPause) {
+    using Kind = InputEvent::Kind;
+    window->PollEvents();
+    for (const Kind kind :
+         {Kind::Restored, Kind::Minimized, Kind::Minimized, Kind::PointerDown, Kind::Restored, Kind::Restored}) {
+        window->Queue({kind, {10, 20}});
+    }
+    std::vector<Kind> kinds;
+    for (const InputEvent& event : window->PollEvents()) kinds.push_back(event.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Minimized, Kind::PointerDown, Kind::Restored}));
+    EXPECT_FALSE(window->IsMinimized());
+    window->Queue({Kind::Minimized});
+    window->PollEvents();
+    EXPECT_TRUE(window->IsMinimized());
+}
+
+}  // namespace
+}  // namespace qv
