@@ -251,6 +251,7 @@ private:
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
     TextLayout layout;
     layout.box = box;
+    layout.fontGeneration = Fonts::Generation();
     if (!(style.size > 0)) return layout;
     const Prepared prepared = Prepare(utf8, style);
     layout.missingGlyph = prepared.missing;
@@ -270,6 +271,10 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
     layout.overflowed = !Fits(block, box);
     Placer(prepared, style, size / style.size, layout).Place(block, glm::max(box, Vec2(0)));
     return layout;
+}
+
+bool IsStale(const TextLayout& layout) {
+    return layout.fontGeneration != Fonts::Generation();
 }
 
 void DrawText(DrawList& list, const TextLayout& layout, const Affine& transform, float opacity) {
