@@ -6,8 +6,14 @@
 namespace qv {
 namespace {
 
-void Quad(DrawList& list, TextureId texture, Blend blend = Blend::Normal) {
-    list.AddQuad(texture, blend, Affine::Identity(), {0, 0, 10, 10}, {0, 0, 1, 1}, Color::White, 1);
+void Quad(DrawList& list, TextureId texture, Blend blend = Blend::Normal, Vec2 at = {0, 0}) {
+    list.AddQuad(texture, blend, Affine::Identity(), {at.x, at.y, 10, 10}, {0, 0, 1, 1}, Color::White, 1);
+}
+
+std::vector<TextureId> TexturesOf(const DrawList& list) {
+    std::vector<TextureId> textures;
+    for (const DrawCommand& command : list.Commands()) textures.push_back(command.texture);
+    return textures;
 }
 
 TEST(DrawList, JoinsRunsOfOneTextureBlendAndClip) {
@@ -32,6 +38,24 @@ TEST(DrawList, JoinsRunsOfOneTextureBlendAndClip) {
     list.Clear();
     EXPECT_TRUE(list.Empty());
     EXPECT_TRUE(list.Vertices().empty());
+}
+
+TEST(DrawList, MovesPiecesBackToARunOfTheirTextureOnlyPastWhatTheyDoNotOverlap) {
+    DrawList list;
+    Quad(list, 1, Blend::Normal, {200, 100});
+    Quad(list, 2, Blend::Normal, {0, 0});
+    Quad(list, 2, Blend::Normal, {400, 0});
+    // Between the two pieces of texture 2, but on neither.
+    Quad(list, 1, Blend::Normal, {200, 0});
+    EXPECT_EQ(TexturesOf(list), (std::vector<TextureId>{1, 2}));
+    // Over a piece of texture 2: it must be drawn after it.
+    Quad(list, 1, Blend::Normal, {405, 5});
+    EXPECT_EQ(TexturesOf(list), (std::vector<TextureId>{1, 2, 1}));
+    // Each run's indices stay whole and in order.
+    const auto commands = list.Commands();
+    EXPECT_EQ(commands[0].indexCount, 12u);
+    EXPECT_EQ(list.Indices()[commands[0].firstIndex + 6], 12);
+    EXPECT_EQ(commands[2].firstIndex, 24u);
 }
 
 TEST(DrawList, PlainFillsJoinATextureThatHasAWhiteSpot) {

@@ -198,7 +198,9 @@ TEST_F(TextLayoutTest, LayoutDoesNotDependOnTheRasterScaleAndUpperCases) {
     const TextStyle style = Style(44);
     const TextLayout sharp = LayoutText("Quorvex arena", style, {0, 0});
     Fonts::SetRasterScale(0.5f);
+    EXPECT_TRUE(IsStale(sharp)) << "its glyphs went with the old resolution";
     const TextLayout half = LayoutText("Quorvex arena", style, {0, 0});
+    EXPECT_FALSE(IsStale(half));
     EXPECT_EQ(sharp.preferredSize, half.preferredSize);
     EXPECT_NEAR(sharp.quads[0].rect.height, half.quads[0].rect.height, 2);
 

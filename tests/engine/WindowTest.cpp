@@ -88,8 +88,25 @@ TEST_F(WindowTest, ScalesTheLogicalScreenIntoTheWindowWithPremultipliedBlends) {
     ExpectNear(At(shot, {700, 500}), {128 + 0x18 / 2, 128 + 0x0c / 2, 128 + 0x34 / 2});
     ExpectNear(At(shot, {540, 1860}), {255, 0, 0});
     ExpectNear(At(shot, {540, 1000}), {0x18, 0x0c, 0x34});
-    // The atlas serves the panel and the glows, and the plain fill joins the last glow.
-    EXPECT_EQ(window->LastDrawCalls(), 3);
+    // The atlas serves the panel and the plain glow, which no other picture overlaps, and the plain fill joins it.
+    EXPECT_EQ(window->LastDrawCalls(), 2);
+}
+
+TEST_F(WindowTest, AResolutionCapDrawsSmallerAndScalesUp) {
+    DrawList block;
+    block.AddQuad(WhiteTexture, Blend::Normal, Affine::Identity(), {400, 800, 40, 200}, {0, 0, 1, 1}, Color::White, 1);
+    const Rgb clear{0x18, 0x0c, 0x34};
+    // The window pixel just left of the block: untouched at full resolution, a quarter lit when a picture half as
+    // high is scaled up.
+    const Vec2 beside{398, 900};
+    ExpectNear(At(Shoot(block), beside), clear);
+    window->SetResolutionCap(480);
+    const Image capped = Shoot(block);
+    ASSERT_EQ(capped.width, 540);
+    ExpectNear(At(capped, beside), {0x18 + 58, 0x0c + 61, 0x34 + 51}, 16);
+    ExpectNear(At(capped, {420, 900}), {255, 255, 255});
+    window->SetResolutionCap(std::nullopt);
+    ExpectNear(At(Shoot(block), beside), clear);
 }
 
 TEST_F(WindowTest, DrawsTextWithItsOutlineBehindTheFill) {
@@ -110,6 +127,28 @@ TEST_F(WindowTest, DrawsTextWithItsOutlineBehindTheFill) {
     ExpectNear(At(shot, at.Apply({fill.x - 200 * 0.15f / 4, fill.Center().y})), {0x0f, 0x0b, 0x25}, 12);
     ExpectNear(At(shot, at.Apply({fill.x - 60, fill.Center().y})), {0x18, 0x0c, 0x34});
     EXPECT_EQ(window->LastDrawCalls(), 1);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(WindowTest, PausesOnceAndResumesOnlyAfterAPause) {
+    using Kind = InputEvent::Kind;
+    window->PollEvents();
+    for (const Kind kind :
+         {Kind::Restored, Kind::Minimized, Kind::Minimized, Kind::PointerDown, Kind::Restored, Kind::Restored}) {
+        window->Queue({kind, {10, 20}});
+    }
+    std::vector<Kind> kinds;
+    for (const InputEvent& event : window->PollEvents()) kinds.push_back(event.kind);
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Minimized, Kind::PointerDown, Kind::Restored}));
+    EXPECT_FALSE(window->IsMinimized());
+    window->Queue({Kind::Minimized});
+    window->PollEvents();
+    EXPECT_TRUE(window->IsMinimized());
 }
 
 }  // namespace

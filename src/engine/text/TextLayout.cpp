@@ -251,6 +251,7 @@ private:
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
     TextLayout layout;
     layout.box = box;
+    layout.fontGeneration = Fonts::Generation();
     if (!(style.size > 0)) return layout;
     const Prepared prepared = Prepare(utf8, style);
     layout.missingGlyph = prepared.missing;
@@ -272,10 +273,37 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
     return layout;
 }
 
+bool IsStale(const TextLayout& layout) {
+    return layout.fontGeneration != Fonts::Generation();
+}
+
 void DrawText(DrawList& list, const TextLayout& layout, const Affine& transform, float opacity) {
+    // A label goes in as one piece per atlas page, so that batching weighs it as a whole.
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    const auto flush = [&](TextureId texture) {
+        list.AddTriangles(texture, Blend::Normal, vertices, indices);
+        vertices.clear();
+        indices.clear();
+    };
+    TextureId texture = layout.quads.empty() ? WhiteTexture : layout.quads[0].texture;
     for (const GlyphQuad& quad : layout.quads) {
-        list.AddQuad(quad.texture, Blend::Normal, transform, quad.rect, quad.uv, quad.color, opacity);
+        if (quad.texture != texture || vertices.size() + 4 > 0xffff) {
+            flush(texture);
+            texture = quad.texture;
+        }
+        const std::uint32_t rgba = PackColor(quad.color, opacity);
+        if (rgba == 0) continue;
+        const Rect& r = quad.rect;
+        const Rect& uv = quad.uv;
+        const auto base = std::uint16_t(vertices.size());
+        vertices.push_back({transform.Apply({r.x, r.y}), {uv.x, uv.y + uv.height}, rgba});
+        vertices.push_back({transform.Apply({r.x + r.width, r.y}), {uv.x + uv.width, uv.y + uv.height}, rgba});
+        vertices.push_back({transform.Apply({r.x + r.width, r.y + r.height}), {uv.x + uv.width, uv.y}, rgba});
+        vertices.push_back({transform.Apply({r.x, r.y + r.height}), {uv.x, uv.y}, rgba});
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(std::uint16_t(base + corner));
     }
+    if (!vertices.empty()) flush(texture);
 }
 
 }  // namespace qv
