@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace qv {
 namespace {
@@ -61,6 +62,19 @@ TEST(MainLoop, DrawsIntoARealWindow) {
     MainLoop loop(engine, window.get());
     for (int frame = 0; frame < 3; ++frame) loop.RunOnce();
     EXPECT_GT(window->LastDrawCalls(), 0);
+
+    // The window's own events reach the engine: a minimise stops the frames, a press reaches the pointer.
+    window->Queue({.kind = InputEvent::Kind::Minimized});
+    loop.RunOnce();
+    const long frames = engine.FrameCount();
+    loop.RunOnce();
+    EXPECT_TRUE(engine.IsPaused());
+    EXPECT_EQ(engine.FrameCount(), frames);
+    window->Queue({.kind = InputEvent::Kind::Restored});
+    window->Queue({.kind = InputEvent::Kind::PointerDown, .position = {100, 100}});
+    loop.RunOnce();
+    EXPECT_FALSE(engine.IsPaused());
+    EXPECT_TRUE(engine.GetPointer().PressedThisFrame());
 }
 
 }  // namespace
