@@ -155,6 +155,20 @@ TEST_F(WidgetsTest, LabelsFitTheirTextAndWrapAtTheirLimit) {
     field.SetValue("<b>bold</b>");
     EXPECT_FALSE(field.text->Style().markup);
     EXPECT_EQ(field.text->GetText(), "<b>bold</b>");
+
+    Node& caret = box.AddChild("caret");
+    field.caret = caret;
+    field.text->GetNode().Stretch();
+    finger.Tap("field");
+    EXPECT_TRUE(caret.IsActiveSelf());
+    const float before = caret.WorldPosition().x;
+    Type(InputEvent::Kind::Text, "www");
+    EXPECT_GT(caret.WorldPosition().x, before);
+    finger.Seconds(0.6f);
+    EXPECT_FALSE(caret.IsActiveSelf());  // blinking
+    finger.TapAt({900, 900});
+    finger.Seconds(0.6f);
+    EXPECT_FALSE(caret.IsActiveSelf());
 }
 
 }  // namespace
