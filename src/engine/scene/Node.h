@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -49,16 +50,34 @@ public:
         Attach(std::move(component));
         return added;
     }
+    /// The first component that is a `T`. Answers are remembered until the components change: the passes of every
+    /// frame ask each node the same questions.
     template <class T>
     T* Get() const {
+        const std::type_info* key = &typeid(T);
+        for (const auto& [type, found] : lookups)
+            if (type == key) return static_cast<T*>(found);
+        T* found = nullptr;
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroying) return found;
-        return nullptr;
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying) {
+                found = match;
+                break;
+            }
+        lookups.emplace_back(key, found);
+        return found;
     }
     template <class T>
     T* GetInParents() const {
         for (const Node* at = this; at; at = at->parent)
             if (T* found = at->Get<T>()) return found;
+        return nullptr;
+    }
+    /// The first such component in the subtree, depth first, this node included.
+    template <class T>
+    T* GetInChildren() const {
+        if (T* found = Get<T>()) return found;
+        for (const auto& child : children)
+            if (T* found = child->GetInChildren<T>()) return found;
         return nullptr;
     }
     template <class T>
@@ -150,6 +169,7 @@ private:
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups;
     bool activeSelf = true;
     bool destroying = false;
 

@@ -7,6 +7,7 @@ namespace qv {
 void Node::Attach(std::unique_ptr<Component> component) {
     component->node = this;
     components.push_back(std::move(component));
+    lookups.clear();
     if (IsActive()) AwakeComponent(*components.back());
 }
 

@@ -33,15 +33,13 @@ void Place(Node& child, Rect slot) {
 }  // namespace
 
 Vec2 LayoutSizeOf(const Node& node) {
-    for (const auto& component : node.Components())
-        if (auto* sized = dynamic_cast<const Sized*>(component.get()); sized && component->IsEnabled()) {
-            // A node that fits itself only along one axis keeps its own size along the other.
-            const Vec2 preferred = sized->PreferredSize();
-            if (auto* fit = node.Get<FitToContent>())
-                return {fit->horizontal ? preferred.x : node.Size().x, fit->vertical ? preferred.y : node.Size().y};
-            return preferred;
-        }
-    return node.Size();
+    const Sized* sized = node.Get<Sized>();
+    if (!sized || !dynamic_cast<const Component*>(sized)->IsEnabled()) return node.Size();
+    // A node that fits itself only along one axis keeps its own size along the other.
+    const Vec2 preferred = sized->PreferredSize();
+    if (auto* fit = node.Get<FitToContent>())
+        return {fit->horizontal ? preferred.x : node.Size().x, fit->vertical ? preferred.y : node.Size().y};
+    return preferred;
 }
 
 void LinearLayout::Arrange() {

@@ -8,10 +8,8 @@ namespace qv {
 namespace {
 
 bool Takes(const Node& node) {
-    for (const auto& component : node.Components())
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()))
-            if (graphic->IsEnabled() && graphic->TakesPointer()) return true;
-    return false;
+    const Graphic* graphic = node.Get<Graphic>();
+    return graphic && graphic->IsEnabled() && graphic->TakesPointer();
 }
 
 bool Inside(const Node& node, Vec2 screenPoint) {
