@@ -209,6 +209,27 @@ TEST_F(NodeTest, LayoutsLoadInALaterFrameAndUnknownKeysFailAlone) {
     EXPECT_TRUE(instance.IsNull());
 }
 
+// A layout adds a component and then fills its references; the creation step must see them filled.
+TEST_F(NodeTest, CreationStepInALayoutRunsOnceTheLayoutHasFilledItIn) {
+    struct Screen : Component {
+        Ref<Node> closeButton;
+        bool sawButton = false;
+        void Awake() override { sawButton = !closeButton.IsNull(); }
+    };
+    engine.GetLayouts().Register("Cell", [](Node& root) { root.Add<Screen>().closeButton = root.AddChild("X"); });
+    engine.GetLayouts().Register("Screen", [](Node& root) {
+        auto& screen = root.Add<Screen>();
+        Node* cell = GetLayouts().Build("Cell", root);  // a copy of a template inside the layout
+        EXPECT_FALSE(cell->Get<Screen>()->sawButton);
+        screen.closeButton = root.AddChild("X1");
+    });
+    Node* built = engine.GetLayouts().Build("Screen", scene);
+    EXPECT_TRUE(built->Get<Screen>()->sawButton);
+    EXPECT_TRUE(built->Find("Cell")->Get<Screen>()->sawButton);
+    auto& later = built->Add<Screen>();  // outside a layout: at once
+    EXPECT_FALSE(later.sawButton);
+}
+
 TEST_F(NodeTest, SingleSceneLoadKeepsOnlyThePersistentNodes) {
     engine.GetLayouts().Register("Menu", [](Node& root) { root.AddChild("Pages"); });
     Node& service = scene.AddChild("(singleton) Sound");

@@ -43,6 +43,8 @@ public:
     /// Names from the scene root down to this node, "root/a/b".
     std::string Path() const;
 
+    /// Makes a component here. Its creation step runs at once on an active node, or, inside a layout, once the
+    /// layout function has returned and filled in its references.
     template <class T, class... Args>
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
