@@ -44,16 +44,12 @@ private:
 };
 
 void BuildAlertPopup(Node& root) {
-    root.Stretch();
-    root.Add<Picture>().SetColor(Color::Black.WithAlpha(0.8f));  // dims and blocks what lies below
+    root.Stretch().Add<Picture>().SetColor(Color::Black.WithAlpha(0.8f));  // dims and blocks what lies below
     auto& alert = root.Add<AlertPopup>();
-    Node& content = root.AddChild("Content");
-    content.SetSize({900, 620});
+    Node& content = root.AddChild("Content").SetSize({900, 620});
     content.Add<Picture>();
     alert.Content = content;
-    Node& button = content.AddChild("Btn1");
-    button.SetSize({300, 120});
-    button.SetPosition({-210, -200});
+    Node& button = content.AddChild("Btn1").SetSize({300, 120}).SetPosition({-210, -200});
     button.Add<Picture>();
     alert.Btn1 = button.Add<Button>().OnClick(alert, &AlertPopup::Btn1Clicked);
 }
