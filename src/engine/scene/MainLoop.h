@@ -23,6 +23,9 @@ public:
     Color clearColor = Color::Black;
     /// What the last frame drew.
     const DrawList& LastFrame() const { return frame; }
+    Engine& GetEngine() const { return engine; }
+    /// Null when headless.
+    Window* GetWindow() const { return window; }
 
 private:
     Engine& engine;
