@@ -11,6 +11,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "tests/engine/TestFonts.h"
 
 namespace qv {
 namespace {
@@ -102,6 +103,7 @@ TEST_F(UiDriverTest, APopupOnTopCoversTheOneBelow) {
 
 // The same finger through the whole loop: events enter at the window and the wall clock moves with the frames.
 TEST(UiDriverThroughTheLoop, TapsThroughTheWindowOnTheHandDrivenClock) {
+    UseTestFonts();
     ManualClock clock;
     auto window = Window::Open({.size = Vec2{270, 480}, .resizable = false});
     if (!window) GTEST_SKIP() << "no display";
