@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <glm/common.hpp>
+
 #include "engine/text/FontFace.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Markup.h"
@@ -224,16 +226,16 @@ private:
         const Fonts::AtlasGlyph* back = &fill;
         if (style.outline > 0) {
             back = &Fonts::Glyph(item.face, glyph.glyph, size, style.outline * size / 2, item.embolden);
-            if (!back->empty) outlines.push_back(Quad(*back, size, origin, style.outlineColor));
+            if (!back->empty) outlines.push_back(Quad(*back, origin, style.outlineColor));
         }
         if (style.shadow != Vec2(0, 0) && !back->empty) {
-            shadows.push_back(Quad(*back, size, origin + style.shadow * factor, style.shadowColor));
+            shadows.push_back(Quad(*back, origin + style.shadow * factor, style.shadowColor));
         }
-        fills.push_back(Quad(fill, size, origin, item.color));
+        fills.push_back(Quad(fill, origin, item.color));
     }
 
-    static GlyphQuad Quad(const Fonts::AtlasGlyph& glyph, float size, Vec2 origin, Color color) {
-        Rect rect = glyph.Placed(size);
+    static GlyphQuad Quad(const Fonts::AtlasGlyph& glyph, Vec2 origin, Color color) {
+        Rect rect = glyph.Placed();
         rect.x += origin.x;
         rect.y += origin.y;
         return {rect, glyph.uv, glyph.texture, color};
@@ -286,6 +288,9 @@ void DrawText(DrawList& list, const TextLayout& layout, const Affine& transform,
         vertices.clear();
         indices.clear();
     };
+    // Upright text at its own size lands each glyph on whole window pixels, so that its texels meet them one to one.
+    const bool snap = transform.IsAxisAligned() && transform.a == 1 && transform.d == 1;
+    const float pixels = Fonts::RasterScale();
     TextureId texture = layout.quads.empty() ? WhiteTexture : layout.quads[0].texture;
     for (const GlyphQuad& quad : layout.quads) {
         if (quad.texture != texture || vertices.size() + 4 > 0xffff) {
@@ -296,11 +301,16 @@ void DrawText(DrawList& list, const TextLayout& layout, const Affine& transform,
         if (rgba == 0) continue;
         const Rect& r = quad.rect;
         const Rect& uv = quad.uv;
+        Vec2 shift{0, 0};
+        if (snap) {
+            const Vec2 corner = transform.Apply(r.Min());
+            shift = glm::round(corner * pixels) / pixels - corner;
+        }
         const auto base = std::uint16_t(vertices.size());
-        vertices.push_back({transform.Apply({r.x, r.y}), {uv.x, uv.y + uv.height}, rgba});
-        vertices.push_back({transform.Apply({r.x + r.width, r.y}), {uv.x + uv.width, uv.y + uv.height}, rgba});
-        vertices.push_back({transform.Apply({r.x + r.width, r.y + r.height}), {uv.x + uv.width, uv.y}, rgba});
-        vertices.push_back({transform.Apply({r.x, r.y + r.height}), {uv.x, uv.y}, rgba});
+        vertices.push_back({transform.Apply({r.x, r.y}) + shift, {uv.x, uv.y + uv.height}, rgba});
+        vertices.push_back({transform.Apply({r.x + r.width, r.y}) + shift, {uv.x + uv.width, uv.y + uv.height}, rgba});
+        vertices.push_back({transform.Apply({r.x + r.width, r.y + r.height}) + shift, {uv.x + uv.width, uv.y}, rgba});
+        vertices.push_back({transform.Apply({r.x, r.y + r.height}) + shift, {uv.x, uv.y}, rgba});
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(std::uint16_t(base + corner));
     }
     if (!vertices.empty()) flush(texture);
