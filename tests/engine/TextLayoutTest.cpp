@@ -194,6 +194,21 @@ TEST_F(TextLayoutTest, DrawsShadowsThenOutlinesThenFillsFromOneAtlas) {
     for (const GlyphQuad& q : layout.quads) EXPECT_EQ(q.texture, layout.quads[0].texture);
 }
 
+TEST_F(TextLayoutTest, UprightGlyphsLandOnWholeWindowPixels) {
+    Fonts::SetRasterScale(0.5f);
+    const TextLayout layout = LayoutText("Snap to it", Style(37), {0, 0});
+    DrawList upright, scaled;
+    DrawText(upright, layout, Affine::Translate({10.3f, 20.7f}));
+    for (const Vertex& v : upright.Vertices()) {
+        EXPECT_FLOAT_EQ(v.position.x / 2, std::round(v.position.x / 2));
+        EXPECT_FLOAT_EQ(v.position.y / 2, std::round(v.position.y / 2));
+    }
+    DrawText(scaled, layout, Affine::Translate({10.3f, 20.7f}) * Affine::Scale(1.1f));
+    EXPECT_EQ(scaled.Vertices()[0].position,
+              (Affine::Translate({10.3f, 20.7f}) * Affine::Scale(1.1f)).Apply(layout.quads[0].rect.Min()))
+        << "a growing label moves smoothly";
+}
+
 TEST_F(TextLayoutTest, LayoutDoesNotDependOnTheRasterScaleAndUpperCases) {
     const TextStyle style = Style(44);
     const TextLayout sharp = LayoutText("Quorvex arena", style, {0, 0});
