@@ -103,6 +103,10 @@ TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsButNotBelowTheMinimum) {
     EXPECT_GE(wrapped.lineCount, 2);
     EXPECT_FALSE(wrapped.overflowed);
 
+    const TextLayout word = LayoutText("Supercalifragilistic", style, {300, 200});
+    EXPECT_LT(word.fontSize, 60);
+    EXPECT_EQ(word.lineCount, 1) << "a word shrinks before it is cut";
+
     style.wrap = false;
     style.minSize = 40;
     const TextLayout floor = LayoutText(title, style, {300, 60});

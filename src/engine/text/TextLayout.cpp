@@ -88,6 +88,8 @@ struct Line {
 struct Block {
     std::vector<Line> lines;
     float width = 0, height = 0;
+    /// A word longer than the box had to be cut.
+    bool cutWord = false;
 };
 
 class Breaker {
@@ -108,6 +110,7 @@ public:
             const float width = Advance(i);
             if (wrapWidth > 0 && x + width > wrapWidth + 0.01f && i > lineStart && items[i].code != U' ') {
                 const std::size_t cut = lastBreak > lineStart ? lastBreak : i;
+                if (cut == i) block.cutWord = true;
                 Finish(lineStart, cut);
                 lineStart = lastBreak = cut;
                 x = 0;
@@ -165,8 +168,10 @@ bool Fits(const Block& block, Vec2 box) {
 
 /// The largest whole size from `minSize` up that fits, or `minSize` when none does.
 float ShrunkSize(const Prepared& prepared, const TextStyle& style, Vec2 box) {
+    // Shrinking comes before cutting a word in two.
     const auto fits = [&](float size) {
-        return Fits(Break(prepared, style, size / style.size, style.wrap ? box.x : 0), box);
+        const Block block = Break(prepared, style, size / style.size, style.wrap ? box.x : 0);
+        return Fits(block, box) && !block.cutWord;
     };
     int low = int(std::ceil(std::max(1.0f, style.minSize))), high = int(std::floor(style.size));
     if (float(high) == style.size) --high;
@@ -263,7 +268,7 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
     const float wrapWidth = style.wrap ? box.x : 0;
     float size = style.size;
     Block block = style.wrap && box.x > 0 ? Break(prepared, style, 1, wrapWidth) : natural;
-    if (style.shrinkToFit && !Fits(block, box)) {
+    if (style.shrinkToFit && (!Fits(block, box) || block.cutWord)) {
         size = ShrunkSize(prepared, style, box);
         block = Break(prepared, style, size / style.size, wrapWidth);
     }
