@@ -76,6 +76,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         Fail(error, "Cannot draw with OpenGL");
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(state->renderer, &info);
+    // Other renderers refuse the premultiplied blends and show seams between the pieces of a nine-slice.
+    if (std::string_view(info.name ? info.name : "") != "opengl") {
+        Log::Warning("Drawing with {} rather than OpenGL: blends and edges will be off", info.name ? info.name : "?");
+    }
     state->normal =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
