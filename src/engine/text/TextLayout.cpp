@@ -94,8 +94,12 @@ struct Block {
 
 class Breaker {
 public:
-    Breaker(const Prepared& prepared, float factor, float wrapWidth, float baseSize)
-        : items(prepared.items), factor(factor), wrapWidth(wrapWidth), baseSize(baseSize) {}
+    Breaker(const Prepared& prepared, const TextStyle& style, float factor, float wrapWidth)
+        : items(prepared.items),
+          factor(factor),
+          wrapWidth(wrapWidth),
+          baseSize(style.size),
+          lineSpacing(style.lineSpacing) {}
 
     Block Run() {
         std::size_t lineStart = 0, lastBreak = 0;
@@ -147,19 +151,13 @@ private:
 
     float Spacing(std::size_t line) const { return line + 1 < block.lines.size() ? lineSpacing : 1; }
 
-public:
-    float lineSpacing = 1;
-
-private:
     const std::vector<Item>& items;
-    float factor, wrapWidth, baseSize;
+    float factor, wrapWidth, baseSize, lineSpacing;
     Block block;
 };
 
 Block Break(const Prepared& prepared, const TextStyle& style, float factor, float wrapWidth) {
-    Breaker breaker(prepared, factor, wrapWidth, style.size);
-    breaker.lineSpacing = style.lineSpacing;
-    return breaker.Run();
+    return Breaker(prepared, style, factor, wrapWidth).Run();
 }
 
 bool Fits(const Block& block, Vec2 box) {
