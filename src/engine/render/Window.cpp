@@ -110,6 +110,10 @@ float Window::PixelScale() const {
     return std::min(pixels.x / screenSize.x, pixels.y / screenSize.y);
 }
 
+std::uint32_t Window::SystemId() const {
+    return SDL_GetWindowID(state->window);
+}
+
 std::string Window::RendererName() const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(state->renderer, &info);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     /// Everything that happened since the last call. A minimise comes once until a restore, and a restore only after
     /// a minimise.
     std::vector<InputEvent> PollEvents();
+    /// SDL's id of the window, for tests that post system events to it.
+    std::uint32_t SystemId() const;
     /// Adds an event that the next `PollEvents` gives after the system's own: tests drive the game through it as a
     /// player would.
     void Queue(InputEvent event) { queued.push_back(std::move(event)); }
