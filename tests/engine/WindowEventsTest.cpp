@@ -49,8 +49,16 @@ TEST_F(WindowEventsTest, PointerPositionsArriveInScreenPixelsWithYUpAndOnlyTheLe
     Button(SDL_MOUSEBUTTONDOWN, 100, 900);
     Button(SDL_MOUSEBUTTONUP, 270, 480);
     Button(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = window->SystemId();
+    wheel.wheel.y = -2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Push(wheel);
     const auto events = window->PollEvents();
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].kind, Kind::Wheel);
+    EXPECT_EQ(events[2].wheel, Vec2(0, 2));
     EXPECT_EQ(events[0].kind, Kind::PointerDown);
     EXPECT_EQ(events[0].position, Vec2(200, 1920 - 1800));
     EXPECT_EQ(events[1].kind, Kind::PointerUp);

@@ -110,6 +110,12 @@ float Window::PixelScale() const {
     return std::min(pixels.x / screenSize.x, pixels.y / screenSize.y);
 }
 
+Vec2 Window::WindowToScreen(int x, int y) const {
+    float logicalX = 0, logicalY = 0;
+    SDL_RenderWindowToLogical(state->renderer, x, y, &logicalX, &logicalY);
+    return {logicalX, screenSize.y - logicalY};
+}
+
 std::uint32_t Window::SystemId() const {
     return SDL_GetWindowID(state->window);
 }

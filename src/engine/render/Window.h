@@ -76,6 +76,8 @@ private:
     explicit Window(std::unique_ptr<State> state);
     void Draw(const DrawList& list, Color clear);
     void DrawCommands(const DrawList& list);
+    /// A point of the window (desktop units, y down) on the logical screen.
+    Vec2 WindowToScreen(int x, int y) const;
 
     std::unique_ptr<State> state;
     std::vector<InputEvent> queued;
