@@ -84,6 +84,11 @@ TEST_F(SpriteStoreTest, UnknownNamesAndMissingFilesGiveAPlaceholderAndAreReporte
     std::ofstream(dir.Path() / "index.json") << "[{\"name\": ";
     SpriteStore broken(dir.Path());
     EXPECT_TRUE(broken.Find("ui/red"));
+    std::ofstream(dir.Path() / "index.json")
+        << R"([{"name": "ui/red", "width": 8}, {"name": "ui/panel", "file": "ui/panel.png", "width": 12, "height": 12}])";
+    SpriteStore partly(dir.Path());
+    EXPECT_FALSE(partly.Contains("ui/red"));
+    EXPECT_TRUE(partly.Contains("ui/panel"));
 }
 
 TEST_F(SpriteStoreTest, ReleasesAGroupAndLoadsItAgainLaterOrOnDemand) {

@@ -82,10 +82,15 @@ struct SpriteStore::State {
         const auto path = folder / "index.json";
         std::ifstream file(path);
         if (!file) return Log::Error("No sprite index at {}", path.string());
-        try {
-            for (const auto& item : Json::parse(file)) Add(item);
-        } catch (const std::exception& failure) {
-            Log::Error("The sprite index {} is broken: {}", path.string(), failure.what());
+        const Json index = Json::parse(file, nullptr, false);
+        if (!index.is_array()) return Log::Error("The sprite index {} is broken", path.string());
+        // A broken entry costs only its own sprite.
+        for (const auto& item : index) {
+            try {
+                Add(item);
+            } catch (const std::exception& failure) {
+                Log::Error("A sprite of {} is broken: {}", path.string(), failure.what());
+            }
         }
     }
 
