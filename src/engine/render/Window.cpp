@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/Display.h"
 #include "engine/render/Textures.h"
 #include "engine/text/Fonts.h"
 
@@ -91,6 +92,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     SDL_RenderSetLogicalSize(state->renderer, int(screen.x), int(screen.y));
     std::unique_ptr<Window> window(new Window(std::move(state)));
     window->screenSize = screen;
+    Display::SetPixelScale(window->PixelScale());
     Fonts::SetRasterScale(window->PixelScale());
     return window;
 }
