@@ -62,7 +62,7 @@ Node* PointerRouter::HitTest(Vec2 screenPoint) const {
 }
 
 void PointerRouter::Route() {
-    pressedThisFrame = releasedThisFrame = backThisFrame = false;
+    pressedThisFrame = releasedThisFrame = backThisFrame = backUntaken = false;
     for (const InputEvent& event : std::exchange(queued, {})) Handle(event);
 }
 
@@ -73,7 +73,7 @@ void PointerRouter::Handle(const InputEvent& event) {
         case Kind::PointerMove: return Move(event.position);
         case Kind::PointerUp: return Up(event.position);
         case Kind::Wheel: return Wheel(event.position, event.wheel);
-        case Kind::Back: backThisFrame = true; return;
+        case Kind::Back: backThisFrame = backUntaken = true; return;
         case Kind::Text:
         case Kind::Paste:
         case Kind::Backspace:
