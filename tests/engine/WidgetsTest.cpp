@@ -3,6 +3,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
+#include "engine/tween/Animate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -130,6 +131,21 @@ TEST_F(WidgetsTest, DrawingPassesOpacityDownAndClips) {
     const auto clip = list.Commands().back().clip;
     ASSERT_TRUE(clip.has_value());
     EXPECT_EQ(*clip, (Rect{0, 0, 500, 500}));
+}
+
+TEST_F(WidgetsTest, FilledPictureDrawsItsShareAndTweensIt) {
+    Node& bar = Box("power", {0, 0, 200, 100});
+    auto& picture = *bar.Get<Picture>();
+    picture.kind = Picture::Kind::Filled;
+    picture.SetFillAmount(0);
+    Animate(picture).Fill(0.5f, 0.1s);
+    finger.Seconds(0.1f);
+    EXPECT_FLOAT_EQ(picture.FillAmount(), 0.5f);
+    DrawList list;
+    engine.Draw(list);
+    float right = 0;
+    for (const Vertex& v : list.Vertices()) right = std::max(right, v.position.x);
+    EXPECT_FLOAT_EQ(right, 100);
 }
 
 TEST_F(WidgetsTest, LabelsFitTheirTextAndWrapAtTheirLimit) {
