@@ -146,6 +146,21 @@ TEST_F(WidgetsTest, FilledPictureDrawsItsShareAndTweensIt) {
     float right = 0;
     for (const Vertex& v : list.Vertices()) right = std::max(right, v.position.x);
     EXPECT_FLOAT_EQ(right, 100);
+
+    // A tall icon in a wide slot keeps its shape, centred.
+    const Sprite tall{.size = {50, 100}};
+    picture.SetSprite(&tall).kind = Picture::Kind::Simple;
+    picture.preserveAspect = true;
+    list.Clear();
+    engine.Draw(list);
+    float left = 1e9f;
+    right = 0;
+    for (const Vertex& v : list.Vertices()) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+    }
+    EXPECT_FLOAT_EQ(left, 75);
+    EXPECT_FLOAT_EQ(right, 125);
 }
 
 TEST_F(WidgetsTest, LabelsFitTheirTextAndWrapAtTheirLimit) {
