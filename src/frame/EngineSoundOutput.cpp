@@ -40,12 +40,13 @@ void WithClip(const StatePtr& state, const std::string& key, std::function<void(
         if (found->second) play(found->second);
         return;
     }
-    SoundClip::LoadLater(key, [weak = std::weak_ptr(state), key, play = std::move(play)](std::shared_ptr<SoundClip> clip) {
-        const auto alive = weak.lock();
-        if (!alive) return;
-        alive->clips[key] = clip;
-        if (clip) play(std::move(clip));
-    });
+    SoundClip::LoadLater(key,
+                         [weak = std::weak_ptr(state), key, play = std::move(play)](std::shared_ptr<SoundClip> clip) {
+                             const auto alive = weak.lock();
+                             if (!alive) return;
+                             alive->clips[key] = clip;
+                             if (clip) play(std::move(clip));
+                         });
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ public:
     static constexpr const char* METAL_SOUND = "metal_sound";
 
     /// The match sounds loaded at initialisation, so that the first of a match start at once.
-    static constexpr std::array<const char*, 12> PreloadSounds{MY_GOAL,       BOT_GOAL,     METAL_SOUND, NET_SOUND,
-                                                               CANNON_EAT,    TIMER_TICK,   WHISTLE,     SHRINK_BOOSTER,
-                                                               BALL_HIT,      BAR_BURN,     P1_BLOCK_HIT, P2_BLOCK_HIT};
+    static constexpr std::array<const char*, 12> PreloadSounds{MY_GOAL,    BOT_GOAL,   METAL_SOUND,  NET_SOUND,
+                                                               CANNON_EAT, TIMER_TICK, WHISTLE,      SHRINK_BOOSTER,
+                                                               BALL_HIT,   BAR_BURN,   P1_BLOCK_HIT, P2_BLOCK_HIT};
 
     /// Where the sounds go; the engine's audio unless set before. Tests listen here.
     void SetOutput(std::unique_ptr<SoundOutput> output);
