@@ -242,6 +242,20 @@ TEST_F(NodeTest, PauseAndResumeComeInPairsAndStopTheFrame) {
     EXPECT_FLOAT_EQ(engine.DeltaTime(), 0.1f);
 }
 
+TEST_F(NodeTest, FixedStepsKeepTheirOwnClock) {
+    struct Stepper : Component {
+        int steps = 0;
+        void FixedUpdate(float seconds) override {
+            EXPECT_FLOAT_EQ(seconds, 0.02f);
+            ++steps;
+        }
+    };
+    auto& stepper = scene.AddChild("body").Add<Stepper>();
+    const float frames[] = {0.016f, 0.016f, 0.05f, 0.001f, 0.022f};
+    for (float frame : frames) engine.Tick(frame);
+    EXPECT_EQ(stepper.steps, 5);  // 0.105 s of frames
+}
+
 TEST_F(NodeTest, TreeOrderAndSearch) {
     Node& a = scene.AddChild("a");
     Node& b = scene.AddChild("b");
@@ -256,6 +270,8 @@ TEST_F(NodeTest, TreeOrderAndSearch) {
     deep.SetParent(a);
     EXPECT_EQ(scene.Find("a/y"), &deep);
     EXPECT_TRUE(b.Find("x")->Children().empty());
+    EXPECT_THROW(a.SetParent(deep), std::logic_error);
+    EXPECT_EQ(deep.Parent(), &a);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiDriver.h"
 
@@ -28,7 +28,7 @@ struct PointerRouterTest : testing::Test {
         node.SetPivot({0, 0});
         node.SetSize(rect.Size());
         node.SetWorldPosition(rect.Min());
-        node.Add<Image>();
+        node.Add<Picture>();
         return node;
     }
     Button& Control(Node& parent, const std::string& name, Rect rect) {
@@ -113,6 +113,10 @@ TEST_F(PointerRouterTest, ClippedAndOffScreenControlsCannotBeTouched) {
     EXPECT_THROW(finger.Tap("scrolled away"), UiFailure);
     EXPECT_THROW(finger.Tap("beyond"), UiFailure);
     EXPECT_THROW(finger.Tap("nothing"), UiFailure);
+    // Half scrolled out of the view: the finger touches the half that shows.
+    Control(view, "half", {400, 300, 200, 100});
+    finger.Tap("Main/view/half");
+    EXPECT_THAT(heard, ElementsAre("half"));
     view.SetActive(false);
     EXPECT_THROW(finger.Tap("shown"), UiFailure);
 }

@@ -3,7 +3,7 @@
 #include "engine/render/InputEvent.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiDriver.h"
 
@@ -21,7 +21,7 @@ struct ScrollViewTest : testing::Test {
 
     void SetUp() override {
         view.SetSize({1000, 1000});
-        view.Add<Image>();
+        view.Add<Picture>();
         view.Add<ClipRect>();
         content.SetAnchors({0, 1});
         content.SetPivot({0, 1});

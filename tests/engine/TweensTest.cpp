@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Layouts.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Tweens.h"
 
@@ -31,6 +32,38 @@ TEST_F(TweensTest, StartValueIsReadWhenTheTweenBeginsToMove) {
     delayed.SetY(50);  // moved during the wait
     engine.Tick(0.1f);
     EXPECT_FLOAT_EQ(delayed.Position().y, 52.5f);
+}
+
+// The whole road of a slide-in popup: loaded by key in a later frame, shown by its opener before its start step
+// parks it one width to the right, then sliding in from there.
+TEST_F(TweensTest, PopupShownBeforeItsStartSlidesInFromWhereStartParksIt) {
+    struct SlideIn : Component {
+        float width = 0;
+        bool opened = false;
+        void Start() override {
+            width = GetNode().Size().x;
+            GetNode().SetX(width);
+        }
+        void Show() {
+            Animate(*this).LocalX(0, 0.6s).Ease(OutQuint).Then([this] { opened = true; });
+        }
+    };
+    engine.GetLayouts().Register("Popup", [](Node& root) {
+        root.Stretch();
+        root.Add<SlideIn>();
+    });
+    SlideIn* popup = nullptr;
+    engine.GetLayouts().Load("Popup", scene, scene, [&](Node* root) {
+        popup = root->Get<SlideIn>();
+        popup->Show();
+    });
+    engine.Tick(0.05f);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FLOAT_EQ(popup->width, 1080);
+    EXPECT_NEAR(popup->GetNode().Position().x, 1080 * (1 - OutQuint(0.05f / 0.6f)), 1e-2);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(popup->GetNode().Position().x, 0);
+    EXPECT_TRUE(popup->opened);
 }
 
 TEST_F(TweensTest, DelayLoopsAndPingPongCarryTheFrameOvershoot) {

@@ -4,13 +4,15 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/Utf8.h"
+#include "tests/engine/TestFonts.h"
 
 namespace qv {
 namespace {
@@ -28,7 +30,7 @@ struct WidgetsTest : testing::Test {
         node.SetPivot({0, 0});
         node.SetSize(rect.Size());
         node.SetWorldPosition(rect.Min());
-        node.Add<Image>();
+        node.Add<Picture>();
         return node;
     }
     void Type(InputEvent::Kind kind, std::string text = {}) {
@@ -82,7 +84,7 @@ TEST_F(WidgetsTest, InputFieldTakesUtf8OnlyWhileFocused) {
     EXPECT_FALSE(field.IsFocused());
 }
 
-TEST(Utf8, BrokenInputNeverPassesThrough) {
+TEST(TypedText, BrokenInputNeverPassesThrough) {
     EXPECT_EQ(Utf8::Typable("a\xC0\xAF"
                             "b\xED\xA0\x80"
                             "c\xF4\x90\x80\x80"
@@ -116,7 +118,7 @@ TEST_F(WidgetsTest, DrawingPassesOpacityDownAndClips) {
     panel.SetOpacity(0.5f);
     panel.Add<ClipRect>();
     Node& child = Box("child", {100, 100, 100, 100}, &panel);
-    child.Get<Image>()->SetColor(Color::Hex(0xff0000));
+    child.Get<Picture>()->SetColor(Color::Hex(0xff0000));
     Box("hidden", {0, 0, 50, 50}, &panel).SetActive(false);
 
     DrawList list;
@@ -128,6 +130,45 @@ TEST_F(WidgetsTest, DrawingPassesOpacityDownAndClips) {
     const auto clip = list.Commands().back().clip;
     ASSERT_TRUE(clip.has_value());
     EXPECT_EQ(*clip, (Rect{0, 0, 500, 500}));
+}
+
+TEST_F(WidgetsTest, LabelsFitTheirTextAndWrapAtTheirLimit) {
+    UseTestFonts();
+    Node& node = screen.AddChild("label");
+    auto& label = node.Add<Text>("A tooltip text that runs on for rather longer than one line", TextStyle{.size = 30});
+    node.Add<FitToContent>();
+    finger.Frames();
+    const Vec2 natural = node.Size();
+    EXPECT_GT(natural.x, 300);
+    EXPECT_EQ(natural, label.Layout().preferredSize);
+
+    label.SetMaxWidth(300);
+    finger.Frames();
+    EXPECT_FLOAT_EQ(node.Size().x, 300);
+    EXPECT_GT(label.Layout().lineCount, 1);
+    EXPECT_FALSE(label.Layout().overflowed);
+
+    // What a player types is shown as typed, tags and all.
+    Node& box = Box("field", {0, 0, 600, 80});
+    auto& field = box.Add<InputField>();
+    field.text = box.AddChild("shown").Add<Text>("", TextStyle{.size = 30});
+    field.SetValue("<b>bold</b>");
+    EXPECT_FALSE(field.text->Style().markup);
+    EXPECT_EQ(field.text->GetText(), "<b>bold</b>");
+
+    Node& caret = box.AddChild("caret");
+    field.caret = caret;
+    field.text->GetNode().Stretch();
+    finger.Tap("field");
+    EXPECT_TRUE(caret.IsActiveSelf());
+    const float before = caret.WorldPosition().x;
+    Type(InputEvent::Kind::Text, "www");
+    EXPECT_GT(caret.WorldPosition().x, before);
+    finger.Seconds(0.6f);
+    EXPECT_FALSE(caret.IsActiveSelf());  // blinking
+    finger.TapAt({900, 900});
+    finger.Seconds(0.6f);
+    EXPECT_FALSE(caret.IsActiveSelf());
 }
 
 }  // namespace

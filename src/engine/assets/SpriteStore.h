@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Textures.h"
 
 namespace qv {
 
@@ -42,9 +43,14 @@ public:
     /// Atlas textures alive, for tests and figures.
     int AtlasCount() const;
 
+    /// A sprite of its own texture, for a picture made or downloaded at run time. Release its texture when done.
+    static Sprite FromImage(Image image, std::string name);
+
 private:
     struct State;
-    std::unique_ptr<State> state;
+    void Pack(std::string_view group);
+
+    std::shared_ptr<State> state;
 };
 
 }  // namespace qv

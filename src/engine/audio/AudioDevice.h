@@ -24,6 +24,8 @@ public:
     bool IsSilent() const;
     /// The loudness of everything, 0 to 1.
     void SetMasterVolume(float volume);
+    /// Holds every sound where it is, while the game is minimised.
+    void SetPaused(bool paused);
     /// Mixes the next `frames` sample frames of a loopback device (interleaved stereo); empty for other devices.
     std::vector<std::int16_t> Render(int frames);
 

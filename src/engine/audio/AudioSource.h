@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/audio/SoundClip.h"
 
@@ -25,23 +27,36 @@ public:
     void SetPitch(float pitch);
     float Pitch() const { return pitch; }
 
+    /// Starts the clip from its beginning, ending what the source's clip was playing.
     void Play();
-    /// Plays `clip` once, leaving the source's own clip alone; ends what this source was playing.
+    /// Plays `clip` once on top of whatever sounds on this source, at the source's volume times `volume` and at its
+    /// pitch, which later changes of pitch also reach.
     void PlayOneShot(std::shared_ptr<SoundClip> clip, float volume = 1);
+    /// Ends everything this source plays.
     void Stop();
-    void Pause();
     bool IsPlaying() const;
+    /// How many sounds are playing on this source.
+    int PlayingCount() const;
 
 private:
-    void Attach(const SoundClip* playing);
+    struct Voice {
+        unsigned source = 0;
+        std::shared_ptr<SoundClip> clip;
+        float volumeScale = 1;
+        bool loop = false;
+        /// With no device, a voice pretends to play until its clip would have ended.
+        double silentEndMs = 0;
+    };
+    Voice Start(std::shared_ptr<SoundClip> clip, float volumeScale, bool looping) const;
+    static bool IsPlaying(const Voice& voice);
+    static void End(Voice& voice);
+    void Reap();
 
-    unsigned source = 0;
     std::shared_ptr<SoundClip> clip;
-    std::shared_ptr<SoundClip> oneShot;
+    std::optional<Voice> main;
+    std::vector<Voice> oneShots;
     bool loop = false;
     float volume = 1, pitch = 1;
-    /// With no device, playing is pretended until the clip would have ended.
-    double silentEndMs = 0;
 };
 
 }  // namespace qv

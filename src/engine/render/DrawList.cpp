@@ -1,7 +1,14 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Textures.h"
+
 namespace qv {
 namespace {
+
+/// How far back a run is looked for; further back would cost more than the draw call it saves.
+constexpr std::size_t SearchDepth = 48;
+/// Rectangles kept a run; beyond, a new piece widens the one it grows least.
+constexpr std::size_t MaxAreas = 16;
 
 std::uint32_t Byte(float channel) {
     return static_cast<std::uint32_t>(std::lround(Clamp01(channel) * 255));
@@ -13,32 +20,80 @@ Rect Intersection(const Rect& p, const Rect& q) {
     return Rect::Between(min, max);
 }
 
+Rect Union(const Rect& p, const Rect& q) {
+    return Rect::Between(glm::min(p.Min(), q.Min()), glm::max(p.Max(), q.Max()));
+}
+
+float Area(const Rect& r) {
+    return r.width * r.height;
+}
+
 }  // namespace
+
+bool DrawList::Batch::Overlaps(const Rect& area) const {
+    return std::any_of(areas.begin(), areas.end(), [&](const Rect& own) { return own.Overlaps(area); });
+}
+
+void DrawList::Batch::Cover(const Rect& area) {
+    if (areas.size() < MaxAreas) return areas.push_back(area);
+    Rect* best = &areas[0];
+    float bestGrowth = Area(Union(*best, area)) - Area(*best);
+    for (Rect& own : areas) {
+        const float growth = Area(Union(own, area)) - Area(own);
+        if (growth < bestGrowth) best = &own, bestGrowth = growth;
+    }
+    *best = Union(*best, area);
+}
 
 std::uint32_t PackColor(Color color, float opacity) {
     const float alpha = Clamp01(color.a * opacity);
     return Byte(color.r * alpha) | Byte(color.g * alpha) << 8 | Byte(color.b * alpha) << 16 | Byte(alpha) << 24;
 }
 
-DrawCommand& DrawList::CommandFor(TextureId texture, Blend blend) {
+DrawList::Batch* DrawList::BatchFor(TextureId texture, Blend blend, const Rect& bounds, std::size_t firstVertex) {
     const std::optional<Rect> clip = CurrentClip();
-    if (commands.empty() || commands.back().texture != texture || commands.back().blend != blend ||
-        commands.back().clip != clip) {
-        commands.push_back({texture, blend, clip, static_cast<std::uint32_t>(indices.size()), 0});
+    const std::size_t stop = batches.size() > SearchDepth ? batches.size() - SearchDepth : 0;
+    for (std::size_t i = batches.size(); i-- > stop;) {
+        Batch& batch = batches[i];
+        if (batch.blend == blend && batch.clip == clip) {
+            if (batch.texture == texture) return &batch;
+            // A plain fill borrows the white spot of a texture rather than start a draw call of its own.
+            const auto spot = texture == WhiteTexture ? Textures::WhiteSpot(batch.texture) : std::nullopt;
+            if (spot) {
+                for (auto v = vertices.begin() + std::ptrdiff_t(firstVertex); v != vertices.end(); ++v) v->uv = *spot;
+                return &batch;
+            }
+        }
+        // Whatever it covers must stay above what comes now.
+        if (batch.Overlaps(bounds)) break;
     }
-    return commands.back();
+    return nullptr;
 }
 
 void DrawList::AddTriangles(TextureId texture, Blend blend, std::span<const Vertex> added,
                             std::span<const std::uint16_t> addedIndices) {
-    if (addedIndices.empty()) return;
+    if (addedIndices.empty() || added.empty()) return;
+    const std::optional<Rect> clip = CurrentClip();
     // Nothing can show through an empty clip.
-    if (const auto clip = CurrentClip(); clip && (clip->width <= 0 || clip->height <= 0)) return;
-    DrawCommand& command = CommandFor(texture, blend);
-    const int base = static_cast<int>(vertices.size());
+    if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+    Vec2 min = added[0].position, max = min;
+    for (const Vertex& v : added) {
+        min = glm::min(min, v.position);
+        max = glm::max(max, v.position);
+    }
+    // A pixel more on each side, for the filtered edge.
+    Rect bounds = Rect::Between(min - Vec2(1), max + Vec2(1));
+    if (clip) bounds = Intersection(bounds, *clip);
+    const std::size_t base = vertices.size();
     vertices.insert(vertices.end(), added.begin(), added.end());
-    for (const std::uint16_t index : addedIndices) indices.push_back(base + index);
-    command.indexCount += static_cast<std::uint32_t>(addedIndices.size());
+    Batch* batch = BatchFor(texture, blend, bounds, base);
+    if (!batch) {
+        batches.push_back({texture, blend, clip, {}, {}});
+        batch = &batches.back();
+    }
+    batch->Cover(bounds);
+    for (const std::uint16_t index : addedIndices) batch->indices.push_back(int(base) + index);
+    flat = false;
 }
 
 void DrawList::AddQuad(TextureId texture, Blend blend, const Affine& transform, Rect local, Rect uv, Color color,
@@ -65,9 +120,33 @@ void DrawList::PopClip() {
 
 void DrawList::Clear() {
     vertices.clear();
-    indices.clear();
-    commands.clear();
+    batches.clear();
     clips.clear();
+    flatIndices.clear();
+    flatCommands.clear();
+    flat = true;
+}
+
+void DrawList::Flatten() const {
+    if (flat) return;
+    flatIndices.clear();
+    flatCommands.clear();
+    for (const Batch& batch : batches) {
+        flatCommands.push_back({batch.texture, batch.blend, batch.clip, std::uint32_t(flatIndices.size()),
+                                std::uint32_t(batch.indices.size())});
+        flatIndices.insert(flatIndices.end(), batch.indices.begin(), batch.indices.end());
+    }
+    flat = true;
+}
+
+std::span<const DrawCommand> DrawList::Commands() const {
+    Flatten();
+    return flatCommands;
+}
+
+std::span<const int> DrawList::Indices() const {
+    Flatten();
+    return flatIndices;
 }
 
 }  // namespace qv

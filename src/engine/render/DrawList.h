@@ -38,7 +38,8 @@ struct DrawCommand {
     std::uint32_t indexCount = 0;
 };
 
-/// What a frame draws, back to front. Consecutive triangles that share texture, blend and clip join one command.
+/// What a frame draws, back to front. Triangles join an earlier run of the same texture, blend and clip when nothing
+/// drawn since then overlaps them, so that a screen of panels, icons and labels takes a few draw calls.
 class DrawList {
 public:
     /// `indices` count from the first of `vertices`.
@@ -57,19 +58,34 @@ public:
     void Clear();
 
     std::span<const Vertex> Vertices() const { return vertices; }
-    std::span<const int> Indices() const { return indices; }
-    std::span<const DrawCommand> Commands() const { return commands; }
+    /// The runs in drawing order, each a range of `Indices()`.
+    std::span<const DrawCommand> Commands() const;
+    std::span<const int> Indices() const;
     /// Draw calls that presenting this list takes.
-    int DrawCalls() const { return static_cast<int>(commands.size()); }
-    bool Empty() const { return commands.empty(); }
+    int DrawCalls() const { return static_cast<int>(batches.size()); }
+    bool Empty() const { return batches.empty(); }
 
 private:
-    DrawCommand& CommandFor(TextureId texture, Blend blend);
+    struct Batch {
+        TextureId texture;
+        Blend blend;
+        std::optional<Rect> clip;
+        /// Where its triangles may touch the screen: a few rectangles, each around one or more of its pieces.
+        std::vector<Rect> areas;
+
+        bool Overlaps(const Rect& area) const;
+        void Cover(const Rect& area);
+        std::vector<int> indices;
+    };
+    Batch* BatchFor(TextureId texture, Blend blend, const Rect& bounds, std::size_t firstVertex);
+    void Flatten() const;
 
     std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    std::vector<DrawCommand> commands;
+    std::vector<Batch> batches;
     std::vector<Rect> clips;
+    mutable std::vector<int> flatIndices;
+    mutable std::vector<DrawCommand> flatCommands;
+    mutable bool flat = true;
 };
 
 }  // namespace qv

@@ -11,6 +11,7 @@ namespace {
 struct Entry {
     Image image;
     std::optional<PixelRect> changed;
+    std::optional<Vec2> whiteSpot;
 };
 
 struct Registry {
@@ -21,7 +22,7 @@ struct Registry {
     Registry() {
         Image white(1, 1);
         std::fill(white.pixels.begin(), white.pixels.end(), 0xff);
-        entries[WhiteTexture] = {std::move(white), PixelRect{0, 0, 1, 1}};
+        entries[WhiteTexture] = {std::move(white), PixelRect{0, 0, 1, 1}, Vec2(0.5f)};
     }
 };
 
@@ -65,6 +66,15 @@ void Update(TextureId id, PixelRect area, std::span<const std::uint8_t> pixels) 
 void Release(TextureId id) {
     if (id == WhiteTexture) return;
     if (Get().entries.erase(id)) Get().released.push_back(id);
+}
+
+void SetWhiteSpot(TextureId id, Vec2 uv) {
+    if (const auto found = Get().entries.find(id); found != Get().entries.end()) found->second.whiteSpot = uv;
+}
+
+std::optional<Vec2> WhiteSpot(TextureId id) {
+    const auto found = Get().entries.find(id);
+    return found == Get().entries.end() ? std::nullopt : found->second.whiteSpot;
 }
 
 const Image* Find(TextureId id) {

@@ -35,6 +35,11 @@ TextureId Create(Image image);
 void Update(TextureId id, PixelRect area, std::span<const std::uint8_t> pixels);
 void Release(TextureId id);
 
+/// Marks a fully white opaque spot of a texture (4 x 4 pixels or more around `uv`), so that plain fills drawn next to
+/// its pictures join their draw call.
+void SetWhiteSpot(TextureId id, Vec2 uv);
+std::optional<Vec2> WhiteSpot(TextureId id);
+
 /// Null for an unknown or released texture.
 const Image* Find(TextureId id);
 /// The part that changed since the last call (all of it for a new texture), for the window to upload.

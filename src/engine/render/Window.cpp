@@ -21,8 +21,12 @@ struct Window::State {
     DrawList last;
     Color lastClear = Color::Black;
     std::optional<int> resolutionCap;
+    SDL_Texture* capped = nullptr;
+
+    SDL_Texture* CappedTarget(Vec2 screenSize, float pixelScale);
 
     ~State() {
+        if (capped) SDL_DestroyTexture(capped);
         for (auto& [id, texture] : textures) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -100,6 +104,12 @@ float Window::PixelScale() const {
     return std::min(pixels.x / screenSize.x, pixels.y / screenSize.y);
 }
 
+std::string Window::RendererName() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(state->renderer, &info);
+    return info.name ? info.name : "";
+}
+
 void Window::Present(const DrawList& list, Color clear) {
     lastDrawCalls = list.DrawCalls();
     state->last = list;
@@ -133,6 +143,27 @@ SDL_Texture* Upload(SDL_Renderer* renderer, TextureId id, SDL_Texture* texture) 
 
 }  // namespace
 
+/// The smaller picture that a capped resolution draws into first, or null when the window is not above the cap.
+SDL_Texture* Window::State::CappedTarget(Vec2 screenSize, float pixelScale) {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    const int drawn = int(std::lround(viewport.h * pixelScale));
+    const bool wanted = resolutionCap && *resolutionCap < drawn;
+    const int height = wanted ? std::max(1, *resolutionCap) : 0;
+    const int width = int(std::lround(height * screenSize.x / screenSize.y));
+    int haveWidth = 0, haveHeight = 0;
+    if (capped) SDL_QueryTexture(capped, nullptr, nullptr, &haveWidth, &haveHeight);
+    if (capped && (!wanted || haveWidth != width || haveHeight != height)) {
+        SDL_DestroyTexture(capped);
+        capped = nullptr;
+    }
+    if (wanted && !capped) {
+        capped = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (capped) SDL_SetTextureScaleMode(capped, SDL_ScaleModeLinear);
+    }
+    return capped;
+}
+
 void Window::Draw(const DrawList& list, Color clear) {
     for (const TextureId id : Textures::TakeReleased()) {
         if (const auto found = state->textures.find(id); found != state->textures.end()) {
@@ -142,9 +173,30 @@ void Window::Draw(const DrawList& list, Color clear) {
     }
     SDL_Renderer* renderer = state->renderer;
     SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    // A capped resolution draws into a smaller picture first, then scales that into the window.
+    SDL_Texture* capped = state->CappedTarget(screenSize, PixelScale());
+    if (capped) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(capped, nullptr, nullptr, &width, &height);
+        SDL_SetRenderTarget(renderer, capped);
+        SDL_RenderSetScale(renderer, float(width) / screenSize.x, float(height) / screenSize.y);
+    }
     SDL_SetRenderDrawColor(renderer, Uint8(std::lround(Clamp01(clear.r) * 255)),
                            Uint8(std::lround(Clamp01(clear.g) * 255)), Uint8(std::lround(Clamp01(clear.b) * 255)), 255);
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRect(renderer, nullptr);
+    DrawCommands(list);
+    if (capped) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(capped, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, capped, nullptr, nullptr);
+    }
+}
+
+void Window::DrawCommands(const DrawList& list) {
+    SDL_Renderer* renderer = state->renderer;
     const auto vertices = list.Vertices();
     if (vertices.empty()) return;
     // The logical screen has y up; SDL's has it down.

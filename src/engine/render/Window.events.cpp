@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <iterator>
+
 namespace qv {
 namespace {
 
@@ -57,17 +59,10 @@ std::vector<InputEvent> Window::PollEvents() {
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        if (!minimized) events.push_back({Kind::Minimized});
-                        minimized = true;
-                        break;
+                    case SDL_WINDOWEVENT_HIDDEN: events.push_back({Kind::Minimized}); break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                        // A resume comes only after a pause.
-                        if (minimized) events.push_back({Kind::Restored});
-                        minimized = false;
-                        break;
+                    case SDL_WINDOWEVENT_MAXIMIZED: events.push_back({Kind::Restored}); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: events.push_back({Kind::Resized}); break;
                     default: break;
                 }
@@ -75,6 +70,16 @@ std::vector<InputEvent> Window::PollEvents() {
             default: break;
         }
     }
+    std::move(queued.begin(), queued.end(), std::back_inserter(events));
+    queued.clear();
+    // A resume comes only after a pause, and a pause only once.
+    std::erase_if(events, [&](const InputEvent& e) {
+        if (e.kind != Kind::Minimized && e.kind != Kind::Restored) return false;
+        const bool toMinimized = e.kind == Kind::Minimized;
+        if (toMinimized == minimized) return true;
+        minimized = toMinimized;
+        return false;
+    });
     return events;
 }
 

@@ -39,12 +39,18 @@ public:
     /// Physical pixels per screen pixel.
     float PixelScale() const;
 
-    /// Everything that happened since the last call.
+    /// Everything that happened since the last call. A minimise comes once until a restore, and a restore only after
+    /// a minimise.
     std::vector<InputEvent> PollEvents();
+    /// Adds an event that the next `PollEvents` gives after the system's own: tests drive the game through it as a
+    /// player would.
+    void Queue(InputEvent event) { queued.push_back(std::move(event)); }
     bool IsMinimized() const { return minimized; }
 
     /// Draws a frame and shows it. Does nothing while minimised.
     void Present(const DrawList& list, Color clear);
+    /// The SDL renderer in use: "opengl" unless the system lacks it.
+    std::string RendererName() const;
     /// Draw calls of the last frame presented.
     int LastDrawCalls() const { return lastDrawCalls; }
     /// Waits for the GPU to finish, so that a frame can be timed.
@@ -66,8 +72,10 @@ private:
     struct State;
     explicit Window(std::unique_ptr<State> state);
     void Draw(const DrawList& list, Color clear);
+    void DrawCommands(const DrawList& list);
 
     std::unique_ptr<State> state;
+    std::vector<InputEvent> queued;
     Vec2 screenSize;
     bool minimized = false;
     int lastDrawCalls = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Guarded.h"
+#include "engine/render/InputEvent.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Routines.h"
 #include "engine/tween/Tweens.h"
@@ -55,11 +56,16 @@ Engine::~Engine() {
     TearDown(std::move(persistent));
     tweens->Clear();
     routines->Clear();
+    Dispatcher::Clear();
     current = previous;
 }
 
 Engine* Engine::Current() {
     return current;
+}
+
+Vec2 GetScreenSize() {
+    return current->ScreenSize();
 }
 
 Node& Engine::MakeRoot(std::string name) {
@@ -244,7 +250,12 @@ void Engine::Quit() {
 }
 
 void Engine::Feed(const InputEvent& event) {
-    pointer->Queue(event);
+    switch (event.kind) {
+        case InputEvent::Kind::Minimized: return SetPaused(true);
+        case InputEvent::Kind::Restored: return SetPaused(false);
+        case InputEvent::Kind::Quit: return Quit();
+        default: return pointer->Queue(event);
+    }
 }
 
 }  // namespace qv

@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 void DrawNode(const Node& node, DrawList& list, const Affine& parentWorld, float parentOpacity) {
-    if (!node.IsActiveSelf() || node.IsDestroying()) return;
+    if (!node.IsActiveSelf() || node.IsDestroying() || HiddenByLayer(node)) return;
     const float opacity = parentOpacity * node.Opacity();
     if (opacity <= 0) return;
     const Affine world = parentWorld * node.LocalMatrix();

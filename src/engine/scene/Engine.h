@@ -60,7 +60,8 @@ public:
     long FrameCount() const { return frameCount; }
     float DeltaTime() const { return deltaTime; }
 
-    /// Input for the next `Tick`, as the window reports it.
+    /// Input for the next `Tick`, as the window reports it. Minimising and restoring pause and resume at once, and a
+    /// quit event asks to quit.
     void Feed(const InputEvent& event);
     /// Minimised (true) or restored (false): pauses or resumes the frame. A resume without a pause is ignored.
     void SetPaused(bool paused);
@@ -110,5 +111,8 @@ private:
     bool quitRequested = false;
     Engine* previous = nullptr;
 };
+
+/// The current engine's logical screen size.
+Vec2 GetScreenSize();
 
 }  // namespace qv

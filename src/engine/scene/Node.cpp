@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/scene/Engine.h"
 
@@ -24,6 +25,8 @@ Node& Node::AddChild(std::string childName) {
 
 void Node::SetParent(Node& newParent) {
     if (&newParent == parent) return SetAsLastSibling();
+    for (const Node* at = &newParent; at; at = at->parent)
+        if (at == this) throw std::logic_error(Path() + " cannot move under its own subtree");
     const bool wasActive = IsActive();
     std::unique_ptr<Node> self = parent ? parent->Detach(*this) : nullptr;
     if (!self) return;

@@ -26,7 +26,8 @@ public:
     Node* Parent() const { return parent; }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children; }
     Node& AddChild(std::string childName = {});
-    /// Moves this node under `newParent` (last among its children), keeping its own transform values.
+    /// Moves this node under `newParent` (last among its children), keeping its own transform values. Moving it under
+    /// its own subtree throws.
     void SetParent(Node& newParent);
     /// Takes `child` out of this node's children and hands it over.
     std::unique_ptr<Node> Detach(Node& child);

@@ -34,11 +34,17 @@ struct TextLayout {
     bool missingGlyph = false;
     /// Something that looked like a tag was not one, and shows as text.
     bool brokenMarkup = false;
+    /// The glyph atlas it points into; see `IsStale`.
+    int fontGeneration = 0;
 };
 
 /// Lays `utf8` out in a box of `box` screen pixels (a side of 0 or less is unbounded). Broken markup shows as text
 /// and broken UTF-8 as U+FFFD: neither fails.
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box);
+
+/// Whether the glyphs the layout points at were dropped since it was made (the fonts or their resolution changed), so
+/// that it must be made again.
+bool IsStale(const TextLayout& layout);
 
 /// Draws a layout whose box's lower left corner is at `transform`'s origin.
 void DrawText(DrawList& list, const TextLayout& layout, const Affine& transform, float opacity = 1);

@@ -126,6 +126,10 @@ TweenBuilder Animate(Node& node) {
     return TweenBuilder(node, node);
 }
 
+TweenBuilder Animate(Node& node, const Object& owner) {
+    return TweenBuilder(node, owner);
+}
+
 TweenBuilder Animate(Component& component) {
     return TweenBuilder(component.GetNode(), component, &component);
 }

@@ -52,12 +52,18 @@ private:
 
 /// Tweens on `node`, owned by it.
 TweenBuilder Animate(Node& node);
+/// Tweens on `node` that also end when `owner` goes: a page animating one of its parts.
+TweenBuilder Animate(Node& node, const Object& owner);
 /// Tweens on the node of `component`, owned by the component: they end when either goes.
 TweenBuilder Animate(Component& component);
 /// Tweens on a referenced node or component; a null handle throws.
 template <class T>
 TweenBuilder Animate(const Ref<T>& handle) {
     return Animate(*handle);
+}
+template <class T>
+TweenBuilder Animate(const Ref<T>& handle, const Object& owner) {
+    return Animate(*handle, owner);
 }
 
 }  // namespace qv

@@ -144,23 +144,38 @@ void Tweens::Advance(float seconds) {
     });
 }
 
+namespace {
+
+// A handle may outlive the engine, in a destructor that runs late; it then does nothing.
+Tweens* Runner() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->GetTweens() : nullptr;
+}
+
+}  // namespace
+
+Tweens::State* Tweens::Lookup(TweenId id) {
+    Tweens* runner = Runner();
+    return runner ? runner->Find(id) : nullptr;
+}
+
 Tween& Tween::Ease(Easing easing) {
-    if (auto* state = GetTweens().Find(id)) state->easing = std::move(easing);
+    if (auto* state = Tweens::Lookup(id)) state->easing = std::move(easing);
     return *this;
 }
 
 Tween& Tween::Delay(Seconds span) {
-    if (auto* state = GetTweens().Find(id); state && !state->begun) state->waitLeft = span.count();
+    if (auto* state = Tweens::Lookup(id); state && !state->begun) state->waitLeft = span.count();
     return *this;
 }
 
 Tween& Tween::LoopDelay(Seconds span) {
-    if (auto* state = GetTweens().Find(id)) state->loopDelay = span.count();
+    if (auto* state = Tweens::Lookup(id)) state->loopDelay = span.count();
     return *this;
 }
 
 Tween& Tween::Loops(int passes, LoopMode mode) {
-    if (auto* state = GetTweens().Find(id)) {
+    if (auto* state = Tweens::Lookup(id)) {
         state->passes = passes < 0 ? -1 : std::max(1, passes);
         state->mode = mode;
     }
@@ -168,30 +183,29 @@ Tween& Tween::Loops(int passes, LoopMode mode) {
 }
 
 Tween& Tween::Then(Callback done) {
-    if (auto* state = GetTweens().Find(id)) state->done = std::move(done);
+    if (auto* state = Tweens::Lookup(id)) state->done = std::move(done);
     return *this;
 }
 
 Tween& Tween::OnLoop(Callback passed) {
-    if (auto* state = GetTweens().Find(id)) state->passed = std::move(passed);
+    if (auto* state = Tweens::Lookup(id)) state->passed = std::move(passed);
     return *this;
 }
 
 void Tween::Pause() {
-    if (auto* state = GetTweens().Find(id)) state->paused = true;
+    if (auto* state = Tweens::Lookup(id)) state->paused = true;
 }
 
 void Tween::Resume() {
-    if (auto* state = GetTweens().Find(id)) state->paused = false;
+    if (auto* state = Tweens::Lookup(id)) state->paused = false;
 }
 
 void Tween::Cancel() {
-    if (auto* state = GetTweens().Find(id)) state->cancelled = true;
+    if (auto* state = Tweens::Lookup(id)) state->cancelled = true;
 }
 
 bool Tween::IsRunning() const {
-    Engine* engine = Engine::Current();
-    auto* state = engine ? engine->GetTweens().Find(id) : nullptr;
+    auto* state = Tweens::Lookup(id);
     return state && state->Alive();
 }
 

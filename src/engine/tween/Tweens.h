@@ -37,6 +37,7 @@ private:
     struct State;
 
     State* Find(TweenId id) const;
+    static State* Lookup(TweenId id);
     bool Step(State& tween, float seconds);
 
     std::unordered_map<TweenId, std::unique_ptr<State>> byId;

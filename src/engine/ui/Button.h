@@ -33,7 +33,7 @@ public:
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
     void OnClick(const PointerEvent&) override;
-    void Awake() override { ShowState(); }
+    void Start() override { ShowState(); }
 
 private:
     void ShowState();

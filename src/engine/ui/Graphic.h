@@ -3,6 +3,7 @@
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/tween/Tinted.h"
 
 namespace qv {
@@ -43,5 +44,15 @@ public:
 
 /// Clips drawing and the pointer in the subtree to this node's rectangle.
 class ClipRect : public Component {};
+
+/// A layer of drawing. Switched off (`SetEnabled(false)`), its subtree is neither drawn nor touched, yet it keeps
+/// running: cheaper than drawing a page that lies off screen, and unlike deactivating it stops no behaviour.
+class Layer : public Component {};
+
+/// Whether `node`'s subtree is left out of drawing and of the pointer by a switched-off layer.
+inline bool HiddenByLayer(const Node& node) {
+    const Layer* layer = node.Get<Layer>();
+    return layer && !layer->IsEnabled();
+}
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include <cmath>
+
 #include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/PointerRouter.h"
@@ -47,7 +49,24 @@ void InputField::OnEnter() {
     Invoke(onSubmit, value);
 }
 
+void InputField::Update(float seconds) {
+    if (!caret) return;
+    const bool focused = IsFocused();
+    blink = focused ? std::fmod(blink + seconds, 1.0f) : 0;
+    caret->SetActive(focused && blink < 0.5f);
+    if (!focused || !text) return;
+    const Node& label = text->GetNode();
+    const Rect box = label.LocalRect();
+    const float width = text->Layout().size.x;
+    const HAlign align = text->Style().align;
+    const float end = align == HAlign::Left    ? box.x + width
+                      : align == HAlign::Right ? box.Max().x
+                                               : box.Center().x + width / 2;
+    caret->SetWorldPosition(label.ToScreen({end, box.Center().y}));
+}
+
 void InputField::Changed() {
+    blink = 0;
     Show();
     Invoke(onValueChanged, value);
 }

@@ -20,7 +20,7 @@ bool Inside(const Node& node, Vec2 screenPoint) {
 
 // Children are drawn after their parent and later siblings after earlier ones, so the walk runs backwards.
 Node* HitIn(Node& node, Vec2 point) {
-    if (!node.IsActiveSelf() || node.IsDestroying()) return nullptr;
+    if (!node.IsActiveSelf() || node.IsDestroying() || HiddenByLayer(node)) return nullptr;
     if (auto* group = node.Get<Group>(); group && group->IsEnabled() && !group->blocksPointer) return nullptr;
     if (node.Get<ClipRect>() && !Inside(node, point)) return nullptr;
     const auto& children = node.Children();

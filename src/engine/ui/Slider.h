@@ -30,7 +30,7 @@ public:
     unsigned PointerKinds() const override { return Press | Drag; }
     void OnPointerDown(const PointerEvent& event) override { Follow(event); }
     void OnDrag(const PointerEvent& event) override { Follow(event); }
-    void Awake() override { Show(); }
+    void Start() override { Show(); }
 
 private:
     void Follow(const PointerEvent& event);

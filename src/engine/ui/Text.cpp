@@ -16,19 +16,19 @@ Text& Text::SetText(std::string value) {
 Text& Text::SetStyle(const TextStyle& value) {
     style = value;
     SetColor(value.color);
-    cache.valid = false;
+    cache.valid = preferred.valid = false;
     return *this;
 }
 
 Text& Text::SetFontSize(float size) {
     style.size = size;
-    cache.valid = false;
+    cache.valid = preferred.valid = false;
     return *this;
 }
 
 Text& Text::SetMaxWidth(float width) {
     maxWidth = width;
-    cache.valid = false;
+    cache.valid = preferred.valid = false;
     return *this;
 }
 
@@ -56,6 +56,13 @@ const TextLayout& Text::Layout() const {
 }
 
 Vec2 Text::PreferredSize() const {
+    const Color color = DrawColor();
+    if (preferred.valid && preferred.text == text && preferred.color == color) return preferred.size;
+    preferred = {true, text, color, Measure()};
+    return preferred.size;
+}
+
+Vec2 Text::Measure() const {
     const TextStyle effective = Effective();
     const Vec2 natural = LayoutText(text, effective, {0, 0}).preferredSize;
     if (maxWidth <= 0 || natural.x <= maxWidth) return natural;

@@ -33,6 +33,7 @@ public:
 
 private:
     TextStyle Effective() const;
+    Vec2 Measure() const;
 
     std::string text;
     TextStyle style;
@@ -46,6 +47,14 @@ private:
         TextLayout layout;
     };
     mutable Cache cache;
+    // The layout pass asks every frame; the answer changes only with the text, style, colour or width limit.
+    struct Preferred {
+        bool valid = false;
+        std::string text;
+        Color color;
+        Vec2 size;
+    };
+    mutable Preferred preferred;
 };
 
 }  // namespace qv

@@ -1,9 +1,11 @@
 #include "engine/ui/UiDriver.h"
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "engine/render/InputEvent.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace qv {
@@ -25,6 +27,9 @@ Node* UiDriver::Search(std::string_view path) const {
     roots.insert(roots.end(), scenes.rbegin(), scenes.rend());
     for (Node* at : roots) {
         std::string_view rest = path;
+        // The path may begin with the scene's own name.
+        if (const auto slash = rest.find('/'); rest.substr(0, slash) == at->Name())
+            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
         while (at && !rest.empty()) {
             const auto slash = rest.find('/');
             at = at->FindAnywhere(rest.substr(0, slash));
@@ -47,13 +52,29 @@ Node& UiDriver::Find(std::string_view path) const {
     return *found;
 }
 
+// The part of the control that can be seen: inside the screen and inside every clip around it.
+std::optional<Rect> UiDriver::Visible(const Node& control) const {
+    Vec2 min = control.ScreenRect().Min(), max = control.ScreenRect().Max();
+    auto clip = [&](const Rect& r) {
+        min = glm::max(min, r.Min());
+        max = glm::min(max, r.Max());
+    };
+    clip({0, 0, engine.ScreenSize().x, engine.ScreenSize().y});
+    for (const Node* at = control.Parent(); at; at = at->Parent())
+        if (at->Get<ClipRect>()) clip(at->ScreenRect());
+    if (max.x <= min.x || max.y <= min.y) return std::nullopt;
+    return Rect::Between(min, max);
+}
+
 Vec2 UiDriver::Reach(std::string_view path) const {
     Node& control = Find(path);
     if (control.EffectiveOpacity() <= 0) throw UiFailure(fmt::format("\"{}\" is faded out", path));
-    const Vec2 point = control.ScreenRect().Center();
-    const Vec2 screen = engine.ScreenSize();
-    if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y)
-        throw UiFailure(fmt::format("\"{}\" is off screen, at ({}, {})", path, point.x, point.y));
+    const std::optional<Rect> visible = Visible(control);
+    if (!visible) {
+        const Vec2 at = control.ScreenRect().Center();
+        throw UiFailure(fmt::format("\"{}\" is off screen or clipped away, at ({}, {})", path, at.x, at.y));
+    }
+    const Vec2 point = visible->Center();
     Node* hit = engine.GetPointer().HitTest(point);
     if (!hit) throw UiFailure(fmt::format("\"{}\" does not take the pointer", path));
     if (!Within(*hit, control)) throw UiFailure(fmt::format("\"{}\" is covered by \"{}\"", path, hit->Path()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -26,8 +27,8 @@ public:
     /// The active node at `path`, or a `UiFailure`.
     Node& Find(std::string_view path) const;
     bool Exists(std::string_view path) const;
-    /// The point a finger would touch: the centre of the control, which must be on screen, shown, and the topmost
-    /// thing there that takes the pointer (or inside it).
+    /// The point a finger would touch: the centre of the control's visible part (on screen, inside its clips), which
+    /// must be shown and the topmost thing there that takes the pointer, or lie inside it.
     Vec2 Reach(std::string_view path) const;
 
     void Tap(std::string_view path);
@@ -43,6 +44,7 @@ public:
 
 private:
     Node* Search(std::string_view path) const;
+    std::optional<Rect> Visible(const Node& control) const;
 
     Engine& engine;
     float frameSeconds;

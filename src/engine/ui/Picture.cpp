@@ -1,33 +1,33 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 
 #include "engine/assets/SpriteStore.h"
 #include "engine/scene/Node.h"
 
 namespace qv {
 
-Image::Image(std::string_view spriteName) : Graphic(true) {
+Picture::Picture(std::string_view spriteName) : Graphic(true) {
     SetSprite(spriteName);
 }
 
-Image& Image::SetSprite(const Sprite* value) {
+Picture& Picture::SetSprite(const Sprite* value) {
     sprite = value;
     if (sprite && sprite->HasBorder() && kind == Kind::Simple) kind = Kind::Sliced;
     return *this;
 }
 
-Image& Image::SetSprite(std::string_view name) {
+Picture& Picture::SetSprite(std::string_view name) {
     return SetSprite(SpriteStore::Instance().Find(name));
 }
 
-void Image::SetNativeSize() {
+void Picture::SetNativeSize() {
     if (sprite) GetNode().SetSize(sprite->size);
 }
 
-Vec2 Image::PreferredSize() const {
+Vec2 Picture::PreferredSize() const {
     return sprite ? sprite->size : GetNode().Size();
 }
 
-void Image::Draw(DrawList& list, const Affine& world, float opacity) const {
+void Picture::Draw(DrawList& list, const Affine& world, float opacity) const {
     static const Sprite plain;
     const Sprite& shown = sprite ? *sprite : plain;
     const Rect rect = GetNode().LocalRect();

@@ -10,18 +10,18 @@
 namespace qv {
 
 /// A sprite, or a plain colour without one, in the node's rectangle. Takes the pointer unless told not to.
-class Image : public Graphic, public Filled, public Sized {
+class Picture : public Graphic, public Filled, public Sized {
 public:
     enum class Kind { Simple, Sliced, Tiled, Filled };
 
-    Image() : Graphic(true) {}
+    Picture() : Graphic(true) {}
     /// The baked sprite of that name; nine-sliced when it has a border.
-    explicit Image(std::string_view spriteName);
+    explicit Picture(std::string_view spriteName);
 
     const Sprite* GetSprite() const { return sprite; }
     /// None draws a plain rectangle of the colour.
-    Image& SetSprite(const Sprite* value);
-    Image& SetSprite(std::string_view name);
+    Picture& SetSprite(const Sprite* value);
+    Picture& SetSprite(std::string_view name);
     /// Sizes the node to the sprite's own size.
     void SetNativeSize();
 
