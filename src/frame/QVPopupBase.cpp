@@ -3,7 +3,7 @@
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Picture.h"
 #include "frame/NotificationCenter.h"
 #include "frame/SoundManager.h"
 
@@ -33,7 +33,7 @@ void QVPopupBase::Setup() {
     if (!X1) return;
     Node& enlarge = X1->AddChild(EnlargeName);
     enlarge.SetSize({EnlargeSide, EnlargeSide});
-    enlarge.Add<Image>().SetColor(Color{1, 1, 1, 0});
+    enlarge.Add<Picture>().SetColor(Color{1, 1, 1, 0});
     Swing(1);
 }
 

@@ -1,8 +1,8 @@
 #include "frame/QVToolTip.h"
 
 #include "engine/scene/Node.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 
 namespace qv {
@@ -34,13 +34,13 @@ QVToolTip& QVToolTip::Build(Node& parent) {
     Node& shape = tick.AddChild("Shape");
     shape.SetSize({TickSide, TickSide});
     shape.SetRotation(45);
-    auto& shapeImage = shape.Add<Image>();
+    auto& shapeImage = shape.Add<Picture>();
     shapeImage.SetColor(BubbleColor);
     shapeImage.SetTakesPointer(false);
     tip.Tick = tick;
 
     Node& hint = content.AddChild("Hint");
-    hint.Add<Image>().SetColor(BubbleColor);
+    hint.Add<Picture>().SetColor(BubbleColor);
     auto& column = hint.Add<LinearLayout>(LinearLayout::Axis::Column);
     column.padding = {28, 22, 28, 22};
     hint.Add<FitToContent>();
