@@ -18,7 +18,7 @@ void SceneManager::GotoScene(std::string name) {
         return;
     }
     // Over a load under way, the scene on screen is still the one to take down.
-    if (loading.empty()) oldScene = CurrentScene;
+    if (loading.empty()) oldScene = shownScene;
     CurrentScene = std::move(name);
     Log::Debug("SCENE LOADING : {}", CurrentScene);
     Engine& engine = *Engine::Current();
@@ -41,6 +41,7 @@ void SceneManager::Loaded(int mine, Node* scene) {
     Log::Debug("SCENE LOADED : {}", CurrentScene);
     if (CurrentScene != PreLaunchScene) UnloadOldScene();
     oldSceneInstance = scene;
+    shownScene = CurrentScene;
 }
 
 void SceneManager::UnloadOldScene() {

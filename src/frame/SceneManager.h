@@ -36,6 +36,8 @@ private:
     void UnloadOldScene();
 
     std::string oldScene;
+    /// The name of the scene on screen, which a failed load leaves in place.
+    std::string shownScene = PreLaunchScene;
     /// The scene on screen that this service loaded; null while the boot scene shows.
     Ref<Node> oldSceneInstance;
     std::string loading;
