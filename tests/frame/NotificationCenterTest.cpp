@@ -37,11 +37,11 @@ TEST_F(NotificationCenterTest, DeliversOnTheMainThreadInPostingOrderNeverInsideT
     Ear& ear = AddEar(scene, "ear");
     ear.Listen(TypeA);
     ear.Listen(TypeB);
-    ear.subscribeNotification(static_cast<QVConstants::NotifType>(20),
+    ear.subscribeNotification(QVConstants::NotifType::UpdateHeader,
                               [&](const Notification&) { threads.push_back(std::this_thread::get_id()); });
 
     std::thread([&] {
-        bus.PostNotification(&ear, static_cast<QVConstants::NotifType>(20));
+        bus.PostNotification(&ear, QVConstants::NotifType::UpdateHeader);
         bus.PostNotification(&ear, TypeB, true);
     }).join();
     Post(TypeA);
