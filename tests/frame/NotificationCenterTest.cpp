@@ -12,9 +12,8 @@ namespace qv {
 class ListeningService : public QVSingleton<ListeningService> {
 public:
     std::vector<std::string>* heard = nullptr;
-    void Start() override {
-        subscribeNotification(testing::TypeA, [this](const Notification&) { heard->push_back("service"); });
-    }
+    void Start() override { subscribeNotification(testing::TypeA, &ListeningService::Heard); }
+    void Heard(const Notification&) { heard->push_back("service"); }
 };
 
 namespace {
