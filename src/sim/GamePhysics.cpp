@@ -32,6 +32,7 @@ bool IsOverlapLeaving(const MatchData& match, const QVCollision& c) {
 }  // namespace
 
 GamePhysics::Colliders GamePhysics::state;
+Vec2 GamePhysics::lastMoveStart{0, 0};
 
 struct GamePhysics::Frame {
     int barHits = 0;
@@ -216,6 +217,7 @@ MatchData& GamePhysics::UpdatePosAndCheckCollisions(MatchData& match, float dt, 
     frame.lastMoveFrom = match.BallPosition;
     Step(match, dt, now, LineTypeSet{}, frame);
     if (!match.IsMulti) KeepInField(match, frame);
+    lastMoveStart = frame.lastMoveFrom;
     return match;
 }
 

@@ -50,6 +50,8 @@ public:
 
     /// Moves the ball through one frame of `dt` seconds, meeting every collider on its way.
     static MatchData& UpdatePosAndCheckCollisions(MatchData& match, float dt, double now);
+    /// Where the ball's last straight move of the last frame began: a goal went in where this move met the line.
+    static Vec2 LastMoveStart() { return lastMoveStart; }
     /// The earliest contact of the movement `movement`; of contacts at the same time the first listed.
     static std::optional<QVCollision> GetFirstCollide(MatchData& match, Vec2 movement, LineTypeSet excluded,
                                                       double now);
@@ -82,6 +84,7 @@ private:
     static void KeepInField(MatchData& match, const Frame& frame);
 
     static Colliders state;
+    static Vec2 lastMoveStart;
 };
 
 }  // namespace qv

@@ -37,7 +37,7 @@ bool QVBotBase::BoosterMomentCame(const MatchData& m, BoosterTypes kind, float p
     const int p1Score = m.P1.Score;
     const int p2Score = m.P2.Score;
     if (kind == BoosterTypes::double_goal ? p1Score <= p2Score : p1Score < p2Score) return false;
-    if (!(now - m.StartedAt > boosterUseTimes.at(kind) * 1000.0)) return false;
+    if (!(now - m.StartedAt > BoosterUseTime(kind) * 1000.0)) return false;
 
     const StadiumData& stad = m.Stad;
     const float w = stad.Width;

@@ -32,7 +32,7 @@ QVBotBase::QVBotBase(MatchData& m, EmoteCallback emoteFunc) : config(&ConfigOf(m
     isStupid = m.P2.Trophy <= C::PLAYER_NEED_HELP_RANK;
     const float gameTime = m.Stad.GameTime;
     const auto schedule = [&](BoosterTypes kind, float lo, float hi) {
-        boosterUseTimes[kind] = static_cast<int>(Random::Range(lo * gameTime, hi * gameTime));
+        boosterUseTimes.at(static_cast<size_t>(kind)) = static_cast<int>(Random::Range(lo * gameTime, hi * gameTime));
     };
     schedule(BoosterTypes::cannon, 0.1f, 0.5f);
     schedule(BoosterTypes::extra_time, 0.85f, 0.99f);

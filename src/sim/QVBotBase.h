@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <functional>
-#include <map>
 
 #include "frame/QVConstants.h"
 #include "model/MatchData.h"
@@ -37,8 +37,8 @@ public:
 
     static constexpr std::array<float, 2> RESPONSE_TIMES{0.05f, 0.9f};
 
-    /// Seconds after the start before which the opponent does not play each booster kind.
-    const std::map<BoosterTypes, int>& BoosterUseTimes() const { return boosterUseTimes; }
+    /// Seconds after the start before which the opponent does not play booster `kind`.
+    int BoosterUseTime(BoosterTypes kind) const { return boosterUseTimes.at(static_cast<size_t>(kind)); }
     const BotConfig& Config() const { return *config; }
     bool IsStupid() const { return isStupid; }
     Vec2 Target() const { return target; }
@@ -82,7 +82,8 @@ protected:
     double lastBoosterUsedAt = 0;
     float yrand = 0;
     EmoteCallback emoteFunc;
-    std::map<BoosterTypes, int> boosterUseTimes;
+    // By booster id, which runs up to 20.
+    std::array<int, 21> boosterUseTimes{};
     bool tutorailActive = false;
     bool shouldDraw = true;
     bool shouldHit = true;

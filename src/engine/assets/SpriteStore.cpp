@@ -10,6 +10,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Display.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/ShelfPacker.h"
 
@@ -82,10 +83,15 @@ struct SpriteStore::State {
         const auto path = folder / "index.json";
         std::ifstream file(path);
         if (!file) return Log::Error("No sprite index at {}", path.string());
-        try {
-            for (const auto& item : Json::parse(file)) Add(item);
-        } catch (const std::exception& failure) {
-            Log::Error("The sprite index {} is broken: {}", path.string(), failure.what());
+        const Json index = Json::parse(file, nullptr, false);
+        if (!index.is_array()) return Log::Error("The sprite index {} is broken", path.string());
+        // A broken entry costs only its own sprite.
+        for (const auto& item : index) {
+            try {
+                Add(item);
+            } catch (const std::exception& failure) {
+                Log::Error("A sprite of {} is broken: {}", path.string(), failure.what());
+            }
         }
     }
 
@@ -191,6 +197,11 @@ void SpriteStore::Pack(std::string_view name) {
         if (!image || image->width == 0 || image->height == 0) {
             Log::Error("The sprite {} has no picture {}", sprite, entry.file);
             continue;
+        }
+        // A picture far finer than the window shows it is averaged down to the window's pixels.
+        const float fineness = Display::PixelScale() * entry.sprite.size.x / float(image->width);
+        if (fineness < 0.75f) {
+            image = Shrunk(*image, int(std::ceil(image->width * fineness)), int(std::ceil(image->height * fineness)));
         }
         area += std::size_t(image->width + 2 * Extrude) * (image->height + 2 * Extrude);
         pictures.emplace_back(&entry, std::move(*image));

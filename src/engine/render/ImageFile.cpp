@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -30,6 +32,39 @@ std::optional<Image> ReadImage(const std::filesystem::path& path) {
     }
     SDL_FreeSurface(surface);
     return image;
+}
+
+namespace {
+
+/// One pass of the box filter: squeezes the rows (or, transposed, the columns) of `source` to `length` pixels.
+Image ShrinkRows(const Image& source, int length, bool transpose) {
+    const int sourceLength = transpose ? source.height : source.width;
+    const int lines = transpose ? source.width : source.height;
+    Image target = transpose ? Image(lines, length) : Image(length, lines);
+    const double step = double(sourceLength) / length;
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < length; ++i) {
+            const double from = i * step, to = from + step;
+            double sum[4] = {0, 0, 0, 0};
+            for (int s = int(from); s < std::min(sourceLength, int(std::ceil(to))); ++s) {
+                const double weight = std::min(to, s + 1.0) - std::max(from, double(s));
+                const std::uint8_t* p = transpose ? source.Row(s) + line * 4 : source.Row(line) + s * 4;
+                for (int c = 0; c < 4; ++c) sum[c] += p[c] * weight;
+            }
+            std::uint8_t* q = transpose ? target.Row(i) + line * 4 : target.Row(line) + i * 4;
+            for (int c = 0; c < 4; ++c) q[c] = std::uint8_t(std::min(255.0, std::round(sum[c] / step)));
+        }
+    }
+    return target;
+}
+
+}  // namespace
+
+Image Shrunk(const Image& image, int width, int height) {
+    width = std::clamp(width, 1, image.width);
+    height = std::clamp(height, 1, image.height);
+    const Image narrow = width < image.width ? ShrinkRows(image, width, false) : image;
+    return height < image.height ? ShrinkRows(narrow, height, true) : narrow;
 }
 
 bool WritePng(const Image& image, const std::filesystem::path& path) {

@@ -3,10 +3,14 @@
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
+#include "engine/core/Clock.h"
 #include "engine/render/InputEvent.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/MainLoop.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/Text.h"
 
 namespace qv {
 namespace {
@@ -20,6 +24,21 @@ bool Within(const Node& node, const Node& ancestor) {
 }  // namespace
 
 UiDriver::UiDriver(Engine& engine, float frameSeconds) : engine(engine), frameSeconds(frameSeconds) {}
+
+UiDriver::UiDriver(MainLoop& loop, ManualClock& clock, float frameSeconds)
+    : engine(loop.GetEngine()), loop(&loop), clock(&clock), frameSeconds(frameSeconds) {}
+
+void UiDriver::Send(const InputEvent& event) {
+    if (Window* window = loop ? loop->GetWindow() : nullptr) return window->Queue(event);
+    engine.Feed(event);
+}
+
+std::string UiDriver::TextOf(std::string_view path) const {
+    const Node& node = Find(path);
+    const Text* label = node.GetInChildren<Text>();
+    if (!label) throw UiFailure(fmt::format("\"{}\" shows no text", path));
+    return label->GetText();
+}
 
 Node* UiDriver::Search(std::string_view path) const {
     std::vector<Node*> roots{&engine.Persistent()};
@@ -91,34 +110,40 @@ void UiDriver::Drag(std::string_view path, Vec2 offset, int steps) {
 }
 
 void UiDriver::TapAt(Vec2 point) {
-    engine.Feed({.kind = InputEvent::Kind::PointerDown, .position = point});
+    Send({.kind = InputEvent::Kind::PointerDown, .position = point});
     Frames();
-    engine.Feed({.kind = InputEvent::Kind::PointerUp, .position = point});
+    Send({.kind = InputEvent::Kind::PointerUp, .position = point});
     Frames();
 }
 
 void UiDriver::DragAt(Vec2 from, Vec2 to, int steps) {
-    engine.Feed({.kind = InputEvent::Kind::PointerDown, .position = from});
+    Send({.kind = InputEvent::Kind::PointerDown, .position = from});
     Frames();
     for (int step = 1; step <= steps; ++step) {
-        engine.Feed({.kind = InputEvent::Kind::PointerMove, .position = from + (to - from) * (float(step) / steps)});
+        Send({.kind = InputEvent::Kind::PointerMove, .position = from + (to - from) * (float(step) / steps)});
         Frames();
     }
-    engine.Feed({.kind = InputEvent::Kind::PointerUp, .position = to});
+    Send({.kind = InputEvent::Kind::PointerUp, .position = to});
     Frames();
 }
 
 void UiDriver::Back() {
-    engine.Feed({.kind = InputEvent::Kind::Back});
+    Send({.kind = InputEvent::Kind::Back});
     Frames();
 }
 
 void UiDriver::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) engine.Tick(frameSeconds);
+    for (int frame = 0; frame < count; ++frame) Step(frameSeconds);
 }
 
 void UiDriver::Seconds(float span) {
-    for (; span > 1e-6f; span -= frameSeconds) engine.Tick(std::min(span, frameSeconds));
+    for (; span > 1e-6f; span -= frameSeconds) Step(std::min(span, frameSeconds));
+}
+
+void UiDriver::Step(float seconds) {
+    if (clock) clock->Advance(std::chrono::duration<double>(seconds));
+    if (loop) return loop->RunOnce();
+    engine.Tick(seconds);
 }
 
 }  // namespace qv
