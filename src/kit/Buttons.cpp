@@ -43,21 +43,24 @@ Picture& FaceIcon(Node& face, std::string_view icon, Vec2 size) {
 
 }  // namespace
 
-Piece Button(Node& parent, ButtonRole role, std::string label) {
+Piece Button(Parent to, ButtonRole role, std::string label) {
+    Node& parent = to;
     Node* face = nullptr;
     Node& node = Base(parent, role, ButtonSize, face);
     FaceLabel(*face, std::move(label), TextRole::Button);
     return Finish(node);
 }
 
-Piece IconButton(Node& parent, ButtonRole role, std::string_view icon) {
+Piece IconButton(Parent to, ButtonRole role, std::string_view icon) {
+    Node& parent = to;
     Node* face = nullptr;
     Node& node = Base(parent, role, IconButtonSize, face);
     FaceIcon(*face, icon, IconButtonSize * 0.62f);
     return Finish(node);
 }
 
-Piece PriceButton(Node& parent, ButtonRole role, std::string_view icon, std::string amount) {
+Piece PriceButton(Parent to, ButtonRole role, std::string_view icon, std::string amount) {
+    Node& parent = to;
     Node* face = nullptr;
     Node& node = Base(parent, role, ButtonSize, face);
     FaceIcon(*face, icon, {64, 64}).GetNode().SetAnchors({0, 0.5f}).SetPosition({44, 0});
@@ -66,7 +69,8 @@ Piece PriceButton(Node& parent, ButtonRole role, std::string_view icon, std::str
     return Finish(node);
 }
 
-Piece CloseButton(Node& parent) {
+Piece CloseButton(Parent to) {
+    Node& parent = to;
     Node* face = nullptr;
     Node& node = Base(parent, Red, {92, 100}, face);
     node.SetName("Close");

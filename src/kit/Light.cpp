@@ -20,17 +20,20 @@ Piece Light(Node& parent, std::string name, std::string_view sprite, float diame
 
 }  // namespace
 
-Piece Glow(Node& parent, float diameter, Color tint) {
+Piece Glow(Parent to, float diameter, Color tint) {
+    Node& parent = to;
     return Light(parent, "Glow", "ui/glow", diameter, tint);
 }
 
-Piece Rays(Node& parent, float diameter, Color tint) {
+Piece Rays(Parent to, float diameter, Color tint) {
+    Node& parent = to;
     Piece rays = Light(parent, "Rays", "ui/rays", diameter, tint.WithAlpha(tint.a * 0.55f));
     rays.GetNode().Add<Turning>(RaysSpeed);
     return rays;
 }
 
-Piece LoadingOverlay(Node& parent) {
+Piece LoadingOverlay(Parent to) {
+    Node& parent = to;
     Node& node = parent.AddChild("Loading");
     node.Stretch();
     // Rounded like a well, so that it also sits well on a panel rather than the whole screen.

@@ -46,7 +46,8 @@ qv::Text& Figure(Node& parent, std::string text, float size) {
 
 }  // namespace
 
-Piece TabBar(Node& parent, Vec2 size, std::vector<std::string> labels, int selected) {
+Piece TabBar(Parent to, Vec2 size, std::vector<std::string> labels, int selected) {
+    Node& parent = to;
     Node& node = build::Child(parent, "Tabs", size);
     build::Art(node, "ui/segment_bar");
     auto& tabs = node.Add<Tabs>();
@@ -68,7 +69,8 @@ Piece TabBar(Node& parent, Vec2 size, std::vector<std::string> labels, int selec
     return Piece(node);
 }
 
-Piece Progress(Node& parent, float width, Color fill) {
+Piece Progress(Parent to, float width, Color fill) {
+    Node& parent = to;
     Node& node = build::Child(parent, "Progress", {width, TrackHeight});
     build::Art(node, "ui/progress_track");
     auto& bar = node.Add<ProgressBar>();
@@ -79,14 +81,16 @@ Piece Progress(Node& parent, float width, Color fill) {
     return Piece(node);
 }
 
-Piece Badge(Node& parent, int count) {
+Piece Badge(Parent to, int count) {
+    Node& parent = to;
     Node& node = build::Child(parent, "Badge", {52, 52});
     build::Art(node, count > 0 ? "ui/badge" : "ui/badge_alert").SetTakesPointer(false);
     if (count > 0) Figure(node, count > 99 ? "99+" : std::to_string(count), 28).GetNode().SetY(2);
     return Piece(node);
 }
 
-Piece Tag(Node& parent, std::string text, ButtonRole color) {
+Piece Tag(Parent to, std::string text, ButtonRole color) {
+    Node& parent = to;
     const float width = std::max(80.0f, 18.0f * static_cast<float>(text.size()) + 40);
     Node& node = build::Child(parent, "Tag", {width, 44});
     build::Art(node, TagSprite(color)).SetTakesPointer(false);
@@ -99,7 +103,8 @@ Piece Tag(Node& parent, std::string text, ButtonRole color) {
     return Piece(node);
 }
 
-Piece Icon(Node& parent, std::string_view sprite, Vec2 size) {
+Piece Icon(Parent to, std::string_view sprite, Vec2 size) {
+    Node& parent = to;
     Node& node = parent.AddChild("Icon");
     Picture& picture = build::Art(node, sprite);
     picture.preserveAspect = true;
@@ -111,7 +116,8 @@ Piece Icon(Node& parent, std::string_view sprite, Vec2 size) {
     return Piece(node);
 }
 
-Piece Amount(Node& parent, std::string_view icon, std::string amount, float width) {
+Piece Amount(Parent to, std::string_view icon, std::string amount, float width) {
+    Node& parent = to;
     Node& node = build::Child(parent, "Amount", {width, 60});
     build::Art(node, "ui/well_pill");
     Icon(node, icon, {84, 84}).Left(-26);

@@ -53,4 +53,16 @@ private:
     Node* node;
 };
 
+/// Where a kit piece goes: a node, a screen's reference to one, or a piece just built.
+class Parent {
+public:
+    Parent(Node& node) : node(node) {}
+    Parent(const Ref<Node>& node) : node(*node) {}
+    Parent(const Piece& piece) : node(piece.GetNode()) {}
+    operator Node&() const { return node; }
+
+private:
+    Node& node;
+};
+
 }  // namespace qv::kit

@@ -34,20 +34,23 @@ constexpr float RibbonOverhang = 12;
 
 }  // namespace
 
-Piece Dim(Node& parent) {
+Piece Dim(Parent to) {
+    Node& parent = to;
     Node& node = parent.AddChild("Dim");
     node.Stretch();
     node.Add<Picture>().SetColor(palette::Scrim);
     return Piece(node);
 }
 
-Piece Dialog(Node& parent, Vec2 size) {
+Piece Dialog(Parent to, Vec2 size) {
+    Node& parent = to;
     Node& node = build::Child(parent, "Dialog", size);
     build::Art(node, "ui/popup");
     return Piece(node);
 }
 
-Piece Ribbon(Node& parent, std::string title, ButtonRole color) {
+Piece Ribbon(Parent to, std::string title, ButtonRole color) {
+    Node& parent = to;
     // Clear of the close button on the corner, yet long enough for its fixed ends.
     const float width = std::clamp(parent.Size().x * 0.74f, 420.0f, std::max(420.0f, parent.Size().x - 250));
     Node& node = build::Child(parent, "Ribbon", {width, RibbonHeight});
@@ -60,7 +63,8 @@ Piece Ribbon(Node& parent, std::string title, ButtonRole color) {
     return Piece(node).Top(-RibbonHeight / 2 + RibbonOverhang);
 }
 
-Piece Frame(Node& parent, Vec2 size, std::string title) {
+Piece Frame(Parent to, Vec2 size, std::string title) {
+    Node& parent = to;
     Piece dialog = Dialog(parent, size);
     Ribbon(dialog, std::move(title));
     Piece close = CloseButton(dialog);
@@ -68,25 +72,29 @@ Piece Frame(Node& parent, Vec2 size, std::string title) {
     return dialog;
 }
 
-Piece Panel(Node& parent, Vec2 size, Look look) {
+Piece Panel(Parent to, Vec2 size, Look look) {
+    Node& parent = to;
     Node& node = build::Child(parent, "Panel", size);
     build::Art(node, LookSprite("ui/panel", look));
     return Piece(node);
 }
 
-Piece Well(Node& parent, Vec2 size, bool pill) {
+Piece Well(Parent to, Vec2 size, bool pill) {
+    Node& parent = to;
     Node& node = build::Child(parent, "Well", size);
     build::Art(node, pill ? "ui/well_pill" : "ui/well");
     return Piece(node);
 }
 
-Piece ListRow(Node& parent, Vec2 size, Look look) {
+Piece ListRow(Parent to, Vec2 size, Look look) {
+    Node& parent = to;
     Node& node = build::Child(parent, "Row", size);
     build::Art(node, LookSprite("ui/row", look));
     return Piece(node);
 }
 
-Piece Card(Node& parent, Rarity rarity, std::string_view icon, std::string name) {
+Piece Card(Parent to, Rarity rarity, std::string_view icon, std::string name) {
+    Node& parent = to;
     Node& node = build::Child(parent, "Card", {240, 312});
     build::Art(node, CardSprite(rarity));
     Icon(node, icon, {240 * 0.68f, 240 * 0.68f}).At({0, 22});
