@@ -48,6 +48,8 @@ Piece Dialog(Parent parent, Vec2 size);
 Piece Ribbon(Parent parent, std::string title, ButtonRole color = Violet);
 /// A popup frame with its ribbon title and close button (children "Ribbon" and "Close").
 Piece Frame(Parent parent, Vec2 size, std::string title);
+/// The mark of a frame's or close button's X, which a slide-in popup swings; null when there is none.
+Node* CloseMark(Node& frameOrButton);
 Piece Panel(Parent parent, Vec2 size, Look look = Look::Plain);
 /// A sunken well for counters, tracks, lists and empty slots; a pill when `pill`.
 Piece Well(Parent parent, Vec2 size, bool pill = false);

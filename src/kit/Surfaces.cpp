@@ -72,6 +72,11 @@ Piece Frame(Parent to, Vec2 size, std::string title) {
     return dialog;
 }
 
+Node* CloseMark(Node& frameOrButton) {
+    if (Node* mark = frameOrButton.Find("Close/Face/X")) return mark;
+    return frameOrButton.Find("Face/X");
+}
+
 Piece Panel(Parent to, Vec2 size, Look look) {
     Node& parent = to;
     Node& node = build::Child(parent, "Panel", size);
