@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <map>
 #include <set>
 
@@ -15,6 +14,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/ShelfPacker.h"
+#include "engine/render/Workers.h"
 
 namespace qv {
 namespace {
@@ -87,16 +87,7 @@ std::vector<std::pair<Entry*, std::optional<Image>>> ReadPictures(const std::fil
                                                                   const std::vector<Entry*>& entries) {
     std::vector<std::pair<Entry*, std::optional<Image>>> pictures;
     for (Entry* entry : entries) pictures.emplace_back(entry, std::nullopt);
-    constexpr std::size_t Threads = 3;
-    std::vector<std::future<void>> workers;
-    for (std::size_t first = 0; first < Threads; ++first) {
-        workers.push_back(std::async(std::launch::async, [&, first] {
-            for (std::size_t i = first; i < pictures.size(); i += Threads) {
-                pictures[i].second = ReadPicture(folder, *pictures[i].first);
-            }
-        }));
-    }
-    for (auto& worker : workers) worker.get();
+    RunOnWorkers(pictures.size(), [&](std::size_t i) { pictures[i].second = ReadPicture(folder, *pictures[i].first); });
     return pictures;
 }
 
