@@ -22,6 +22,15 @@ Area SheetAround(const std::array<Vec2, 4>& corners, Vec2 center, AreaType type)
     return {std::move(vertices), type};
 }
 
+void MoveSheet(CollidableObject& sheet, std::vector<CollidableObject>& edges, Vec2 center) {
+    std::vector<Vec2>& corners = sheet.Area.vertices;
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = C::ICE_SHEET_POINTS[i] + center;
+    for (size_t j = 0; j < edges.size(); ++j) {
+        edges[j].Ln->start = corners[j];
+        edges[j].Ln->end = corners[(j + 1) % corners.size()];
+    }
+}
+
 std::vector<CollidableObject> EdgesOf(const Area& area) {
     std::vector<CollidableObject> edges;
     for (LineRef& line : area.Lines()) edges.push_back(LineCollider(std::move(line)));
@@ -64,6 +73,12 @@ void GamePhysics::RecalculateAreaCollidables(MatchData& match) {
     }
     state.ArenaMySpecialAreaPos = stad.IcePos;
     state.ArenaOppSpecialAreaPos = stad.IcePos2;
+    if (state.MyArea && state.OppArea) {
+        // The sheets keep their shape: move them in place, which allocates nothing in play.
+        MoveSheet(*state.MyArea, state.MyAreaLimits, stad.IcePos);
+        MoveSheet(*state.OppArea, state.OppAreaLimits, stad.IcePos2);
+        return;
+    }
     const Area mine = SheetAround(C::ICE_SHEET_POINTS, stad.IcePos, AreaType::ice);
     const Area theirs = SheetAround(C::ICE_SHEET_POINTS, stad.IcePos2, AreaType::ice);
     state.MyAreaLimits = EdgesOf(mine);
