@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,12 +32,15 @@ QVBotC::QVBotC(MatchData& m, EmoteCallback emoteFunc) : QVBotBase(m, std::move(e
 
 void QVBotC::ConfigureBot(int extraRank) {
     if (tutorialGame) return;
-    const std::vector<std::string> values = BotManager::Instance().GetBotConfig(extraRank + config->ActualTrophy);
+    const int rank =
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(extraRank) + config->ActualTrophy,
+                                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const std::vector<std::string> values = BotManager::Instance().GetBotConfig(rank);
     std::array<float, 5> parsed{};
     for (size_t i = 0; i < parsed.size(); ++i) {
         const std::optional<float> value = i < values.size() ? ParseDecimal(values[i]) : std::nullopt;
         if (!value) {
-            Log::Warning("The difficulty table has no usable row for rank {}", extraRank + config->ActualTrophy);
+            Log::Warning("The difficulty table has no usable row for rank {}", rank);
             return;
         }
         parsed[i] = *value;
