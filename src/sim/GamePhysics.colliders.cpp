@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/QVConstants.h"
+#include "model/QVConstantsLines.h"
 
 namespace qv {
 
@@ -59,8 +59,8 @@ void GamePhysics::Init(MatchData& match) {
     state.P2MudAreaLimits.clear();
     state.P1Shield.reset();
     state.P2Shield.reset();
-    state.P1Lava = LineCollider(MakeLine(C::P1_LAVA_CRACK_START, C::P1_LAVA_CRACK_END, LineType::p1lava));
-    state.P2Lava = LineCollider(MakeLine(C::P2_LAVA_CRACK_START, C::P2_LAVA_CRACK_END, LineType::p2lava));
+    state.P1Lava = LineCollider(std::make_shared<Line>(C::P1_LAVA_CRACK));
+    state.P2Lava = LineCollider(std::make_shared<Line>(C::P2_LAVA_CRACK));
     listed.reserve(64);
     RecalculateAreaCollidables(match);
 }
