@@ -39,7 +39,7 @@ std::string GroupParams::ToCache() const {
     json["OldBall"] = OldBall;
     json["OldTrail"] = OldTrail;
     json["BotType"] = static_cast<int>(BotType);
-    return json.dump(4);
+    return json.dump(2);
 }
 
 }  // namespace qv

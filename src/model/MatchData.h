@@ -13,6 +13,9 @@
 
 namespace qv {
 
+class GoalData;
+class PosData;
+
 /// The whole state of one match, owned by the device once received and changed in place by the rules every frame.
 /// Side 1 (`P1`) is the device's player in a local match. Times are epoch milliseconds of the device clock.
 class MatchData {
@@ -95,6 +98,10 @@ public:
     PlayerData& Player(BlockTypes side) { return side == BlockTypes::p2 ? P2 : P1; }
     /// A booster of `type` runs, of `side` or, with `none`, of either side.
     bool IsBoosterActive(BoosterTypes type, BlockTypes side = BlockTypes::none) const;
+
+    /// The two-player channel's position update and goal.
+    void UpdateWithPosData(const PosData& update);
+    void UpdateWithGoalData(const GoalData& goal);
 
 private:
     qv::BallStatus ballStatus = qv::BallStatus::ingame;

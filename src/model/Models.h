@@ -19,3 +19,32 @@ QVConstants::SkillType ParseSkillType(std::string_view text);
 QVConstants::TestGroups ParseTestGroup(std::string_view text);
 
 }  // namespace qv::Models
+
+namespace qv::Models {
+
+/// Fallback `info`.
+QVConstants::AnnType ParseAnnType(std::string_view text);
+/// Fallback `offline`.
+QVConstants::ProfileStatus ParseProfileStatus(std::string_view text);
+/// Fallback `standart`.
+QVConstants::MissionBaseType ParsMissionBaseType(std::string_view text);
+/// Fallback `none`.
+QVConstants::MissionType ParsMissionType(std::string_view text);
+/// Fallback `none`.
+QVConstants::Rarity ParseRarity(std::string_view text);
+/// "fb", "gp" and "gc"; fallback `facebook`.
+QVConstants::SocialPlatform ParseSocialPlatform(std::string_view text);
+/// Fallback `booster`.
+QVConstants::ItemType ParseItemType(std::string_view text);
+/// Fallback `none`.
+QVConstants::ItemClass ParseItemClass(std::string_view text);
+/// Fallback `none` (-1); no server text gives `trophy`.
+QVConstants::RewardType ParseRewardType(std::string_view text);
+/// Fallback `gem`.
+QVConstants::Currency ParseCurrency(std::string_view text);
+/// "mixed_pack" gives `mixed_box`, and "mixed_box" the fallback `supply`.
+QVConstants::ShopSection ParseShopSection(std::string_view text);
+/// Fallback `passive`.
+QVConstants::LeaderboardStatus ParseLeaderboardStatus(std::string_view text);
+
+}  // namespace qv::Models

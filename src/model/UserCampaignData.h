@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Json.h"
+
+namespace qv {
+
+class JsonReader;
+
+/// A campaign offer of a shop product.
+class UserCampaignData {
+public:
+    std::string ProductId;
+    /// Device-clock epoch seconds: the server's "ends_at" moved by the login's time shift.
+    double EndsAt = 0;
+    bool Converted = false;
+    /// A time-limited offer of the main page, rather than a campaign of the shop's promotion section.
+    bool Offer = false;
+
+    UserCampaignData() = default;
+    UserCampaignData(const JsonReader& json, double serverDeltaTimeSec);
+
+    void MarkConverted() { Converted = true; }
+};
+
+}  // namespace qv
