@@ -291,7 +291,6 @@ inline constexpr std::array<TutorialType, 11> ALL_INGAME_TUTORIALS{
     TutorialType::show_my_power_bar,  TutorialType::show_my_power_ball, TutorialType::show_booster_panel,
     TutorialType::use_booster_cannon, TutorialType::ingame_last_info};
 
-
 /// An HTML colour (#rgb, #rgba, #rrggbb, #rrggbbaa or a plain name); opaque black when it cannot be read.
 Color ToColor(std::string_view text);
 /// The same with the alpha replaced; opaque black when it cannot be read.
