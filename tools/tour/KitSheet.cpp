@@ -65,7 +65,9 @@ void Cards(Node& s) {
         const float centre = Left + 70 + i * 148.0f;
         Piece card = Card(s, rarities[i], icons[i], names[i]).At({centre - 540, 960 - 1232});
         card.GetNode().SetScale(0.58f);
-        TextStyle style = Style(TextRole::Caption, RarityColor(rarities[i]));
+        // Lifted toward white, as captions on the night sky are.
+        const Color tone = RarityColor(rarities[i]) * 0.65f + Color::White * 0.35f;
+        TextStyle style = Style(TextRole::Caption, tone.WithAlpha(1));
         style.size = 24;
         style.weight = FontWeight::ExtraBold;
         style.upperCase = true;
