@@ -54,6 +54,10 @@ Piece Panel(Parent parent, Vec2 size, Look look = Look::Plain);
 /// A sunken well for counters, tracks, lists and empty slots; a pill when `pill`.
 Piece Well(Parent parent, Vec2 size, bool pill = false);
 Piece ListRow(Parent parent, Vec2 size, Look look = Look::Plain);
+/// A list that scrolls up and down in a well; its edges fade where they cut the rows. Rows go under
+/// `ListContent`, placed from its top, whose height the caller sets to what the rows need.
+Piece List(Parent parent, Vec2 size);
+Node* ListContent(Node& list);
 /// An item's card in its rarity's frame, with its icon and name.
 Piece Card(Parent parent, Rarity rarity, std::string_view icon, std::string name);
 

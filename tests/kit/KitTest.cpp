@@ -124,6 +124,26 @@ TEST_F(KitTest, TabsSelectTheTappedOneAndReportOnlyAChange) {
     EXPECT_EQ(bar.Find("Tab2")->Get<Picture>()->GetSprite(), nullptr);
 }
 
+TEST_F(KitTest, AListHidesTheRowsItCutsOffUntilADragBringsThemUp) {
+    Node& list = kit::List(screen, {600, 400});
+    Node& rows = *kit::ListContent(list);
+    rows.SetHeight(6 * 110);
+    int tapped = -1;
+    for (int i = 0; i < 6; ++i)
+        kit::Button(rows, kit::Blue, "Row")
+            .Name("Row" + std::to_string(i))
+            .Size({500, 100})
+            .Top(i * 110.0f)
+            .OnClick([&tapped, i] { tapped = i; });
+    finger.Frames();
+    EXPECT_NO_THROW(finger.Reach("List/Row0"));
+    EXPECT_THROW(finger.Reach("List/Row5"), UiFailure);
+    finger.Drag("List/Row2", {0, 400}, 10);
+    finger.Seconds(1);
+    finger.Tap("List/Row5");
+    EXPECT_EQ(tapped, 5);
+}
+
 TEST_F(KitTest, AProgressBarHoldsItsValueWithinZeroAndItsMax) {
     struct Case {
         int value, max;

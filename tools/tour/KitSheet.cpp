@@ -41,16 +41,19 @@ void Surfaces(Node& s) {
     Amount(row, "icons/gem", "360", 210).At({-120, 0});
     Amount(row, "icons/coin", "12,450", 230).At({130, 0});
 
-    const Look looks[] = {Look::Plain, Look::Claimable, Look::Special, Look::Done};
-    const char* names[] = {"Plain", "Claim", "Rare", "Done"};
-    for (int i = 0; i < 4; ++i) {
-        Piece r = Place(ListRow(s, {396, 92}, looks[i]), 656, 620 + i * 112.0f);
-        Label(r, names[i], TextRole::Heading, i == 3 ? palette::TextDisabled : palette::Text).Size({170, 60}).Left(30);
-        Progress(r, 170, i == 2 ? palette::Me : palette::Positive)
-            .Right(30)
+    const Look looks[] = {Look::Plain, Look::Claimable, Look::Special, Look::Done, Look::Plain};
+    const char* names[] = {"Plain", "Claim", "Rare", "Done", "Cut"};
+    Piece list = Place(List(s, {400, 470}), 652, 596);
+    Node& rows = *ListContent(list);
+    rows.SetHeight(5 * 100 + 8);
+    for (int i = 0; i < 5; ++i) {
+        Piece r = ListRow(rows, {368, 88}, looks[i]).Top(8 + i * 100.0f);
+        Label(r, names[i], TextRole::Heading, i == 3 ? palette::TextDisabled : palette::Text).Size({160, 60}).Left(26);
+        Progress(r, 160, i == 2 ? palette::Me : palette::Positive)
+            .Right(24)
             .GetNode()
             .Get<ProgressBar>()
-            ->SetValue(i + 1, 4);
+            ->SetValue(std::min(i + 1, 4), 4);
     }
 }
 
