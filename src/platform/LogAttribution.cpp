@@ -1,0 +1,12 @@
+#include "engine/core/Log.h"
+#include "platform/Attribution.h"
+
+namespace qv {
+
+void LogAttribution::TrackPurchase(std::string eventId, std::string transactionId, double revenue,
+                                   std::string currencyCode) {
+    Log::Info("Attribution event {}: purchase {} worth {} {}", eventId, transactionId.empty() ? "-" : transactionId,
+              revenue, currencyCode);
+}
+
+}  // namespace qv
