@@ -127,8 +127,13 @@ void UserDataManager::WakeUp(Callback onComplete) {
 }
 
 void UserDataManager::WipeCatalogueOnNewVersion() {
-    const std::string stored = Prefs().GetString(AppVersionKey);
+    const std::string stored = LoadLastAppVersion();
     if (!stored.empty() && stored == device.appVersion) return;
+    DeleteAllGameData();
+    SaveLastAppVersion();
+}
+
+void UserDataManager::DeleteAllGameData() {
     arenas.reset();
     items.reset();
     leagues.reset();
@@ -137,6 +142,13 @@ void UserDataManager::WipeCatalogueOnNewVersion() {
     boxes.reset();
     for (const std::string_view key : CatalogueKeys) Prefs().DeleteKey(key);
     Prefs().Save();
+}
+
+std::string UserDataManager::LoadLastAppVersion() const {
+    return Prefs().GetString(AppVersionKey);
+}
+
+void UserDataManager::SaveLastAppVersion() {
     WriteText(AppVersionKey, device.appVersion);
 }
 

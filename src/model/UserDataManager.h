@@ -259,6 +259,10 @@ private:
     void SaveList(std::string_view key, const std::optional<std::vector<int>>& list);
 
     void WipeCatalogueOnNewVersion();
+    /// Drops the held catalogue and deletes its seven keys; the group parameters stay.
+    void DeleteAllGameData();
+    std::string LoadLastAppVersion() const;
+    void SaveLastAppVersion();
     void LoadItemsData();
     void LoadCredentialsData();
     void LoadArenasData();

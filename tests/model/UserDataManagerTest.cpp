@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "model/DottedVersion.h"
+#include "platform/Adverts.h"
 #include "tests/model/ProfileFixture.h"
 #include "tests/model/StoreFixture.h"
 
@@ -312,6 +313,40 @@ TEST_F(UserDataManagerTest, ASlotCountOfZeroReadsAsTheProfiles) {
     EXPECT_EQ(store->LastBoosterSlotCount(), 3);
     store->SetLastBoosterSlotCount(2);
     EXPECT_EQ(store->LastBoosterSlotCount(), 2);
+}
+
+/// Answers the identifier request only when the test says so.
+class LaterAdverts : public Adverts {
+public:
+    std::function<void(AdvertisingId)> onAnswer;
+    void Start(const AdvertConfig&, Handlers) override {}
+    void Load() override {}
+    bool IsReady() const override { return false; }
+    void Show(std::string) override {}
+    void ReportPurchase(std::string, double, std::string) override {}
+    void RequestAdvertisingId(std::function<void(AdvertisingId)> answer) override { onAnswer = std::move(answer); }
+    void Poll() override {}
+};
+
+TEST_F(UserDataManagerTest, TheWakeUpEndsWithTheAdvertisingAnswerAndKeepsTheIdOnlyWhenTrackingIsAllowed) {
+    const std::pair<AdvertisingId, std::string> cases[] = {
+        {{"ad-1", true, ""}, "ad-1"},
+        {{"ad-2", false, ""}, ""},
+        {{"ad-3", true, "no service"}, ""},
+    };
+    for (const auto& [answer, idfa] : cases) {
+        LaterAdverts adverts;
+        UserDataManager later;
+        later.Use({preferences.get(), cipher.get(), &http, &adverts, std::string(testing::Address), "1.4.0", "DE"});
+        int woken = 0;
+        later.WakeUp([&] { ++woken; });
+        EXPECT_EQ(woken, 0);
+        ASSERT_TRUE(adverts.onAnswer);
+        adverts.onAnswer(answer);
+        EXPECT_EQ(woken, 1);
+        EXPECT_EQ(later.Idfa, idfa) << answer.id;
+        EXPECT_EQ(later.Country, "DE");
+    }
 }
 
 TEST(DottedVersion, ComparesNumbersFromTheLeftWithAMissingPartBelowAnyPresent) {
