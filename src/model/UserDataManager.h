@@ -133,6 +133,7 @@ public:
     QVProfile* Profile() { return profile.get(); }
     const QVProfile* Profile() const { return profile.get(); }
     void SetProfile(std::unique_ptr<QVProfile> value) { profile = std::move(value); }
+    void SetProfile(QVProfile value) { profile = std::make_unique<QVProfile>(std::move(value)); }
     Credentials* LoginCredentials() { return loginCredentials ? &*loginCredentials : nullptr; }
     ArenasData* Arenas() { return Held(arenas); }
     QVAllItemsData* Items() { return Held(items); }
