@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "frame/QVLocalizationManager.h"
 #include "model/CatalogueSet.h"
 #include "model/JsonRead.h"
 #include "platform/Adverts.h"
@@ -115,6 +116,11 @@ void UserDataManager::WakeUp(Callback onComplete) {
     LoadAppRated();
     if (!settings) SetSettings(QVSettings());
     Country = device.region;
+    // The text service sits below the store and cannot set it; it is woken first.
+    if (const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+        Locale.empty() && texts && texts->IsReady()) {
+        Locale = texts->GetLocale();
+    }
     LoadFreeGiftTime();
     if (!device.adverts) {
         Invoke(onComplete);

@@ -118,7 +118,7 @@ public:
     bool ResolutionSetted = false;
     std::string Idfa;
     std::string Country;
-    /// "en_US" or "tr_TR"; sent with the catalogue requests.
+    /// "en_US" or "tr_TR"; sent with the catalogue requests. Taken from the text service at wake-up when unset.
     std::string Locale;
 
     /// Throws std::invalid_argument without preferences or cipher.

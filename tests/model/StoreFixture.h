@@ -163,7 +163,6 @@ protected:
         store = std::make_unique<UserDataManager>();
         store->Use(
             {preferences.get(), cipher.get(), &http, nullptr, std::string(Address), std::move(appVersion), "TR"});
-        store->Locale = "en_US";
         bool woken = false;
         store->WakeUp([&] { woken = true; });
         EXPECT_TRUE(woken);

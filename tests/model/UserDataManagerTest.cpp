@@ -43,6 +43,7 @@ TEST_F(UserDataManagerTest, AFreshDeviceStartsWithTheDefaultsAndWritesVersionAnd
     EXPECT_EQ(store->FreeGiftAvailableAt(), UserDataManager::EarliestTime());
     EXPECT_FALSE(store->IsRegistered());
     EXPECT_EQ(store->Country, "TR");
+    EXPECT_EQ(store->Locale, "en_US") << "from the text service";
     EXPECT_TRUE(http.asked.empty());
 }
 
