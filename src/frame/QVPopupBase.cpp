@@ -4,14 +4,14 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/ui/Picture.h"
+#include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/SoundManager.h"
 
 namespace qv {
 namespace {
 
-constexpr auto PopupOpened = static_cast<QVConstants::NotifType>(10);
-constexpr auto PopupClosed = static_cast<QVConstants::NotifType>(11);
+using QVConstants::NotifType;
 constexpr Seconds SlideTime = 0.6s;
 constexpr Seconds CloseWait = 0.2s;
 constexpr Seconds FadeWait = 0.15s;
@@ -53,7 +53,7 @@ void QVPopupBase::Swing(float direction) {
 void QVPopupBase::Show(Callback done) {
     WithSound(&SoundManager::PlayPopupSlideIn);
     openTween = Animate(*this).LocalX(0, SlideTime).Ease(OutQuint).Then([this, done = std::move(done)] {
-        NotificationCenter::Post(this, PopupOpened, hidePageView);
+        NotificationCenter::Post(this, NotifType::PopupOpened, hidePageView);
         Invoke(done);
     });
 }
@@ -64,7 +64,7 @@ void QVPopupBase::Hide(bool destroy, Callback done) {
     closedCalled = true;
     openTween.Cancel();
     hideLoadingLayoutTween.Cancel();
-    NotificationCenter::Post(this, PopupClosed, hidePageView);
+    NotificationCenter::Post(this, NotifType::PopupClosed, hidePageView);
     WithSound(&SoundManager::PlayPopupSlideOut);
     Animate(*this)
         .LocalX(sWidth, SlideTime)

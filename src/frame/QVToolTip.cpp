@@ -6,12 +6,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
+#include "frame/NotifType.h"
 #include "frame/SoundManager.h"
 
 namespace qv {
 namespace {
 
-constexpr auto HideToolTip = static_cast<QVConstants::NotifType>(34);
 constexpr Seconds ShowWait = 0.2s;
 constexpr Seconds ScaleTime = 0.3s;
 
@@ -26,7 +26,7 @@ void QVToolTip::Start() {
     if (Tick) Tick->SetActive(false);
     if (Hint) Hint->SetScale(0);
     GetNode().SetActive(false);
-    subscribeNotification(HideToolTip, [this](const Notification&) { Hide(); });
+    subscribeNotification(QVConstants::NotifType::HideToolTip, [this](const Notification&) { Hide(); });
 }
 
 void QVToolTip::SetData(TooltipData data) {

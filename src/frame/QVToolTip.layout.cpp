@@ -39,11 +39,12 @@ QVToolTip& QVToolTip::Build(Node& parent) {
     shapeImage.SetTakesPointer(false);
     tip.Tick = tick;
 
+    // The column comes before the picture so that the bubble is sized by its text.
     Node& hint = content.AddChild("Hint");
-    hint.Add<Picture>().SetColor(BubbleColor);
     auto& column = hint.Add<LinearLayout>(LinearLayout::Axis::Column);
     column.padding = {28, 22, 28, 22};
     hint.Add<FitToContent>();
+    hint.Add<Picture>().SetColor(BubbleColor);
     tip.Hint = hint;
 
     Node& desc = hint.AddChild("Desc");

@@ -1,15 +1,13 @@
 #include "frame/SoundManager.h"
 
 #include "frame/EngineSoundOutput.h"
+#include "frame/QVConstants.h"
 
 namespace qv {
 namespace {
 
-// The numbers of the line kinds and the emotes, as the wire has them.
+// The wire numbers of the line kinds, which are defined with the field beyond this library.
 constexpr int WallLine = 1, P1BlockLine = 3, P2BlockLine = 4;
-constexpr std::array<const char*, 5> EmojiSounds{SoundManager::EMOJI_DEVIL, SoundManager::EMOJI_JOKE,
-                                                 SoundManager::EMOJI_ANGRY, SoundManager::EMOJI_KISS,
-                                                 SoundManager::EMOJI_COOL};
 
 bool IsTrack(const std::string& key) {
     return key == SoundManager::GAME_MUSIC || key == SoundManager::EXTRA_TIME_MUSIC;
@@ -92,8 +90,14 @@ void SoundManager::PlayBallHit(LineType lineType, float position) {
 }
 
 void SoundManager::PlayEmojiSound(QVConstants::EmojiType emoji) {
-    const auto index = static_cast<std::size_t>(emoji);
-    if (index < EmojiSounds.size()) PlayAudioFile(EmojiSounds[index]);
+    using QVConstants::EmojiType;
+    switch (emoji) {
+        case EmojiType::shh: return PlayAudioFile(EMOJI_DEVIL);
+        case EmojiType::joker: return PlayAudioFile(EMOJI_JOKE);
+        case EmojiType::angry: return PlayAudioFile(EMOJI_ANGRY);
+        case EmojiType::kisser: return PlayAudioFile(EMOJI_KISS);
+        case EmojiType::cool: return PlayAudioFile(EMOJI_COOL);
+    }
 }
 
 }  // namespace qv

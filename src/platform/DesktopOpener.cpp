@@ -1,3 +1,5 @@
+#include "platform/DesktopOpener.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,7 +9,6 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "platform/AddressOpener.h"
 #include "platform/Http.h"
 
 extern char** environ;

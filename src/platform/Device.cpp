@@ -7,10 +7,12 @@
 
 #include "platform/CurlHttp.h"
 #include "platform/DesktopAdverts.h"
+#include "platform/DesktopOpener.h"
 #include "platform/DesktopStore.h"
 #include "platform/DeviceId.h"
 #include "platform/FileNotifications.h"
 #include "platform/KeyStorage.h"
+#include "platform/LogAttribution.h"
 
 namespace qv {
 namespace {

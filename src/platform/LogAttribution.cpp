@@ -1,5 +1,6 @@
+#include "platform/LogAttribution.h"
+
 #include "engine/core/Log.h"
-#include "platform/Attribution.h"
 
 namespace qv {
 

@@ -42,13 +42,10 @@ bool UdpSocket::Send(std::string_view datagram) {
 }
 
 std::optional<std::string> UdpSocket::Receive() {
-    std::string datagram(MaxDatagram, '\0');
+    buffer.resize(MaxDatagram);
     for (;;) {
-        const ssize_t size = ::recv(fd, datagram.data(), datagram.size(), 0);
-        if (size >= 0) {
-            datagram.resize(static_cast<std::size_t>(size));
-            return datagram;
-        }
+        const ssize_t size = ::recv(fd, buffer.data(), buffer.size(), 0);
+        if (size >= 0) return std::string(buffer.data(), static_cast<std::size_t>(size));
         // A refused earlier send shows up here; it is no datagram, so look again.
         if (errno == ECONNREFUSED || errno == EINTR) continue;
         return std::nullopt;

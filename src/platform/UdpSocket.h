@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -32,6 +33,8 @@ private:
     explicit UdpSocket(int fd) : fd(fd) {}
 
     int fd;
+    /// Reused: a loop that finds nothing waiting must not allocate each time.
+    std::vector<char> buffer;
 };
 
 }  // namespace qv

@@ -85,6 +85,13 @@ TEST(DrawList, NestedClipsIntersectAndAnEmptyClipDrawsNothing) {
     Quad(list, 1);
     EXPECT_TRUE(list.Empty());
     list.PopClip();
+    // Pieces wholly outside the clip are left out; those across its edge stay.
+    Quad(list, 1, Blend::Normal, {20, 20});
+    EXPECT_TRUE(list.Empty());
+    Quad(list, 1, Blend::Normal, {45, 55});
+    EXPECT_EQ(list.DrawCalls(), 1);
+    list.PushClip({0, 0, 10, 10});
+    list.PopClip();
     list.PopClip();
     EXPECT_EQ(list.CurrentClip(), (Rect{0, 0, 100, 100}));
     list.PopClip();

@@ -83,7 +83,7 @@ TEST_F(LayoutTest, RowsColumnsAndFitToContent) {
     auto& layout = row.Add<LinearLayout>(LinearLayout::Axis::Row);
     layout.spacing = 10;
     layout.padding = {5, 0, 5, 10};
-    layout.align = Align::Start;
+    layout.alignAcross = Align::Start;
     for (float width : {100, 50, 70}) row.AddChild().SetSize({width, 40});
     row.Children()[1]->SetActive(false);
     auto& fit = row.Add<FitToContent>();
@@ -111,6 +111,17 @@ TEST_F(LayoutTest, RowsColumnsAndFitToContent) {
     const Rect columnRect = column.ScreenRect();
     ExpectRect(column.Find("top")->ScreenRect(), {columnRect.x, columnRect.y + 80, 300, 100}, "top");
     ExpectRect(nested.ScreenRect(), {columnRect.x, columnRect.y, 300, 60}, "nested");
+
+    // A row of three cells centred in a wider row, as a summary shows its rewards.
+    Node& cells = screen.AddChild("cells");
+    cells.SetSize({1000, 200});
+    auto& centred = cells.Add<LinearLayout>();
+    centred.spacing = 50;
+    centred.alignAlong = Align::Center;
+    for (int i = 0; i < 3; ++i) cells.AddChild().SetSize({200, 200});
+    engine.Tick(0);
+    EXPECT_NEAR(cells.Children()[0]->ScreenRect().x, cells.ScreenRect().x + 150, 1e-3);
+    EXPECT_NEAR(cells.Children()[2]->ScreenRect().Max().x, cells.ScreenRect().Max().x - 150, 1e-3);
 }
 
 }  // namespace

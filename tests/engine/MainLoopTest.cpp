@@ -4,6 +4,7 @@
 #include "engine/render/InputEvent.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Host.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/PointerRouter.h"
@@ -75,6 +76,23 @@ TEST(MainLoop, DrawsIntoARealWindow) {
     loop.RunOnce();
     EXPECT_FALSE(engine.IsPaused());
     EXPECT_TRUE(engine.GetPointer().PressedThisFrame());
+}
+
+TEST(Host, HoldsWindowSoundAndEngineTogether) {
+    std::string error;
+    auto host = Host::Open({.window = {.size = Vec2{450, 1000}}, .headless = true, .loopbackSound = true}, &error);
+    ASSERT_TRUE(host) << error;
+    EXPECT_EQ(host->GetWindow(), nullptr);
+    EXPECT_EQ(host->GetEngine().ScreenSize(), Vec2(1080, 2400));
+    EXPECT_EQ(Engine::Current(), &host->GetEngine());
+    host->GetEngine().Feed({.kind = InputEvent::Kind::Quit});
+    host->Run();
+    EXPECT_TRUE(host->GetEngine().QuitRequested());
+
+    host.reset();
+    auto windowed = Host::Open({.window = {.size = Vec2{270, 480}, .resizable = false}, .loopbackSound = true}, &error);
+    if (!windowed) GTEST_SKIP() << error;
+    EXPECT_EQ(windowed->GetEngine().ScreenSize(), windowed->GetWindow()->ScreenSize());
 }
 
 }  // namespace

@@ -170,6 +170,27 @@ TEST_F(NodeTest, RoutinesWaitAndCarryOvershoot) {
     EXPECT_EQ(at[3], 10);
 }
 
+// Going through a handle whose object is gone throws; the engine logs it and the frame goes on.
+TEST_F(NodeTest, FailingStepIsLoggedAndTheFrameGoesOn) {
+    struct Careless : Component {
+        Ref<Node> gone;
+        void Update(float) override { gone->SetX(1); }
+    };
+    std::vector<std::string> errors;
+    Log::Listener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    Node& doomed = scene.AddChild("doomed");
+    scene.AddChild("careless").Add<Careless>().gone = doomed;
+    scene.AddChild("after").Add<Probe>(journal);
+    doomed.Destroy();
+    engine.Tick(0.016f);
+    engine.Tick(0.016f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "after:update"), 2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("A per-frame step failed: null handle of type qv::Node"));
+}
+
 TEST_F(NodeTest, FailingRoutineIsLoggedAndDropped) {
     std::vector<std::string> errors;
     Log::Listener listener([&](LogLevel level, std::string_view line) {
@@ -207,6 +228,27 @@ TEST_F(NodeTest, LayoutsLoadInALaterFrameAndUnknownKeysFailAlone) {
     EXPECT_TRUE(engine.GetLayouts().Release(*instance));
     engine.Tick(0.016f);
     EXPECT_TRUE(instance.IsNull());
+}
+
+// A layout adds a component and then fills its references; the creation step must see them filled.
+TEST_F(NodeTest, CreationStepInALayoutRunsOnceTheLayoutHasFilledItIn) {
+    struct Screen : Component {
+        Ref<Node> closeButton;
+        bool sawButton = false;
+        void Awake() override { sawButton = !closeButton.IsNull(); }
+    };
+    engine.GetLayouts().Register("Cell", [](Node& root) { root.Add<Screen>().closeButton = root.AddChild("X"); });
+    engine.GetLayouts().Register("Screen", [](Node& root) {
+        auto& screen = root.Add<Screen>();
+        Node* cell = GetLayouts().Build("Cell", root);  // a copy of a template inside the layout
+        EXPECT_FALSE(cell->Get<Screen>()->sawButton);
+        screen.closeButton = root.AddChild("X1");
+    });
+    Node* built = engine.GetLayouts().Build("Screen", scene);
+    EXPECT_TRUE(built->Get<Screen>()->sawButton);
+    EXPECT_TRUE(built->Find("Cell")->Get<Screen>()->sawButton);
+    auto& later = built->Add<Screen>();  // outside a layout: at once
+    EXPECT_FALSE(later.sawButton);
 }
 
 TEST_F(NodeTest, SingleSceneLoadKeepsOnlyThePersistentNodes) {

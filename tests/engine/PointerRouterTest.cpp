@@ -141,6 +141,8 @@ TEST_F(PointerRouterTest, FrameStateForCodeThatPolls) {
     EXPECT_TRUE(pointer.PressedThisFrame());
     EXPECT_TRUE(pointer.IsDown());
     EXPECT_TRUE(pointer.BackPressedThisFrame());
+    EXPECT_TRUE(pointer.TakeBack());
+    EXPECT_FALSE(pointer.TakeBack());
     EXPECT_EQ(pointer.Position(), Vec2(10, 20));
     engine.Feed({.kind = InputEvent::Kind::PointerUp, .position = {30, 20}});
     engine.Tick(0.016f);

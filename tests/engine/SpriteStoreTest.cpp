@@ -4,6 +4,7 @@
 
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/render/Display.h"
 #include "engine/render/ImageFile.h"
 #include "tests/common/TempDir.h"
 
@@ -26,6 +27,7 @@ std::array<std::uint8_t, 4> PixelAt(const Sprite& sprite, Vec2 uv) {
 class SpriteStoreTest : public testing::Test {
 protected:
     void SetUp() override {
+        Display::SetPixelScale(1);
         std::filesystem::create_directories(dir.Path() / "ui");
         std::filesystem::create_directories(dir.Path() / "fx");
         WritePng(Filled(8, 4, {255, 0, 0, 255}), dir.Path() / "ui/red.png");
@@ -68,6 +70,37 @@ TEST_F(SpriteStoreTest, PacksAGroupIntoOneAtlasWhenFirstWanted) {
     EXPECT_EQ(PixelAt(*panel, panel->uv.Max() + texel * 0.5f), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
 }
 
+TEST_F(SpriteStoreTest, AveragesPicturesDownToASmallWindowsPixels) {
+    Display::SetPixelScale(0.5f);
+    SpriteStore store(dir.Path());
+    const Sprite* panel = store.Find("ui/panel");
+    const Sprite* red = store.Find("ui/red");
+    Display::SetPixelScale(1);
+    const Image* atlas = Textures::Find(panel->texture);
+    EXPECT_FLOAT_EQ(panel->uv.width * atlas->width, 6) << "12 pixels shown on 6";
+    EXPECT_FLOAT_EQ(red->uv.width * atlas->width, 8) << "baked at half its size, it stays";
+    EXPECT_EQ(panel->size, Vec2(12, 12));
+    EXPECT_EQ(PixelAt(*panel, panel->uv.Center()), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
+}
+
+TEST(Shrunk, AveragesTheAreaEachPixelCovers) {
+    Image row(3, 1);
+    const std::uint8_t grey[] = {0, 255, 0};
+    for (int x = 0; x < 3; ++x) std::fill_n(row.Row(0) + x * 4, 4, grey[x]);
+    const Image half = Shrunk(row, 2, 1);
+    ASSERT_EQ(half.width, 2);
+    EXPECT_EQ(half.pixels[0], 85);
+    EXPECT_EQ(half.pixels[4], 85);
+    Image square(2, 2);
+    const std::uint8_t corners[] = {0, 255, 255, 0};
+    for (int i = 0; i < 4; ++i) std::fill_n(square.pixels.data() + i * 4, 4, corners[i]);
+    EXPECT_EQ(Shrunk(square, 1, 1).pixels[0], 128);
+    const Image tall = Shrunk(Filled(2, 4, {10, 20, 30, 40}), 9, 1);
+    EXPECT_EQ(tall.width, 2) << "never larger";
+    EXPECT_EQ(tall.height, 1);
+    EXPECT_EQ(tall.pixels[2], 30);
+}
+
 TEST_F(SpriteStoreTest, UnknownNamesAndMissingFilesGiveAPlaceholderAndAreReportedOnce) {
     SpriteStore store(dir.Path());
     const Sprite* unknown = store.Find("ui/nothing");
@@ -84,6 +117,11 @@ TEST_F(SpriteStoreTest, UnknownNamesAndMissingFilesGiveAPlaceholderAndAreReporte
     std::ofstream(dir.Path() / "index.json") << "[{\"name\": ";
     SpriteStore broken(dir.Path());
     EXPECT_TRUE(broken.Find("ui/red"));
+    std::ofstream(dir.Path() / "index.json")
+        << R"([{"name": "ui/red", "width": 8}, {"name": "ui/panel", "file": "ui/panel.png", "width": 12, "height": 12}])";
+    SpriteStore partly(dir.Path());
+    EXPECT_FALSE(partly.Contains("ui/red"));
+    EXPECT_TRUE(partly.Contains("ui/panel"));
 }
 
 TEST_F(SpriteStoreTest, ReleasesAGroupAndLoadsItAgainLaterOrOnDemand) {

@@ -103,6 +103,10 @@ TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsButNotBelowTheMinimum) {
     EXPECT_GE(wrapped.lineCount, 2);
     EXPECT_FALSE(wrapped.overflowed);
 
+    const TextLayout word = LayoutText("Supercalifragilistic", style, {300, 200});
+    EXPECT_LT(word.fontSize, 60);
+    EXPECT_EQ(word.lineCount, 1) << "a word shrinks before it is cut";
+
     style.wrap = false;
     style.minSize = 40;
     const TextLayout floor = LayoutText(title, style, {300, 60});
@@ -192,6 +196,21 @@ TEST_F(TextLayoutTest, DrawsShadowsThenOutlinesThenFillsFromOneAtlas) {
     EXPECT_NEAR(quad(1, 0).rect.width - quad(2, 0).rect.width, 40 * 0.15f, 1.5f);
     EXPECT_NEAR(quad(0, 0).rect.y, quad(1, 0).rect.y - 2.8f, 0.01f);
     for (const GlyphQuad& q : layout.quads) EXPECT_EQ(q.texture, layout.quads[0].texture);
+}
+
+TEST_F(TextLayoutTest, UprightGlyphsLandOnWholeWindowPixels) {
+    Fonts::SetRasterScale(0.5f);
+    const TextLayout layout = LayoutText("Snap to it", Style(37), {0, 0});
+    DrawList upright, scaled;
+    DrawText(upright, layout, Affine::Translate({10.3f, 20.7f}));
+    for (const Vertex& v : upright.Vertices()) {
+        EXPECT_FLOAT_EQ(v.position.x / 2, std::round(v.position.x / 2));
+        EXPECT_FLOAT_EQ(v.position.y / 2, std::round(v.position.y / 2));
+    }
+    DrawText(scaled, layout, Affine::Translate({10.3f, 20.7f}) * Affine::Scale(1.1f));
+    EXPECT_EQ(scaled.Vertices()[0].position,
+              (Affine::Translate({10.3f, 20.7f}) * Affine::Scale(1.1f)).Apply(layout.quads[0].rect.Min()))
+        << "a growing label moves smoothly";
 }
 
 TEST_F(TextLayoutTest, LayoutDoesNotDependOnTheRasterScaleAndUpperCases) {

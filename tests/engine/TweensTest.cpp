@@ -105,6 +105,20 @@ TEST_F(TweensTest, TweenStartedFromThenGetsTheLeftOverTime) {
     EXPECT_NEAR(box.Position().y, 100.0f / 6, 1e-3);
 }
 
+TEST_F(TweensTest, ChainOfInstantTweensCannotHoldTheFrame) {
+    int links = 0;
+    std::function<void()> next = [&] {
+        ++links;
+        After(box, 0s, next);
+    };
+    After(box, 0s, next);
+    engine.Tick(0.016f);
+    EXPECT_GT(links, 0);
+    EXPECT_LT(links, 100);
+    engine.Tick(0.016f);
+    EXPECT_GT(links, 64);
+}
+
 TEST_F(TweensTest, PauseResumeAndCancel) {
     bool done = false;
     Tween slide = Animate(box).LocalX(100, 1s).Then([&] { done = true; });

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
+#include "engine/scene/MainLoop.h"
 #include "engine/tween/Animate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "tests/engine/TestFonts.h"
 
 namespace qv {
 namespace {
@@ -44,16 +49,12 @@ private:
 };
 
 void BuildAlertPopup(Node& root) {
-    root.Stretch();
-    root.Add<Picture>().SetColor(Color::Black.WithAlpha(0.8f));  // dims and blocks what lies below
+    root.Stretch().Add<Picture>().SetColor(Color::Black.WithAlpha(0.8f));  // dims and blocks what lies below
     auto& alert = root.Add<AlertPopup>();
-    Node& content = root.AddChild("Content");
-    content.SetSize({900, 620});
+    Node& content = root.AddChild("Content").SetSize({900, 620});
     content.Add<Picture>();
     alert.Content = content;
-    Node& button = content.AddChild("Btn1");
-    button.SetSize({300, 120});
-    button.SetPosition({-210, -200});
+    Node& button = content.AddChild("Btn1").SetSize({300, 120}).SetPosition({-210, -200});
     button.Add<Picture>();
     alert.Btn1 = button.Add<Button>().OnClick(alert, &AlertPopup::Btn1Clicked);
 }
@@ -98,6 +99,51 @@ TEST_F(UiDriverTest, APopupOnTopCoversTheOneBelow) {
                 testing::ThrowsMessage<UiFailure>(HasSubstr("covered by \"Main/Top/Content/Btn1\"")));
     finger.TapAt(below->Btn1->GetNode().ScreenRect().Center());
     EXPECT_THAT(journal, ElementsAre("AlertPopup opened", "Top opened", "Top closing"));
+}
+
+TEST_F(UiDriverTest, ScreenFaultsNameWhatAPlayerWouldSeeWrong) {
+    UseTestFonts();
+    auto label = [&](std::string name, std::string text, Vec2 box) -> Node& {
+        Node& node = screen.AddChild(std::move(name)).SetSize(box);
+        node.Add<Text>(std::move(text), TextStyle{.size = 30});
+        return node;
+    };
+    label("fine", "PLAY", {400, 100});
+    label("long", "A label far too long for its box", {100, 40});
+    label("unfilled", "{0} coins", {400, 100});
+    label("key", "missing", {400, 100});
+    label("tag", "<color=#12>red", {400, 100});
+    label("faded", "{1}", {400, 100}).SetOpacity(0);
+    screen.AddChild("icon").SetSize({100, 100}).Add<Picture>("ui/no_such_sprite");
+    finger.Frames();
+    EXPECT_THAT(finger.ScreenFaults(),
+                ElementsAre("Main/long: text leaves its box", "Main/unfilled: text has an unfilled placeholder",
+                            "Main/key: text is \"missing\"", "Main/tag: text shows raw markup",
+                            "Main/icon: sprite \"ui/no_such_sprite\" is missing"));
+}
+
+// The same finger through the whole loop: events enter at the window and the wall clock moves with the frames.
+TEST(UiDriverThroughTheLoop, TapsThroughTheWindowOnTheHandDrivenClock) {
+    UseTestFonts();
+    ManualClock clock;
+    auto window = Window::Open({.size = Vec2{270, 480}, .resizable = false});
+    if (!window) GTEST_SKIP() << "no display";
+    Engine engine({.screen = window->ScreenSize()});
+    MainLoop loop(engine, window.get());
+    UiDriver finger(loop, clock);
+    Node& button = engine.AddScene("Main").AddChild("Play").SetSize({400, 200});
+    button.Add<Picture>();
+    button.AddChild("Label").Add<Text>("PLAY", TextStyle{});
+    double clickedAt = 0;
+    button.Add<Button>().OnClick([&] { clickedAt = Clock::UnixMs(); });
+    const double start = Clock::UnixMs();
+    finger.Frames();
+    finger.Tap("Play");
+    EXPECT_NEAR(clickedAt - start, 3 * 1000.0 / 60, 1e-3);
+    EXPECT_EQ(finger.TextOf("Play"), "PLAY");
+    button.Find("Label")->Destroy();
+    finger.Frames();
+    EXPECT_THROW(finger.TextOf("Play"), UiFailure);
 }
 
 }  // namespace

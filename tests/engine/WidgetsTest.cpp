@@ -3,6 +3,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
+#include "engine/tween/Animate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -130,6 +131,36 @@ TEST_F(WidgetsTest, DrawingPassesOpacityDownAndClips) {
     const auto clip = list.Commands().back().clip;
     ASSERT_TRUE(clip.has_value());
     EXPECT_EQ(*clip, (Rect{0, 0, 500, 500}));
+}
+
+TEST_F(WidgetsTest, FilledPictureDrawsItsShareAndTweensIt) {
+    Node& bar = Box("power", {0, 0, 200, 100});
+    auto& picture = *bar.Get<Picture>();
+    picture.kind = Picture::Kind::Filled;
+    picture.SetFillAmount(0);
+    Animate(picture).Fill(0.5f, 0.1s);
+    finger.Seconds(0.1f);
+    EXPECT_FLOAT_EQ(picture.FillAmount(), 0.5f);
+    DrawList list;
+    engine.Draw(list);
+    float right = 0;
+    for (const Vertex& v : list.Vertices()) right = std::max(right, v.position.x);
+    EXPECT_FLOAT_EQ(right, 100);
+
+    // A tall icon in a wide slot keeps its shape, centred.
+    const Sprite tall{.size = {50, 100}};
+    picture.SetSprite(&tall).kind = Picture::Kind::Simple;
+    picture.preserveAspect = true;
+    list.Clear();
+    engine.Draw(list);
+    float left = 1e9f;
+    right = 0;
+    for (const Vertex& v : list.Vertices()) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+    }
+    EXPECT_FLOAT_EQ(left, 75);
+    EXPECT_FLOAT_EQ(right, 125);
 }
 
 TEST_F(WidgetsTest, LabelsFitTheirTextAndWrapAtTheirLimit) {

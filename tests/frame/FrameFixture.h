@@ -9,6 +9,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVServices.h"
@@ -17,12 +18,13 @@
 
 namespace qv::testing {
 
-inline constexpr auto TypeA = static_cast<QVConstants::NotifType>(7);
-inline constexpr auto TypeB = static_cast<QVConstants::NotifType>(16);
-inline constexpr auto PopupOpened = static_cast<QVConstants::NotifType>(10);
-inline constexpr auto PopupClosed = static_cast<QVConstants::NotifType>(11);
-inline constexpr auto HideToolTip = static_cast<QVConstants::NotifType>(34);
-inline constexpr auto LoginError = static_cast<QVConstants::NotifType>(3);
+// Two types that nothing in the game posts or hears.
+inline constexpr auto TypeA = QVConstants::NotifType::ParamsReceived;
+inline constexpr auto TypeB = QVConstants::NotifType::MatchCreated;
+inline constexpr auto PopupOpened = QVConstants::NotifType::PopupOpened;
+inline constexpr auto PopupClosed = QVConstants::NotifType::PopupClosed;
+inline constexpr auto HideToolTip = QVConstants::NotifType::HideToolTip;
+inline constexpr auto LoginError = QVConstants::NotifType::LoginError;
 
 /// What the sound service asked for, as "<voice> <key> <volume> <pitch>".
 class HeardSounds : public SoundOutput {

@@ -12,9 +12,8 @@ namespace qv {
 class ListeningService : public QVSingleton<ListeningService> {
 public:
     std::vector<std::string>* heard = nullptr;
-    void Start() override {
-        subscribeNotification(testing::TypeA, [this](const Notification&) { heard->push_back("service"); });
-    }
+    void Start() override { subscribeNotification(testing::TypeA, &ListeningService::Heard); }
+    void Heard(const Notification&) { heard->push_back("service"); }
 };
 
 namespace {
@@ -37,11 +36,11 @@ TEST_F(NotificationCenterTest, DeliversOnTheMainThreadInPostingOrderNeverInsideT
     Ear& ear = AddEar(scene, "ear");
     ear.Listen(TypeA);
     ear.Listen(TypeB);
-    ear.subscribeNotification(static_cast<QVConstants::NotifType>(20),
+    ear.subscribeNotification(QVConstants::NotifType::UpdateHeader,
                               [&](const Notification&) { threads.push_back(std::this_thread::get_id()); });
 
     std::thread([&] {
-        bus.PostNotification(&ear, static_cast<QVConstants::NotifType>(20));
+        bus.PostNotification(&ear, QVConstants::NotifType::UpdateHeader);
         bus.PostNotification(&ear, TypeB, true);
     }).join();
     Post(TypeA);
@@ -85,17 +84,26 @@ TEST_F(NotificationCenterTest, ChangesDuringADeliveryTakeEffectFromTheNextNotifi
 }
 
 TEST_F(NotificationCenterTest, NeverCallsAnObserverThatDiedEarlierInTheSameDelivery) {
-    Ear& killer = AddEar(scene, "killer");
-    Ear& victim = AddEar(scene, "victim");
-    killer.subscribeNotification(TypeA, [&](const Notification& n) {
-        killer.Note(n);
-        victim.GetNode().Destroy();
-    });
-    victim.Listen(TypeA);
-    Post(TypeA);
-    Post(TypeA);
-    Frames();
-    EXPECT_EQ(heard, (std::vector<std::string>{"killer 7", "killer 7"}));
+    // Its node, a parent of its node, or the observer alone may go.
+    for (int way = 0; way < 3; ++way) {
+        heard.clear();
+        Node& holder = scene.AddChild("Holder");
+        Ear& killer = AddEar(scene, "killer");
+        Ear& victim = AddEar(holder, "victim");
+        killer.subscribeNotification(TypeA, [&, way](const Notification& n) {
+            killer.Note(n);
+            if (way == 0) victim.GetNode().Destroy();
+            if (way == 1) holder.Destroy();
+            if (way == 2) victim.Destroy();
+        });
+        victim.Listen(TypeA);
+        Post(TypeA);
+        Post(TypeA);
+        Frames();
+        EXPECT_EQ(heard, (std::vector<std::string>{"killer 7", "killer 7"})) << way;
+        killer.GetNode().Destroy();
+        Frames();
+    }
 }
 
 TEST_F(NotificationCenterTest, NeverCallsADestroyedServiceWhoseHandlersStayRegistered) {

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "platform/AddressOpener.h"
+#include "platform/DesktopOpener.h"
 #include "platform/Files.h"
 #include "tests/common/TempDir.h"
 #include "tests/platform/PollUntil.h"

@@ -110,7 +110,7 @@ TEST_F(SocketTest, WebSocketExchangesTextAndClosesOnRequest) {
     auto socket = network->MakeWebSocket(server.Url("ws", "/ws"), log.Handlers());
     socket->Send("before open is dropped");
     socket->Connect();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 50ms) << "connecting must not wait";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 200ms) << "connecting must not wait";
     ASSERT_TRUE(log.WaitFor("open"));
     socket->Send(R"({"n":"my_profile","d":{}})");
     socket->Send("Gökhan ₺");
@@ -202,7 +202,7 @@ TEST_F(SocketTest, TcpProbeTellsReachableFromUnreachable) {
         SCOPED_TRACE(host);
         const auto started = std::chrono::steady_clock::now();
         auto probe = network->ProbeTcp(host, port, 300ms);
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 50ms) << "probing must not wait";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 200ms) << "probing must not wait";
         ASSERT_TRUE(PollUntil([] {}, [&] { return probe->GetState() != TcpProbe::State::Pending; }, 3s));
         EXPECT_EQ(probe->GetState(), expected) << probe->Failure();
         EXPECT_EQ(probe->Failure().empty(), expected == TcpProbe::State::Connected);

@@ -83,7 +83,11 @@ void DrawList::AddTriangles(TextureId texture, Blend blend, std::span<const Vert
     }
     // A pixel more on each side, for the filtered edge.
     Rect bounds = Rect::Between(min - Vec2(1), max + Vec2(1));
-    if (clip) bounds = Intersection(bounds, *clip);
+    if (clip) {
+        // The rows a scroll view hides cost nothing.
+        if (!bounds.Overlaps(*clip)) return;
+        bounds = Intersection(bounds, *clip);
+    }
     const std::size_t base = vertices.size();
     vertices.insert(vertices.end(), added.begin(), added.end());
     Batch* batch = BatchFor(texture, blend, bounds, base);

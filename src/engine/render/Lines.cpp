@@ -24,7 +24,7 @@ Vec2 EdgeOffset(std::span<const StripPoint> points, std::size_t i) {
         if (points[j].position != here) after = Normal(here, points[j].position);
     }
     if (!before && !after) return {0, 0};
-    const Vec2 in = before.value_or(*after), out = after.value_or(*before);
+    const Vec2 in = before ? *before : *after, out = after ? *after : *before;
     Vec2 miter = in + out;
     const float length = glm::length(miter);
     miter = length > 1e-6f ? miter / length : in;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/Display.h"
 #include "engine/render/Textures.h"
 #include "engine/text/Fonts.h"
 
@@ -76,6 +77,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         Fail(error, "Cannot draw with OpenGL");
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(state->renderer, &info);
+    // Other renderers refuse the premultiplied blends and show seams between the pieces of a nine-slice.
+    if (std::string_view(info.name ? info.name : "") != "opengl") {
+        Log::Warning("Drawing with {} rather than OpenGL: blends and edges will be off", info.name ? info.name : "?");
+    }
     state->normal =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -85,6 +92,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     SDL_RenderSetLogicalSize(state->renderer, int(screen.x), int(screen.y));
     std::unique_ptr<Window> window(new Window(std::move(state)));
     window->screenSize = screen;
+    Display::SetPixelScale(window->PixelScale());
     Fonts::SetRasterScale(window->PixelScale());
     return window;
 }
@@ -102,6 +110,16 @@ Vec2 Window::PixelSize() const {
 float Window::PixelScale() const {
     const Vec2 pixels = PixelSize();
     return std::min(pixels.x / screenSize.x, pixels.y / screenSize.y);
+}
+
+Vec2 Window::WindowToScreen(int x, int y) const {
+    float logicalX = 0, logicalY = 0;
+    SDL_RenderWindowToLogical(state->renderer, x, y, &logicalX, &logicalY);
+    return {logicalX, screenSize.y - logicalY};
+}
+
+std::uint32_t Window::SystemId() const {
+    return SDL_GetWindowID(state->window);
 }
 
 std::string Window::RendererName() const {

@@ -44,10 +44,11 @@ std::vector<InputEvent> Window::PollEvents() {
                 const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
-                float lx = 0, ly = 0;
-                SDL_RenderWindowToLogical(SDL_GetRenderer(SDL_GetWindowFromID(event.wheel.windowID)), x, y, &lx, &ly);
-                events.push_back(
-                    {Kind::Wheel, {lx, screenSize.y - ly}, {event.wheel.preciseX * flip, event.wheel.preciseY * flip}});
+                // Older senders fill only the whole steps.
+                const SDL_MouseWheelEvent& wheel = event.wheel;
+                const Vec2 steps{wheel.preciseX != 0 ? wheel.preciseX : float(wheel.x),
+                                 wheel.preciseY != 0 ? wheel.preciseY : float(wheel.y)};
+                events.push_back({Kind::Wheel, WindowToScreen(x, y), steps * flip});
                 break;
             }
             case SDL_TEXTINPUT: events.push_back({Kind::Text, {}, {}, event.text.text}); break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     /// Everything that happened since the last call. A minimise comes once until a restore, and a restore only after
     /// a minimise.
     std::vector<InputEvent> PollEvents();
+    /// SDL's id of the window, for tests that post system events to it.
+    std::uint32_t SystemId() const;
     /// Adds an event that the next `PollEvents` gives after the system's own: tests drive the game through it as a
     /// player would.
     void Queue(InputEvent event) { queued.push_back(std::move(event)); }
@@ -73,6 +76,8 @@ private:
     explicit Window(std::unique_ptr<State> state);
     void Draw(const DrawList& list, Color clear);
     void DrawCommands(const DrawList& list);
+    /// A point of the window (desktop units, y down) on the logical screen.
+    Vec2 WindowToScreen(int x, int y) const;
 
     std::unique_ptr<State> state;
     std::vector<InputEvent> queued;

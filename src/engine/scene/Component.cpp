@@ -28,6 +28,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::Destroy() {
     if (destroying) return;
     destroying = true;
+    if (node) node->lookups.clear();
     if (Engine* engine = Engine::Current()) engine->QueueDestroy(*this);
 }
 

@@ -195,6 +195,7 @@ void Engine::FlushDestroyed() {
             if (doomed->enableCalled) Guarded("A disable step", [&] { doomed->OnDisable(); });
             Guarded("A destruction step", [&] { doomed->OnDestroy(); });
             std::erase_if(node.components, [&](const auto& c) { return c.get() == doomed.Get(); });
+            node.lookups.clear();
         }
         for (const Ref<Node>& doomed : std::exchange(doomedNodes, {})) {
             if (!doomed) continue;

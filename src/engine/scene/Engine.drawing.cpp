@@ -11,9 +11,8 @@ void DrawNode(const Node& node, DrawList& list, const Affine& parentWorld, float
     const float opacity = parentOpacity * node.Opacity();
     if (opacity <= 0) return;
     const Affine world = parentWorld * node.LocalMatrix();
-    for (const auto& component : node.Components())
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->IsEnabled())
-            graphic->Draw(list, world, opacity);
+    if (const Graphic* graphic = node.Get<Graphic>(); graphic && graphic->IsEnabled())
+        graphic->Draw(list, world, opacity);
     const bool clips = node.Get<ClipRect>() != nullptr;
     if (clips) list.PushClip(node.ScreenRect());
     for (const auto& child : node.Children()) DrawNode(*child, list, world, opacity);

@@ -17,7 +17,17 @@ void Layouts::BuildInto(std::string_view key, Node& root) {
     auto at = table.find(key);
     if (at == table.end()) return;
     root.layoutKey = std::string(key);
+    ++building;
     Guarded(fmt::format("The layout \"{}\"", key), [&] { at->second(root); });
+    if (--building > 0) return;
+    for (const Ref<Component>& component : std::exchange(unawoken, {}))
+        if (component && component->GetNode().IsActive()) component->GetNode().AwakeComponent(*component);
+}
+
+bool Layouts::DeferAwake(Component& component) {
+    if (building == 0) return false;
+    unawoken.emplace_back(component);
+    return true;
 }
 
 Node* Layouts::Build(std::string_view key, Node& parent) {

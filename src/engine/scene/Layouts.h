@@ -8,6 +8,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace qv {
 
@@ -38,6 +39,10 @@ public:
     /// Fills an existing node, for scenes, which are roots.
     void BuildInto(std::string_view key, Node& root);
 
+    /// Holds back `component`'s creation step while a layout is being built, so that it runs once the layout has
+    /// filled in the references it needs. False when no layout is being built.
+    bool DeferAwake(Component& component);
+
 private:
     struct Pending {
         Ref<const Object> owner;
@@ -46,6 +51,8 @@ private:
 
     std::map<std::string, LayoutFunction, std::less<>> table;
     std::vector<Pending> pending;
+    int building = 0;
+    std::vector<Ref<Component>> unawoken;
 };
 
 /// The current engine's layout table.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
@@ -21,6 +22,11 @@ void MainLoop::Run() {
 void MainLoop::RunOnce() {
     if (window)
         for (const InputEvent& event : window->PollEvents()) engine.Feed(event);
+    // Sound holds while minimised, as the frames do.
+    if (AudioDevice* audio = AudioDevice::Current(); audio && engine.IsPaused() != audioPaused) {
+        audioPaused = engine.IsPaused();
+        audio->SetPaused(audioPaused);
+    }
     const double now = Clock::UnixMs();
     if (engine.IsPaused() || engine.QuitRequested()) {
         wasPaused = engine.IsPaused();

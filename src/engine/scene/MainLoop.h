@@ -10,7 +10,7 @@ class Window;
 
 /// Drives an engine from the wall clock (a `ManualClock` in tests): the window's events, one frame, the drawing.
 /// Without a window it runs headless and its caller feeds the engine's input. While minimised it neither steps nor
-/// draws; at most 60 frames a second.
+/// draws, and the sound holds; at most 60 frames a second.
 class MainLoop {
 public:
     MainLoop(Engine& engine, Window* window);
@@ -23,6 +23,9 @@ public:
     Color clearColor = Color::Black;
     /// What the last frame drew.
     const DrawList& LastFrame() const { return frame; }
+    Engine& GetEngine() const { return engine; }
+    /// Null when headless.
+    Window* GetWindow() const { return window; }
 
 private:
     Engine& engine;
@@ -30,6 +33,7 @@ private:
     DrawList frame;
     double lastMs;
     bool wasPaused = false;
+    bool audioPaused = false;
 };
 
 }  // namespace qv

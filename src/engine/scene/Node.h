@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,10 @@ public:
     ~Node() override;
 
     const std::string& Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    Node& SetName(std::string value) {
+        name = std::move(value);
+        return *this;
+    }
 
     Node* Parent() const { return parent; }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children; }
@@ -42,6 +46,8 @@ public:
     /// Names from the scene root down to this node, "root/a/b".
     std::string Path() const;
 
+    /// Makes a component here. Its creation step runs at once on an active node, or, inside a layout, once the
+    /// layout function has returned and filled in its references.
     template <class T, class... Args>
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -49,16 +55,34 @@ public:
         Attach(std::move(component));
         return added;
     }
+    /// The first component that is a `T`. Answers are remembered until the components change: the passes of every
+    /// frame ask each node the same questions.
     template <class T>
     T* Get() const {
+        const std::type_info* key = &typeid(T);
+        for (const auto& [type, found] : lookups)
+            if (type == key) return static_cast<T*>(found);
+        T* found = nullptr;
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->destroying) return found;
-        return nullptr;
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroying) {
+                found = match;
+                break;
+            }
+        lookups.emplace_back(key, found);
+        return found;
     }
     template <class T>
     T* GetInParents() const {
         for (const Node* at = this; at; at = at->parent)
             if (T* found = at->Get<T>()) return found;
+        return nullptr;
+    }
+    /// The first such component in the subtree, depth first, this node included.
+    template <class T>
+    T* GetInChildren() const {
+        if (T* found = Get<T>()) return found;
+        for (const auto& child : children)
+            if (T* found = child->GetInChildren<T>()) return found;
         return nullptr;
     }
     template <class T>
@@ -82,20 +106,38 @@ public:
     /// The asset key of the layout that built this node, when it is such an instance.
     const std::string& LayoutKey() const { return layoutKey; }
 
-    // Transform, in the parent's units.
+    // Transform, in the parent's units. The setters return the node, so that a layout can write a child in a line.
     Vec2 Position() const { return position; }
-    void SetPosition(Vec2 value) { position = value; }
-    void SetX(float x) { position.x = x; }
-    void SetY(float y) { position.y = y; }
+    Node& SetPosition(Vec2 value) {
+        position = value;
+        return *this;
+    }
+    Node& SetX(float x) {
+        position.x = x;
+        return *this;
+    }
+    Node& SetY(float y) {
+        position.y = y;
+        return *this;
+    }
     /// Degrees, counter-clockwise.
     float Rotation() const { return rotation; }
-    void SetRotation(float degrees) { rotation = degrees; }
+    Node& SetRotation(float degrees) {
+        rotation = degrees;
+        return *this;
+    }
     Vec2 Scale() const { return scale; }
-    void SetScale(Vec2 value) { scale = value; }
-    void SetScale(float value) { scale = {value, value}; }
+    Node& SetScale(Vec2 value) {
+        scale = value;
+        return *this;
+    }
+    Node& SetScale(float value) { return SetScale(Vec2{value, value}); }
     /// Group opacity: multiplies that of everything drawn here and below.
     float Opacity() const { return opacity; }
-    void SetOpacity(float value) { opacity = value; }
+    Node& SetOpacity(float value) {
+        opacity = value;
+        return *this;
+    }
     /// Opacity multiplied down from the root.
     float EffectiveOpacity() const;
 
@@ -103,23 +145,32 @@ public:
     Vec2 AnchorMax() const { return anchorMax; }
     Vec2 Pivot() const { return pivot; }
     /// Anchors as fractions of the parent's rectangle; equal anchors give a fixed size, apart ones stretch.
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min, anchorMax = max; }
-    void SetAnchors(Vec2 both) { SetAnchors(both, both); }
-    void SetPivot(Vec2 value) { pivot = value; }
+    Node& SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min, anchorMax = max;
+        return *this;
+    }
+    Node& SetAnchors(Vec2 both) { return SetAnchors(both, both); }
+    Node& SetPivot(Vec2 value) {
+        pivot = value;
+        return *this;
+    }
     /// Moves the pivot without moving the rectangle on screen.
-    void SetPivotKeepingPlace(Vec2 value);
+    Node& SetPivotKeepingPlace(Vec2 value);
     /// The rectangle's size, what the anchors stretch included.
     Vec2 Size() const;
-    void SetSize(Vec2 value);
-    void SetWidth(float width) { SetSize({width, Size().y}); }
-    void SetHeight(float height) { SetSize({Size().x, height}); }
+    Node& SetSize(Vec2 value);
+    Node& SetWidth(float width) { return SetSize({width, Size().y}); }
+    Node& SetHeight(float height) { return SetSize({Size().x, height}); }
     /// What the rectangle adds to the anchors' span.
     Vec2 SizeDelta() const { return sizeDelta; }
-    void SetSizeDelta(Vec2 value) { sizeDelta = value; }
+    Node& SetSizeDelta(Vec2 value) {
+        sizeDelta = value;
+        return *this;
+    }
     /// Places the corners at `min` and `max` from the anchors' lower left and upper right points.
-    void SetOffsets(Vec2 min, Vec2 max);
+    Node& SetOffsets(Vec2 min, Vec2 max);
     /// Anchors at the parent's corners, inset by `insets`.
-    void Stretch(Insets insets = {});
+    Node& Stretch(Insets insets = {});
     /// The rectangle in this node's own coordinates: the pivot is the origin.
     Rect LocalRect() const;
 
@@ -128,7 +179,7 @@ public:
     /// This node's coordinates into the screen's.
     Affine WorldMatrix() const;
     Vec2 WorldPosition() const;
-    void SetWorldPosition(Vec2 point);
+    Node& SetWorldPosition(Vec2 point);
     Vec2 ToLocal(Vec2 screenPoint) const;
     Vec2 ToScreen(Vec2 localPoint) const { return WorldMatrix().Apply(localPoint); }
     /// The upright box around the rectangle on screen.
@@ -150,6 +201,7 @@ private:
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups;
     bool activeSelf = true;
     bool destroying = false;
 

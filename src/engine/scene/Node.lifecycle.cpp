@@ -1,12 +1,17 @@
 #include "engine/scene/Node.h"
 
 #include "engine/core/Guarded.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layouts.h"
 
 namespace qv {
 
 void Node::Attach(std::unique_ptr<Component> component) {
     component->node = this;
     components.push_back(std::move(component));
+    lookups.clear();
+    Engine* engine = Engine::Current();
+    if (engine && engine->GetLayouts().DeferAwake(*components.back())) return;
     if (IsActive()) AwakeComponent(*components.back());
 }
 

@@ -22,18 +22,20 @@ Vec2 Node::Size() const {
     return (anchorMax - anchorMin) * ParentSize() + sizeDelta;
 }
 
-void Node::SetSize(Vec2 value) {
+Node& Node::SetSize(Vec2 value) {
     sizeDelta = value - (anchorMax - anchorMin) * ParentSize();
+    return *this;
 }
 
-void Node::SetOffsets(Vec2 min, Vec2 max) {
+Node& Node::SetOffsets(Vec2 min, Vec2 max) {
     sizeDelta = max - min;
     position = min + sizeDelta * pivot;
+    return *this;
 }
 
-void Node::Stretch(Insets insets) {
+Node& Node::Stretch(Insets insets) {
     SetAnchors({0, 0}, {1, 1});
-    SetOffsets({insets.left, insets.bottom}, {-insets.right, -insets.top});
+    return SetOffsets({insets.left, insets.bottom}, {-insets.right, -insets.top});
 }
 
 Rect Node::LocalRect() const {
@@ -41,10 +43,11 @@ Rect Node::LocalRect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-void Node::SetPivotKeepingPlace(Vec2 value) {
+Node& Node::SetPivotKeepingPlace(Vec2 value) {
     const Vec2 newPivotInParent = LocalMatrix().Apply((value - pivot) * Size());
     pivot = value;
     position = newPivotInParent - AnchorPoint(parent, anchorMin, anchorMax, pivot);
+    return *this;
 }
 
 Affine Node::LocalMatrix() const {
@@ -59,9 +62,10 @@ Vec2 Node::WorldPosition() const {
     return WorldMatrix().Apply({0, 0});
 }
 
-void Node::SetWorldPosition(Vec2 point) {
+Node& Node::SetWorldPosition(Vec2 point) {
     const Vec2 inParent = parent ? parent->WorldMatrix().Inverse().Apply(point) : point;
     position = inParent - AnchorPoint(parent, anchorMin, anchorMax, pivot);
+    return *this;
 }
 
 Vec2 Node::ToLocal(Vec2 screenPoint) const {

@@ -103,9 +103,9 @@ std::optional<std::pair<TextureId, PixelRect>> Place(int width, int height) {
     return std::pair(page.texture, *page.packer.Insert(width + 2, height + 2));
 }
 
-AtlasGlyph Rasterize(const GlyphKey& key) {
+AtlasGlyph Rasterize(const GlyphKey& key, float pixelScale) {
     AtlasGlyph glyph;
-    glyph.rasterSize = float(key.pixelSize);
+    glyph.pixelScale = pixelScale;
     const FontFace* face = Open(Face(key.face));
     if (!face) return glyph;
     const GlyphBitmap bitmap = face->Render(key.glyph, key.pixelSize, key.strokeQuarters / 4.0f, key.embolden);
@@ -175,7 +175,7 @@ const AtlasGlyph& Glyph(Face face, unsigned glyph, float size, float strokeRadiu
     const GlyphKey key{int(face), glyph, pixelSize, strokeQuarters, embolden};
     const auto found = library.glyphs.find(key);
     if (found != library.glyphs.end()) return found->second;
-    return library.glyphs.emplace(key, Rasterize(key)).first->second;
+    return library.glyphs.emplace(key, Rasterize(key, scale)).first->second;
 }
 
 int Generation() {

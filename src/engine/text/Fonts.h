@@ -38,19 +38,20 @@ const FontFace* Open(Face face);
 /// The first face, for `weight` and then the fallbacks, that has the character; none when no face has it.
 std::optional<Face> FaceFor(FontWeight weight, char32_t code);
 
-/// A glyph in the atlas: its part of the texture, and its pixel box (from the pen on the baseline, y up) at
-/// `rasterSize` pixels a size.
+/// A glyph in the atlas: its part of the texture, and its box in pixels of the atlas from the pen on the baseline
+/// (y up).
 struct AtlasGlyph {
     TextureId texture = WhiteTexture;
     Rect uv;
     Rect box;
-    float rasterSize = 1;
+    /// Atlas pixels per screen pixel.
+    float pixelScale = 1;
     bool empty = true;
 
-    /// The box in screen pixels at the font size `size`.
-    Rect Placed(float size) const {
-        const float k = size / rasterSize;
-        return {box.x * k, box.y * k, box.width * k, box.height * k};
+    /// The box in screen pixels. A texel stays a window pixel, so the glyph is as sharp as it was drawn; its size is
+    /// the font size rounded to whole window pixels.
+    Rect Placed() const {
+        return {box.x / pixelScale, box.y / pixelScale, box.width / pixelScale, box.height / pixelScale};
     }
 };
 

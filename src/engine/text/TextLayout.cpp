@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <glm/common.hpp>
+
 #include "engine/text/FontFace.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Markup.h"
@@ -86,12 +88,18 @@ struct Line {
 struct Block {
     std::vector<Line> lines;
     float width = 0, height = 0;
+    /// A word longer than the box had to be cut.
+    bool cutWord = false;
 };
 
 class Breaker {
 public:
-    Breaker(const Prepared& prepared, float factor, float wrapWidth, float baseSize)
-        : items(prepared.items), factor(factor), wrapWidth(wrapWidth), baseSize(baseSize) {}
+    Breaker(const Prepared& prepared, const TextStyle& style, float factor, float wrapWidth)
+        : items(prepared.items),
+          factor(factor),
+          wrapWidth(wrapWidth),
+          baseSize(style.size),
+          lineSpacing(style.lineSpacing) {}
 
     Block Run() {
         std::size_t lineStart = 0, lastBreak = 0;
@@ -106,6 +114,7 @@ public:
             const float width = Advance(i);
             if (wrapWidth > 0 && x + width > wrapWidth + 0.01f && i > lineStart && items[i].code != U' ') {
                 const std::size_t cut = lastBreak > lineStart ? lastBreak : i;
+                if (cut == i) block.cutWord = true;
                 Finish(lineStart, cut);
                 lineStart = lastBreak = cut;
                 x = 0;
@@ -142,19 +151,13 @@ private:
 
     float Spacing(std::size_t line) const { return line + 1 < block.lines.size() ? lineSpacing : 1; }
 
-public:
-    float lineSpacing = 1;
-
-private:
     const std::vector<Item>& items;
-    float factor, wrapWidth, baseSize;
+    float factor, wrapWidth, baseSize, lineSpacing;
     Block block;
 };
 
 Block Break(const Prepared& prepared, const TextStyle& style, float factor, float wrapWidth) {
-    Breaker breaker(prepared, factor, wrapWidth, style.size);
-    breaker.lineSpacing = style.lineSpacing;
-    return breaker.Run();
+    return Breaker(prepared, style, factor, wrapWidth).Run();
 }
 
 bool Fits(const Block& block, Vec2 box) {
@@ -163,8 +166,10 @@ bool Fits(const Block& block, Vec2 box) {
 
 /// The largest whole size from `minSize` up that fits, or `minSize` when none does.
 float ShrunkSize(const Prepared& prepared, const TextStyle& style, Vec2 box) {
+    // Shrinking comes before cutting a word in two.
     const auto fits = [&](float size) {
-        return Fits(Break(prepared, style, size / style.size, style.wrap ? box.x : 0), box);
+        const Block block = Break(prepared, style, size / style.size, style.wrap ? box.x : 0);
+        return Fits(block, box) && !block.cutWord;
     };
     int low = int(std::ceil(std::max(1.0f, style.minSize))), high = int(std::floor(style.size));
     if (float(high) == style.size) --high;
@@ -224,16 +229,16 @@ private:
         const Fonts::AtlasGlyph* back = &fill;
         if (style.outline > 0) {
             back = &Fonts::Glyph(item.face, glyph.glyph, size, style.outline * size / 2, item.embolden);
-            if (!back->empty) outlines.push_back(Quad(*back, size, origin, style.outlineColor));
+            if (!back->empty) outlines.push_back(Quad(*back, origin, style.outlineColor));
         }
         if (style.shadow != Vec2(0, 0) && !back->empty) {
-            shadows.push_back(Quad(*back, size, origin + style.shadow * factor, style.shadowColor));
+            shadows.push_back(Quad(*back, origin + style.shadow * factor, style.shadowColor));
         }
-        fills.push_back(Quad(fill, size, origin, item.color));
+        fills.push_back(Quad(fill, origin, item.color));
     }
 
-    static GlyphQuad Quad(const Fonts::AtlasGlyph& glyph, float size, Vec2 origin, Color color) {
-        Rect rect = glyph.Placed(size);
+    static GlyphQuad Quad(const Fonts::AtlasGlyph& glyph, Vec2 origin, Color color) {
+        Rect rect = glyph.Placed();
         rect.x += origin.x;
         rect.y += origin.y;
         return {rect, glyph.uv, glyph.texture, color};
@@ -261,7 +266,7 @@ TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
     const float wrapWidth = style.wrap ? box.x : 0;
     float size = style.size;
     Block block = style.wrap && box.x > 0 ? Break(prepared, style, 1, wrapWidth) : natural;
-    if (style.shrinkToFit && !Fits(block, box)) {
+    if (style.shrinkToFit && (!Fits(block, box) || block.cutWord)) {
         size = ShrunkSize(prepared, style, box);
         block = Break(prepared, style, size / style.size, wrapWidth);
     }
@@ -286,6 +291,9 @@ void DrawText(DrawList& list, const TextLayout& layout, const Affine& transform,
         vertices.clear();
         indices.clear();
     };
+    // Upright text at its own size lands each glyph on whole window pixels, so that its texels meet them one to one.
+    const bool snap = transform.IsAxisAligned() && transform.a == 1 && transform.d == 1;
+    const float pixels = Fonts::RasterScale();
     TextureId texture = layout.quads.empty() ? WhiteTexture : layout.quads[0].texture;
     for (const GlyphQuad& quad : layout.quads) {
         if (quad.texture != texture || vertices.size() + 4 > 0xffff) {
@@ -296,11 +304,16 @@ void DrawText(DrawList& list, const TextLayout& layout, const Affine& transform,
         if (rgba == 0) continue;
         const Rect& r = quad.rect;
         const Rect& uv = quad.uv;
+        Vec2 shift{0, 0};
+        if (snap) {
+            const Vec2 corner = transform.Apply(r.Min());
+            shift = glm::round(corner * pixels) / pixels - corner;
+        }
         const auto base = std::uint16_t(vertices.size());
-        vertices.push_back({transform.Apply({r.x, r.y}), {uv.x, uv.y + uv.height}, rgba});
-        vertices.push_back({transform.Apply({r.x + r.width, r.y}), {uv.x + uv.width, uv.y + uv.height}, rgba});
-        vertices.push_back({transform.Apply({r.x + r.width, r.y + r.height}), {uv.x + uv.width, uv.y}, rgba});
-        vertices.push_back({transform.Apply({r.x, r.y + r.height}), {uv.x, uv.y}, rgba});
+        vertices.push_back({transform.Apply({r.x, r.y}) + shift, {uv.x, uv.y + uv.height}, rgba});
+        vertices.push_back({transform.Apply({r.x + r.width, r.y}) + shift, {uv.x + uv.width, uv.y + uv.height}, rgba});
+        vertices.push_back({transform.Apply({r.x + r.width, r.y + r.height}) + shift, {uv.x + uv.width, uv.y}, rgba});
+        vertices.push_back({transform.Apply({r.x, r.y + r.height}) + shift, {uv.x, uv.y}, rgba});
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(std::uint16_t(base + corner));
     }
     if (!vertices.empty()) flush(texture);

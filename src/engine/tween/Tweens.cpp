@@ -113,9 +113,16 @@ bool Tweens::Step(State& tween, float seconds) {
     }
 }
 
+// Chains whose links take no time would otherwise start one another for ever inside one frame.
+constexpr int MaxChainedRounds = 64;
+
 void Tweens::Advance(float seconds) {
     std::vector<TweenId> due = order;
-    while (!due.empty()) {
+    for (int round = 0; !due.empty(); ++round) {
+        if (round == MaxChainedRounds) {
+            for (TweenId id : due) byId.at(id)->pendingCarry = -1;
+            break;
+        }
         for (TweenId id : due) {
             auto at = byId.find(id);
             if (at == byId.end()) continue;

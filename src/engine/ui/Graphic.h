@@ -10,7 +10,8 @@ namespace qv {
 
 class DrawList;
 
-/// Something the canvas draws in its node's rectangle. Whether it takes the pointer is up to `SetTakesPointer`.
+/// Something the canvas draws in its node's rectangle; a node draws one. Whether it takes the pointer is up to
+/// `SetTakesPointer`.
 class Graphic : public Component, public Tinted {
 public:
     Color GetColor() const override { return color; }

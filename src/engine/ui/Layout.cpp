@@ -33,15 +33,13 @@ void Place(Node& child, Rect slot) {
 }  // namespace
 
 Vec2 LayoutSizeOf(const Node& node) {
-    for (const auto& component : node.Components())
-        if (auto* sized = dynamic_cast<const Sized*>(component.get()); sized && component->IsEnabled()) {
-            // A node that fits itself only along one axis keeps its own size along the other.
-            const Vec2 preferred = sized->PreferredSize();
-            if (auto* fit = node.Get<FitToContent>())
-                return {fit->horizontal ? preferred.x : node.Size().x, fit->vertical ? preferred.y : node.Size().y};
-            return preferred;
-        }
-    return node.Size();
+    const Sized* sized = node.Get<Sized>();
+    if (!sized || !dynamic_cast<const Component*>(sized)->IsEnabled()) return node.Size();
+    // A node that fits itself only along one axis keeps its own size along the other.
+    const Vec2 preferred = sized->PreferredSize();
+    if (auto* fit = node.Get<FitToContent>())
+        return {fit->horizontal ? preferred.x : node.Size().x, fit->vertical ? preferred.y : node.Size().y};
+    return preferred;
 }
 
 void LinearLayout::Arrange() {
@@ -49,18 +47,23 @@ void LinearLayout::Arrange() {
     const Vec2 size = node.Size();
     const bool row = axis == Axis::Row;
     const float across = row ? size.y - padding.top - padding.bottom : size.x - padding.left - padding.right;
-    float cursor = row ? padding.left : size.y - padding.top;
+    const Vec2 used = PreferredSize();
+    const float room = row ? size.x - used.x : size.y - used.y;
+    const float lead = alignAlong == Align::Start ? 0 : alignAlong == Align::Center ? room / 2 : room;
+    float cursor = row ? padding.left + lead : size.y - padding.top - lead;
     for (Node* child : Placed(node)) {
         Vec2 childSize = LayoutSizeOf(*child);
         if (stretchAcross) (row ? childSize.y : childSize.x) = across;
         if (row) {
             // Top of a row is the far end of y.
-            const Align vertical = align == Align::Start ? Align::End : align == Align::End ? Align::Start : align;
+            const Align vertical = alignAcross == Align::Start ? Align::End
+                                   : alignAcross == Align::End ? Align::Start
+                                                               : alignAcross;
             Place(*child, {cursor, Aligned(vertical, padding.bottom, across, childSize.y), childSize.x, childSize.y});
             cursor += childSize.x + spacing;
         } else {
             cursor -= childSize.y;
-            Place(*child, {Aligned(align, padding.left, across, childSize.x), cursor, childSize.x, childSize.y});
+            Place(*child, {Aligned(alignAcross, padding.left, across, childSize.x), cursor, childSize.x, childSize.y});
             cursor -= spacing;
         }
     }

@@ -26,7 +26,10 @@ public:
     float spacing = 0;
     Insets padding;
     /// Across the axis: top, middle or bottom of a row; left, middle or right of a column.
-    Align align = Align::Center;
+    Align alignAcross = Align::Center;
+    /// Along the axis, where the children sit when they leave room: from the left (top), centred, or to the right
+    /// (bottom).
+    Align alignAlong = Align::Start;
     /// Gives every child the full size across the axis, less the padding.
     bool stretchAcross = false;
 

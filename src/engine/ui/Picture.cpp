@@ -27,10 +27,21 @@ Vec2 Picture::PreferredSize() const {
     return sprite ? sprite->size : GetNode().Size();
 }
 
+namespace {
+
+Rect Fitted(Rect rect, Vec2 natural) {
+    if (natural.x <= 0 || natural.y <= 0 || rect.width <= 0 || rect.height <= 0) return rect;
+    const float scale = std::min(rect.width / natural.x, rect.height / natural.y);
+    return Rect::Around(rect.Center(), natural * scale);
+}
+
+}  // namespace
+
 void Picture::Draw(DrawList& list, const Affine& world, float opacity) const {
     static const Sprite plain;
     const Sprite& shown = sprite ? *sprite : plain;
-    const Rect rect = GetNode().LocalRect();
+    Rect rect = GetNode().LocalRect();
+    if (preserveAspect && sprite && (kind == Kind::Simple || kind == Kind::Filled)) rect = Fitted(rect, sprite->size);
     const SpritePaint paint{DrawColor(), opacity, blend};
     switch (kind) {
         case Kind::Simple: return DrawSprite(list, shown, world, rect, paint);

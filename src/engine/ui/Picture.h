@@ -31,6 +31,8 @@ public:
     bool clockwise = true;
     float borderScale = 1;
     Blend blend = Blend::Normal;
+    /// Draws a plain or filled sprite at its own aspect, as large as fits, centred in the rectangle.
+    bool preserveAspect = false;
 
     float FillAmount() const override { return fillAmount; }
     void SetFillAmount(float amount) override { fillAmount = Clamp01(amount); }

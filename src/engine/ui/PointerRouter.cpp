@@ -8,10 +8,8 @@ namespace qv {
 namespace {
 
 bool Takes(const Node& node) {
-    for (const auto& component : node.Components())
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()))
-            if (graphic->IsEnabled() && graphic->TakesPointer()) return true;
-    return false;
+    const Graphic* graphic = node.Get<Graphic>();
+    return graphic && graphic->IsEnabled() && graphic->TakesPointer();
 }
 
 bool Inside(const Node& node, Vec2 screenPoint) {
@@ -64,7 +62,7 @@ Node* PointerRouter::HitTest(Vec2 screenPoint) const {
 }
 
 void PointerRouter::Route() {
-    pressedThisFrame = releasedThisFrame = backThisFrame = false;
+    pressedThisFrame = releasedThisFrame = backThisFrame = backUntaken = false;
     for (const InputEvent& event : std::exchange(queued, {})) Handle(event);
 }
 
@@ -75,7 +73,7 @@ void PointerRouter::Handle(const InputEvent& event) {
         case Kind::PointerMove: return Move(event.position);
         case Kind::PointerUp: return Up(event.position);
         case Kind::Wheel: return Wheel(event.position, event.wheel);
-        case Kind::Back: backThisFrame = true; return;
+        case Kind::Back: backThisFrame = backUntaken = true; return;
         case Kind::Text:
         case Kind::Paste:
         case Kind::Backspace:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -33,7 +34,11 @@ public:
     bool PressedThisFrame() const { return pressedThisFrame; }
     bool ReleasedThisFrame() const { return releasedThisFrame; }
     bool BackPressedThisFrame() const { return backThisFrame; }
+    /// True once for a press of the back key this frame: the first screen that takes it handles it.
+    bool TakeBack() { return std::exchange(backUntaken, false); }
     Vec2 Position() const { return position; }
+    /// Where the last press began.
+    Vec2 PressPosition() const { return pressPosition; }
     bool IsDragging() const { return dragging; }
 
     /// Sends typing to `handler` (a component that is a `KeyHandler`), or to nobody.
@@ -58,6 +63,7 @@ private:
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
     bool backThisFrame = false;
+    bool backUntaken = false;
     Ref<Component> pressTarget, clickTarget, dragCandidate, dragTarget, focus;
 };
 
