@@ -198,7 +198,7 @@ TEST_F(StoreQuestionsTest, ShopQuestions) {
         Deliver();
         EXPECT_EQ(calls, c.firstAction) << name;
         if (!c.navigate.empty()) {
-            ASSERT_EQ(inbox->Count(StoreNotifications::NavigateToMenu), 1) << name;
+            ASSERT_EQ(inbox->Count(QVConstants::NotifType::NavigateToMenu), 1) << name;
             EXPECT_EQ(inbox->got[0].DataAs<std::vector<NavigationType>>(), c.navigate) << name;
         }
     }
