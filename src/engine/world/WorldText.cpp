@@ -43,9 +43,8 @@ void WorldText::Render(DrawList& list, const RenderContext& context) const {
     const float ppu = std::sqrt(std::abs(toScreen.Determinant()));
     if (ppu <= 0) return;
     const TextLayout& laid = LayoutAt(ppu);
-    // An unbounded side takes the text's own extent, so that the text is centred either way.
-    const Vec2 extent{laid.box.x > 0 ? laid.box.x : laid.size.x, laid.box.y > 0 ? laid.box.y : laid.size.y};
-    DrawText(list, laid, toScreen * Affine::Scale(1 / ppu) * Affine::Translate(-extent / 2.0f), context.opacity);
+    // A box's lower left corner is the layout's origin; an unbounded side already lays the text about 0.
+    DrawText(list, laid, toScreen * Affine::Scale(1 / ppu) * Affine::Translate(-laid.box / 2.0f), context.opacity);
 }
 
 }  // namespace qv
