@@ -71,6 +71,24 @@ TEST(CameraTest, AWorldBelowAMovedParentStillConvertsInWorldUnits) {
     EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 96);
 }
 
+TEST(CameraTest, TheFirstCameraIsMainUntilItGoesOrAnotherIsMadeMain) {
+    Engine engine;
+    Node& root = engine.AddScene("game").AddChild("world");
+    root.Add<World>();
+    Camera& first = root.AddChild("first").Add<Camera>();
+    Camera& second = root.AddChild("second").Add<Camera>();
+    EXPECT_EQ(Camera::Main(), &first);
+    EXPECT_EQ(root.Get<World>()->GetCamera(), &first);
+    second.MakeMain();
+    EXPECT_EQ(Camera::Main(), &second);
+    root.Get<World>()->SetCamera(&second);
+    EXPECT_EQ(root.Get<World>()->GetCamera(), &second);
+    second.GetNode().Destroy();
+    engine.Tick(0.01f);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(root.Get<World>()->GetCamera(), &first);
+}
+
 TEST(CameraTest, AShakeTremblesWithinItsMagnitudeAndEndsLevel) {
     auto run = [](std::uint64_t seed) {
         Engine engine;

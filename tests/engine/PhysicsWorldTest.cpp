@@ -106,6 +106,28 @@ TEST_F(PhysicsWorldTest, APointCastFindsTheTopmostCollider) {
     EXPECT_EQ(&physics.PointCast({-3, -3})->GetNode(), &field);
 }
 
+TEST_F(PhysicsWorldTest, BodiesAndCollidersGoInAnyOrder) {
+    Node& ball = root.AddChild("ball");
+    ball.Add<Rigidbody>();
+    ball.Add<CircleCollider>(0.5f);
+    Box(ball, "shell", {1, 0}, {0.5f, 0.5f});
+    Run(0.1f);
+    EXPECT_EQ(&physics.PointCast({1, 0})->GetNode(), ball.Find("shell"));
+    // Without its body the shell stands still where it is.
+    ball.Get<Rigidbody>()->Destroy();
+    Run(0.1f);
+    EXPECT_EQ(&physics.PointCast({1, 0})->GetNode(), ball.Find("shell"));
+    ball.Get<CircleCollider>()->Destroy();
+    Run(0.1f);
+    EXPECT_EQ(physics.PointCast({0, 0}), nullptr);
+    Node& other = root.AddChild("other");
+    other.Add<Rigidbody>();
+    other.Add<BoxCollider>();
+    Run(0.1f);
+    root.Destroy();
+    Run(0.1f);
+}
+
 struct Counter : Component, ColliderClickHandler {
     int clicks = 0;
     void OnColliderClick() override { ++clicks; }

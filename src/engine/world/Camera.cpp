@@ -7,6 +7,27 @@
 
 namespace qv {
 
+namespace {
+
+Ref<Camera>& MainCamera() {
+    static Ref<Camera> main;
+    return main;
+}
+
+}  // namespace
+
+Camera* Camera::Main() {
+    return MainCamera().Get();
+}
+
+void Camera::MakeMain() {
+    MainCamera() = this;
+}
+
+void Camera::Awake() {
+    if (!Main()) MakeMain();
+}
+
 Vec2 Camera::ScreenSize() const {
     if (screenOverride) return *screenOverride;
     if (const Engine* engine = Engine::Current()) return engine->ScreenSize();

@@ -6,6 +6,7 @@
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace qv {
@@ -48,6 +49,12 @@ public:
     void SetShakeInfluence(Vec2 position, float degrees) { positionInfluence = position, rotationInfluence = degrees; }
     void SeedShake(std::uint64_t seed) { random = RandomSource(seed); }
 
+    /// The camera that views code asks for when none was handed to it: the first made, until another is made main
+    /// or it goes.
+    static Camera* Main();
+    void MakeMain();
+
+    void Awake() override;
     void Update(float seconds) override;
 
 private:
