@@ -94,6 +94,20 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndCapsItsCount) {
     system.Settings().maxParticles = 40;
     for (int frame = 0; frame < 120; ++frame) system.Simulate(1.0f / 60);
     EXPECT_EQ(system.Particles().size(), 40u);
+
+    // By distance: as many particles for a unit however fast it is crossed, none while standing still.
+    s.ratePerSecond = 0;
+    s.ratePerUnit = 20;
+    for (const int frames : {10, 40}) {
+        ParticleSystem& trail = Make(s, 2);
+        for (int frame = 0; frame < frames; ++frame) {
+            trail.GetNode().SetX(trail.GetNode().Position().x + 2.0f / frames);
+            trail.Simulate(1.0f / 60);
+        }
+        for (int frame = 0; frame < 10; ++frame) trail.Simulate(1.0f / 60);
+        EXPECT_NEAR(static_cast<int>(trail.Particles().size()), 40, 1) << frames << " frames";
+        trail.GetNode().Destroy();
+    }
 }
 
 TEST_F(ParticleSystemTest, WorldParticlesStayBehindWhenTheSystemMovesAndLocalOnesFollow) {

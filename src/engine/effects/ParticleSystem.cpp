@@ -27,6 +27,7 @@ void ParticleSystem::Play() {
     playing = true;
     elapsed = 0;
     emitCarry = 0;
+    lastPlace = FramePosition(GetNode());
     for (const auto& burst : settings.bursts)
         if (burst.time <= 0) Emit(burst.count);
 }
@@ -100,6 +101,11 @@ void ParticleSystem::Simulate(float seconds) {
     for (const auto& burst : settings.bursts)
         if (burst.time > 0 && burst.time > before && burst.time <= elapsed) Emit(burst.count);
     emitCarry += settings.ratePerSecond * seconds;
+    if (settings.ratePerUnit > 0) {
+        const Vec2 place = FramePosition(GetNode());
+        if (lastPlace) emitCarry += settings.ratePerUnit * glm::distance(*lastPlace, place);
+        lastPlace = place;
+    }
     const int due = static_cast<int>(emitCarry);
     emitCarry -= static_cast<float>(due);
     Emit(due);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -44,6 +45,8 @@ struct ParticleSettings {
     float drag = 0;
 
     float ratePerSecond = 10;
+    /// Particles per unit the system moves in its frame: a trail that is as dense at any speed.
+    float ratePerUnit = 0;
     struct Burst {
         float time;
         int count;
@@ -116,6 +119,7 @@ private:
     std::vector<Particle> particles;
     float elapsed = 0;
     float emitCarry = 0;
+    std::optional<Vec2> lastPlace;
     bool playing = false;
 };
 
