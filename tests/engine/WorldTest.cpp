@@ -7,6 +7,7 @@
 #include "engine/world/SpriteMask.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/World.h"
+#include "engine/world/WorldTweens.h"
 
 namespace qv {
 namespace {
@@ -104,6 +105,21 @@ TEST_F(WorldTest, AViewportClipsAndFillsItsBackground) {
     for (std::size_t i = 4; i < list.Vertices().size(); ++i)
         low = std::min(low, list.Vertices()[i].position.y), high = std::max(high, list.Vertices()[i].position.y);
     EXPECT_NEAR(high - low, 0.4f * 1536 / 20, 1e-2f);
+}
+
+TEST_F(WorldTest, AWorldMoveSpeaksWorldUnitsAtAnyDepth) {
+    Node& rig = root.AddChild("rig");
+    rig.SetPosition({3, 1}).SetRotation(90).SetScale(2);
+    Node& ball = rig.AddChild("ball");
+    ball.SetPosition({1, 0});
+    EXPECT_NEAR(FramePosition(ball).y, 3, 1e-5f);
+    MoveInWorld(ball, {-4, -2}, Seconds(0.5f));
+    ball.SetPosition({0, 0});  // it starts from where the node is when it begins to move
+    engine.Tick(0.05f);
+    engine.Tick(0.05f);
+    for (int frame = 0; frame < 4; ++frame) engine.Tick(0.1f);
+    EXPECT_NEAR(FramePosition(ball).x, -4, 1e-4f);
+    EXPECT_NEAR(FramePosition(ball).y, -2, 1e-4f);
 }
 
 }  // namespace
