@@ -155,7 +155,7 @@ void PhysicsWorld::WriteBack(Rigidbody& body) {
     Node& node = body.GetNode();
     const b2Vec2 p = body.body->GetPosition();
     SetFramePosition(node, {p.x, p.y});
-    const float parentTurn = AngleOf(ParentFrameMatrix(node).ApplyVector({1, 0}));
+    const float parentTurn = FrameRotation(node) - node.Rotation();
     node.SetRotation(body.body->GetAngle() * Rad2Deg - parentTurn);
     body.placedAt = FramePosition(node);
     body.placedAngle = FrameRotation(node);

@@ -29,9 +29,11 @@ void SetFramePosition(Node& node, Vec2 point) {
     node.SetPosition(node.Position() + (local - now));
 }
 
+// The turns summed, so that a mirrored node (scale x of -1) still reads as unturned.
 float FrameRotation(const Node& node) {
-    const Vec2 x = FrameMatrix(node).ApplyVector({1, 0});
-    return AngleOf(x);
+    float degrees = 0;
+    for (const Node* at = &node; at && !at->Get<World>(); at = at->Parent()) degrees += at->Rotation();
+    return degrees;
 }
 
 }  // namespace qv

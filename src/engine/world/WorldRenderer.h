@@ -49,7 +49,7 @@ Affine ParentFrameMatrix(const Node& node);
 Vec2 FramePosition(const Node& node);
 /// Moves `node` to `point` of its frame.
 void SetFramePosition(Node& node, Vec2 point);
-/// The node's rotation in its frame, degrees.
+/// The node's rotation in its frame, degrees: its own and its parents' turns.
 float FrameRotation(const Node& node);
 
 }  // namespace qv
