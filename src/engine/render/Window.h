@@ -1,0 +1,89 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/InputEvent.h"
+
+namespace qv {
+
+struct WindowOptions {
+    std::string title = "Quorvex";
+    /// The window's size in desktop units; none fits a 9:16 window to the desktop.
+    std::optional<Vec2> size;
+    /// The logical screen is this wide, and as high as the window's aspect at start gives.
+    float logicalWidth = 1080;
+    bool resizable = true;
+};
+
+/// The game's window: draws DrawLists into a logical screen scaled (letterboxed) into it, and turns SDL's events
+/// into `InputEvent`s. Main thread only; one at a time.
+class Window {
+public:
+    /// Null, with the reason logged and in `error`, when there is no display or no GL.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The logical screen: 1080 by the height from the aspect at start.
+    Vec2 ScreenSize() const { return screenSize; }
+    /// The window's drawable size in physical pixels.
+    Vec2 PixelSize() const;
+    /// Physical pixels per screen pixel.
+    float PixelScale() const;
+
+    /// Everything that happened since the last call. A minimise comes once until a restore, and a restore only after
+    /// a minimise.
+    std::vector<InputEvent> PollEvents();
+    /// SDL's id of the window, for tests that post system events to it.
+    std::uint32_t SystemId() const;
+    /// Adds an event that the next `PollEvents` gives after the system's own: tests drive the game through it as a
+    /// player would.
+    void Queue(InputEvent event) { queued.push_back(std::move(event)); }
+    bool IsMinimized() const { return minimized; }
+
+    /// Draws a frame and shows it. Does nothing while minimised.
+    void Present(const DrawList& list, Color clear);
+    /// The SDL renderer in use: "opengl" unless the system lacks it.
+    std::string RendererName() const;
+    /// Draw calls of the last frame presented.
+    int LastDrawCalls() const { return lastDrawCalls; }
+    /// Waits for the GPU to finish, so that a frame can be timed.
+    void Finish();
+
+    /// Draws the last frame again and writes it as a PNG of the window's physical pixels. False, logged, on failure.
+    bool Screenshot(const std::filesystem::path& path);
+
+    /// Caps the drawing resolution: the logical screen is drawn at most `maxHeight` pixels high, then scaled.
+    void SetResolutionCap(std::optional<int> maxHeight);
+
+    /// Sleeps what is left of a 1/60 s frame begun at `frameStart`.
+    static void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart);
+
+    std::string ClipboardText() const;
+    void SetClipboardText(const std::string& text);
+
+private:
+    struct State;
+    explicit Window(std::unique_ptr<State> state);
+    void Draw(const DrawList& list, Color clear);
+    void DrawCommands(const DrawList& list);
+    /// A point of the window (desktop units, y down) on the logical screen.
+    Vec2 WindowToScreen(int x, int y) const;
+
+    std::unique_ptr<State> state;
+    std::vector<InputEvent> queued;
+    Vec2 screenSize;
+    bool minimized = false;
+    int lastDrawCalls = 0;
+};
+
+}  // namespace qv

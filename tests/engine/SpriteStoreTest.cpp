@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/assets/SpriteStore.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/render/Display.h"
+#include "engine/render/ImageFile.h"
+#include "tests/common/TempDir.h"
+
+namespace qv {
+namespace {
+
+Image Filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
+    Image image(width, height);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4) std::copy(rgba.begin(), rgba.end(), &image.pixels[i]);
+    return image;
+}
+
+std::array<std::uint8_t, 4> PixelAt(const Sprite& sprite, Vec2 uv) {
+    const Image* atlas = Textures::Find(sprite.texture);
+    const int x = int(uv.x * atlas->width), y = int(uv.y * atlas->height);
+    const std::uint8_t* p = atlas->Row(y) + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+class SpriteStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Display::SetPixelScale(1);
+        std::filesystem::create_directories(dir.Path() / "ui");
+        std::filesystem::create_directories(dir.Path() / "fx");
+        WritePng(Filled(8, 4, {255, 0, 0, 255}), dir.Path() / "ui/red.png");
+        WritePng(Filled(12, 12, {0, 0, 255, 255}), dir.Path() / "ui/panel.png");
+        // Pixels are premultiplied in memory and straight in the file.
+        WritePng(Filled(6, 6, {64, 64, 64, 128}), dir.Path() / "fx/glow.png");
+        std::ofstream(dir.Path() / "index.json") << R"([
+            {"name": "ui/red", "file": "ui/red.png", "width": 16, "height": 8, "border": [0,0,0,0],
+             "pivot": [0.5,0.5], "group": "ui"},
+            {"name": "ui/panel", "file": "ui/panel.png", "width": 12, "height": 12, "border": [4,3,2,1],
+             "pivot": [0.5,0], "group": "ui"},
+            {"name": "ui/lost", "file": "ui/lost.png", "width": 10, "height": 10, "group": "ui"},
+            {"name": "fx/glow", "file": "fx/glow.png", "width": 6, "height": 6, "group": "fx"}
+        ])";
+    }
+
+    TempDir dir;
+};
+
+TEST_F(SpriteStoreTest, PacksAGroupIntoOneAtlasWhenFirstWanted) {
+    SpriteStore store(dir.Path());
+    EXPECT_FALSE(store.IsLoaded("ui"));
+    const Sprite* red = store.Find("ui/red");
+    const Sprite* panel = store.Find("ui/panel");
+    EXPECT_TRUE(store.IsLoaded("ui"));
+    EXPECT_FALSE(store.IsLoaded("fx"));
+    EXPECT_EQ(store.AtlasCount(), 1);
+    EXPECT_EQ(red->texture, panel->texture);
+    EXPECT_EQ(red->size, Vec2(16, 8)) << "sizes are the index's, not the file's";
+    EXPECT_EQ(panel->pivot, Vec2(0.5f, 0));
+    EXPECT_EQ(panel->border.left, 4);
+    EXPECT_EQ(panel->border.bottom, 1);
+    const Image* atlas = Textures::Find(red->texture);
+    ASSERT_TRUE(atlas);
+    EXPECT_FLOAT_EQ(red->uv.width * atlas->width, 8);
+    EXPECT_EQ(PixelAt(*red, red->uv.Center()), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+    // Filtering at the edge reads a repeat of the edge, not a neighbour.
+    const Vec2 texel{1.0f / atlas->width, 1.0f / atlas->height};
+    EXPECT_EQ(PixelAt(*red, red->uv.Min() - texel), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*panel, panel->uv.Max() + texel * 0.5f), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
+}
+
+TEST_F(SpriteStoreTest, AveragesPicturesDownToASmallWindowsPixels) {
+    Display::SetPixelScale(0.5f);
+    SpriteStore store(dir.Path());
+    const Sprite* panel = store.Find("ui/panel");
+    const Sprite* red = store.Find("ui/red");
+    Display::SetPixelScale(1);
+    const Image* atlas = Textures::Find(panel->texture);
+    EXPECT_FLOAT_EQ(panel->uv.width * atlas->width, 6) << "12 pixels shown on 6";
+    EXPECT_FLOAT_EQ(red->uv.width * atlas->width, 8) << "baked at half its size, it stays";
+    EXPECT_EQ(panel->size, Vec2(12, 12));
+    EXPECT_EQ(PixelAt(*panel, panel->uv.Center()), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));
+}
+
+TEST(Shrunk, AveragesTheAreaEachPixelCovers) {
+    Image row(3, 1);
+    const std::uint8_t grey[] = {0, 255, 0};
+    for (int x = 0; x < 3; ++x) std::fill_n(row.Row(0) + x * 4, 4, grey[x]);
+    const Image half = Shrunk(row, 2, 1);
+    ASSERT_EQ(half.width, 2);
+    EXPECT_EQ(half.pixels[0], 85);
+    EXPECT_EQ(half.pixels[4], 85);
+    const Image tall = Shrunk(Filled(2, 4, {10, 20, 30, 40}), 9, 1);
+    EXPECT_EQ(tall.width, 2) << "never larger";
+    EXPECT_EQ(tall.height, 1);
+    EXPECT_EQ(tall.pixels[2], 30);
+}
+
+TEST_F(SpriteStoreTest, UnknownNamesAndMissingFilesGiveAPlaceholderAndAreReportedOnce) {
+    SpriteStore store(dir.Path());
+    const Sprite* unknown = store.Find("ui/nothing");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown, store.Find("ui/nothing"));
+    EXPECT_EQ(store.MissingNames(), std::vector<std::string>{"ui/nothing"});
+    EXPECT_FALSE(store.Contains("ui/nothing"));
+    EXPECT_EQ(PixelAt(*unknown, unknown->uv.Center()), (std::array<std::uint8_t, 4>{255, 0, 255, 255}));
+    // A file the index names but the folder lacks leaves the rest of the group whole.
+    const Sprite* lost = store.Find("ui/lost");
+    EXPECT_EQ(PixelAt(*lost, lost->uv.Center()), (std::array<std::uint8_t, 4>{255, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(*store.Find("ui/red"), store.Find("ui/red")->uv.Center())[0], 255);
+
+    std::ofstream(dir.Path() / "index.json") << "[{\"name\": ";
+    SpriteStore broken(dir.Path());
+    EXPECT_TRUE(broken.Find("ui/red"));
+    std::ofstream(dir.Path() / "index.json")
+        << R"([{"name": "ui/red", "width": 8}, {"name": "ui/panel", "file": "ui/panel.png", "width": 12, "height": 12}])";
+    SpriteStore partly(dir.Path());
+    EXPECT_FALSE(partly.Contains("ui/red"));
+    EXPECT_TRUE(partly.Contains("ui/panel"));
+}
+
+TEST_F(SpriteStoreTest, ReleasesAGroupAndLoadsItAgainLaterOrOnDemand) {
+    SpriteStore store(dir.Path());
+    const TextureId first = store.Find("ui/red")->texture;
+    EXPECT_TRUE(store.ReleaseGroup("ui"));
+    EXPECT_FALSE(store.ReleaseGroup("ui"));
+    EXPECT_FALSE(Textures::Find(first));
+    EXPECT_FALSE(store.IsLoaded("ui"));
+    EXPECT_TRUE(Textures::Find(store.Find("ui/red")->texture));
+
+    std::vector<bool> results;
+    store.LoadGroupLater("fx", [&](bool loaded) { results.push_back(loaded); });
+    store.LoadGroupLater("nothing", [&](bool loaded) { results.push_back(loaded); });
+    EXPECT_FALSE(store.IsLoaded("fx")) << "not before the next frame";
+    Dispatcher::RunPending();
+    EXPECT_TRUE(store.IsLoaded("fx"));
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    const Sprite* glow = store.Find("fx/glow");
+    EXPECT_EQ(PixelAt(*glow, glow->uv.Center()), (std::array<std::uint8_t, 4>{64, 64, 64, 128}));
+}
+
+}  // namespace
+}  // namespace qv
