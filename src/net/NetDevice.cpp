@@ -25,6 +25,9 @@ NetDevice NetDevice::Of(Device& device, std::string appVersion) {
     net.attribution = device.attribution.get();
     net.notifications = device.notifications.get();
     net.deviceId = device.deviceId;
+    net.processorCount = device.facts.processorCount;
+    net.processorMhz = device.facts.processorMhz;
+    net.memoryMb = device.facts.memoryMb;
     net.systemLanguage = device.locale.language;
     net.appVersion = std::move(appVersion);
     return net;

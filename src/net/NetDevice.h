@@ -33,7 +33,13 @@ struct NetDevice {
     /// The device's language code ("en", "tr"): it chooses the text table.
     std::string systemLanguage = "en";
     std::string appVersion = "1.0.0";
+    /// The platform: the login names iOS or "android" for any other, and a store receipt is read by its kind.
     bool ios = false;
+    bool android = false;
+    /// What the machine is made of, to cut the resolution of a weak one.
+    int processorCount = 8;
+    int processorMhz = 0;
+    int memoryMb = 0;
     /// The game server; the port is fixed in play and free in tests.
     std::string host = QVConstants::HOST;
     std::uint16_t port = QVConstants::PORT;

@@ -97,6 +97,12 @@ void NetworkManager::ReportOffline() {
     SetControl(true);
 }
 
+void NetworkManager::RequestFreshReport() {
+    GameMod = GameMod::none;
+    _controllActive = true;
+    StartNetworkCheck();
+}
+
 void NetworkManager::SocketConnected(const Notification&) {
     _controllActive = false;
     StopCheck();
