@@ -38,11 +38,12 @@ std::vector<QVConstants::NotifType> Heard::Types() const {
 }
 
 bool WatchedHttp::Canned(const std::string& url, HttpHandler& onDone) {
-    for (const auto& [ending, response] : canned)
-        if (url.ends_with(ending)) {
-            due.emplace_back(std::move(onDone), response);
-            return true;
-        }
+    for (auto at = canned.begin(); at != canned.end(); ++at) {
+        if (url.find(at->ending) == std::string::npos) continue;
+        due.emplace_back(std::move(onDone), at->response);
+        if (at->times > 0 && --at->times == 0) canned.erase(at);
+        return true;
+    }
     return false;
 }
 
@@ -112,11 +113,12 @@ void NetTest::StartGame() {
     http = watched.get();
     device->http = std::move(watched);
 
-    NetDevice net = NetDevice::Of(*device, "1.0.0");
+    if (shapeDevice) shapeDevice(*device);
+    NetDevice net = NetDevice::Of(*device, appVersion);
     net.host = "127.0.0.1";
     net.port = port;
     NetDevice::Use(net);
-    StoreDevice store = StoreDevice::Of(*device, "1.0.0");
+    StoreDevice store = StoreDevice::Of(*device, appVersion);
     store.serverAddress = net.HttpBase();
     UserDataManager::Instance()->Use(store);
 

@@ -44,7 +44,13 @@ public:
 
     std::vector<std::string> asked;
     /// Answers for addresses that end with the key, in place of the real client.
-    std::vector<std::pair<std::string, HttpResponse>> canned;
+    struct Canned {
+        std::string ending;
+        HttpResponse response;
+        /// How many requests it answers; -1 for all.
+        int times = 1;
+    };
+    std::vector<Canned> canned;
 
     void Get(std::string url, HttpHandler onDone) override;
     void PostForm(std::string url, const FormFields& fields, HttpHandler onDone) override;
@@ -88,6 +94,9 @@ protected:
     std::unique_ptr<server::Server> server;
     std::uint16_t port = 0;
     std::unique_ptr<Device> device;
+    /// Changes the device of every later start of the game, before the services get it.
+    std::function<void(Device&)> shapeDevice;
+    std::string appVersion = "1.0.0";
     WatchedHttp* http = nullptr;
     std::unique_ptr<Engine> engine;
     Heard* heard = nullptr;
