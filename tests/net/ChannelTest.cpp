@@ -13,92 +13,12 @@
 #include "net/RegisterLoginManager.h"
 #include "net/WSAPI.h"
 #include "tests/common/TempDir.h"
-#include "tests/net/NetFixture.h"
+#include "tests/net/HandFixture.h"
 
 namespace qv::testing {
 namespace {
 
-using QVConstants::NotifType;
-
-/// Sockets that the test opens and closes by hand, writing down what is sent.
-class HandNetwork : public Network {
-public:
-    /// The handlers outlive their socket, so that a test may play a replaced one's late events.
-    struct Socket {
-        WebSocket::Handlers handlers;
-    };
-    struct Client : WebSocket {
-        HandNetwork* owner;
-        Socket* socket;
-        Client(HandNetwork* owner, Socket* socket) : owner(owner), socket(socket) {}
-        void Connect() override {}
-        void Send(std::string text) override { owner->sent.push_back(std::move(text)); }
-        void Close() override { socket->handlers.onClose(); }
-    };
-
-    std::unique_ptr<WebSocket> MakeWebSocket(std::string, WebSocket::Handlers handlers) override {
-        kept.push_back(std::make_unique<Socket>(Socket{std::move(handlers)}));
-        made.push_back(kept.back().get());
-        return std::make_unique<Client>(this, kept.back().get());
-    }
-    std::unique_ptr<TcpProbe> ProbeTcp(std::string, std::uint16_t, std::chrono::milliseconds) override {
-        return nullptr;
-    }
-
-    std::vector<std::unique_ptr<Socket>> kept;
-    std::vector<Socket*> made;
-    std::vector<std::string> sent;
-};
-
-class ChannelTest : public ::testing::Test {
-protected:
-    ChannelTest() {
-        QVServices::ResetAll();
-        Dispatcher::Clear();
-        engine = std::make_unique<Engine>();
-        DeviceSettings settings;
-        settings.dataDir = dir.Path();
-        settings.tokenKey = TokenKey;
-        device = MakeDesktopDevice(settings);
-        NetDevice net = NetDevice::Of(*device, "1.0.0");
-        net.network = &network;
-        NetDevice::Use(net);
-        UserDataManager::Instance()->Use(StoreDevice::Of(*device, "1.0.0"));
-        UserDataManager::Instance()->SetProfile(std::make_unique<QVProfile>());
-        heard = &engine->AddScene("test").AddChild("heard").Add<Heard>();
-        heard->Listen({NotifType::SocketConnected, NotifType::SocketDisconnected, NotifType::LoggedIn,
-                       NotifType::LoginError, NotifType::ProfileReceived, NotifType::ShowAlertPopup,
-                       NotifType::IapFailed, NotifType::IapSuccessfull, NotifType::UpdateInventory,
-                       NotifType::StorePurchased, NotifType::SocialLoginError, NotifType::UpdateHeader,
-                       NotifType::UpdateNickname, NotifType::AnnDeleted, NotifType::SelectedBoosterChanged,
-                       NotifType::NavigateToMenu, NotifType::SelectedBarChanged});
-    }
-    ~ChannelTest() override {
-        engine.reset();
-        QVServices::ResetAll();
-        Dispatcher::Clear();
-        NetDevice::Use({});
-    }
-
-    WSAPI& Ws() { return *WSAPI::Instance(); }
-    void Frames(int count = 2) {
-        for (int i = 0; i < count; ++i) engine->Tick(1.0f / 60);
-    }
-    /// Opens the channel on a socket of the test's hand.
-    HandNetwork::Socket& Open() {
-        Ws().ConnectToSocket();
-        HandNetwork::Socket& socket = *network.made.back();
-        socket.handlers.onOpen();
-        Frames();
-        return socket;
-    }
-
-    TempDir dir;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Device> device;
-    HandNetwork network;
-    Heard* heard = nullptr;
-};
+using ChannelTest = HandTest;
 
 TEST_F(ChannelTest, CommandsGoOutInTheirEnvelopeWithTheirKeysInOrder) {
     Open();
@@ -185,7 +105,7 @@ struct Frame {
     std::vector<NotifType> posts;
 };
 
-class ReplyTest : public ChannelTest, public ::testing::WithParamInterface<Frame> {};
+class ReplyTest : public HandTest, public ::testing::WithParamInterface<Frame> {};
 
 TEST_P(ReplyTest, PostsItsNotificationsInOrder) {
     Open();
