@@ -68,6 +68,22 @@ TEST_F(ScrollViewTest, ElasticEndsStretchLessThanTheFingerAndSpringBack) {
     EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 0);  // the bottom end shows
 }
 
+// The content under a viewport that the view stretches over, with an inset: the same ends and positions.
+TEST_F(ScrollViewTest, ContentUnderAViewportChild) {
+    Node& viewport = view.AddChild("Viewport").Stretch({0, 100, 0, 0});
+    viewport.Add<ClipRect>();
+    content.SetParent(viewport);
+    scroll.viewport = viewport;
+    scroll.inertia = false;
+    finger.Frames();
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1);
+    scroll.SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(Top(), 2100);  // 3000 of content in 900 of viewport
+    finger.Drag("view", {0, 400});
+    finger.Seconds(1);
+    EXPECT_NEAR(Top(), 2100, 0.5f);
+}
+
 TEST_F(ScrollViewTest, NormalizedPositionWheelAndValueChanges) {
     std::vector<float> heard;
     scroll.onValueChanged = [&](Vec2 p) { heard.push_back(p.y); };

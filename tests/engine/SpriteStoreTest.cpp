@@ -91,6 +91,10 @@ TEST(Shrunk, AveragesTheAreaEachPixelCovers) {
     ASSERT_EQ(half.width, 2);
     EXPECT_EQ(half.pixels[0], 85);
     EXPECT_EQ(half.pixels[4], 85);
+    Image square(2, 2);
+    const std::uint8_t corners[] = {0, 255, 255, 0};
+    for (int i = 0; i < 4; ++i) std::fill_n(square.pixels.data() + i * 4, 4, corners[i]);
+    EXPECT_EQ(Shrunk(square, 1, 1).pixels[0], 128);
     const Image tall = Shrunk(Filled(2, 4, {10, 20, 30, 40}), 9, 1);
     EXPECT_EQ(tall.width, 2) << "never larger";
     EXPECT_EQ(tall.height, 1);

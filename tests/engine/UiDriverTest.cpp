@@ -101,6 +101,27 @@ TEST_F(UiDriverTest, APopupOnTopCoversTheOneBelow) {
     EXPECT_THAT(journal, ElementsAre("AlertPopup opened", "Top opened", "Top closing"));
 }
 
+TEST_F(UiDriverTest, ScreenFaultsNameWhatAPlayerWouldSeeWrong) {
+    UseTestFonts();
+    auto label = [&](std::string name, std::string text, Vec2 box) -> Node& {
+        Node& node = screen.AddChild(std::move(name)).SetSize(box);
+        node.Add<Text>(std::move(text), TextStyle{.size = 30});
+        return node;
+    };
+    label("fine", "PLAY", {400, 100});
+    label("long", "A label far too long for its box", {100, 40});
+    label("unfilled", "{0} coins", {400, 100});
+    label("key", "missing", {400, 100});
+    label("tag", "<color=#12>red", {400, 100});
+    label("faded", "{1}", {400, 100}).SetOpacity(0);
+    screen.AddChild("icon").SetSize({100, 100}).Add<Picture>("ui/no_such_sprite");
+    finger.Frames();
+    EXPECT_THAT(finger.ScreenFaults(),
+                ElementsAre("Main/long: text leaves its box", "Main/unfilled: text has an unfilled placeholder",
+                            "Main/key: text is \"missing\"", "Main/tag: text shows raw markup",
+                            "Main/icon: sprite \"ui/no_such_sprite\" is missing"));
+}
+
 // The same finger through the whole loop: events enter at the window and the wall clock moves with the frames.
 TEST(UiDriverThroughTheLoop, TapsThroughTheWindowOnTheHandDrivenClock) {
     UseTestFonts();

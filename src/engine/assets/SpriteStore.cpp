@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/ShelfPacker.h"
+#include "engine/render/Workers.h"
 
 namespace qv {
 namespace {
@@ -54,13 +56,39 @@ TextureId PlaceholderTexture() {
 }
 
 void Blit(Image& atlas, const Image& image, int x, int y) {
+    const std::size_t rowBytes = std::size_t(image.width) * 4;
     for (int row = -Extrude; row < image.height + Extrude; ++row) {
-        const int sourceRow = std::clamp(row, 0, image.height - 1);
-        for (int column = -Extrude; column < image.width + Extrude; ++column) {
-            const int sourceColumn = std::clamp(column, 0, image.width - 1);
-            std::copy_n(image.Row(sourceRow) + sourceColumn * 4, 4, atlas.Row(y + row) + (x + column) * 4);
+        const std::uint8_t* source = image.Row(std::clamp(row, 0, image.height - 1));
+        std::uint8_t* target = atlas.Row(y + row) + std::ptrdiff_t(x) * 4;
+        std::memcpy(target, source, rowBytes);
+        for (int k = 1; k <= Extrude; ++k) {
+            std::memcpy(target - k * 4, source, 4);
+            std::memcpy(target + rowBytes + (k - 1) * 4, source + rowBytes - 4, 4);
         }
     }
+}
+
+/// The picture of a sprite, averaged down to the window's pixels when it is far finer than the window shows it.
+std::optional<Image> ReadPicture(const std::filesystem::path& folder, const Entry& entry) {
+    auto image = ReadImage(folder / entry.file);
+    if (!image || image->width == 0 || image->height == 0) {
+        Log::Error("The sprite {} has no picture {}", entry.sprite.name, entry.file);
+        return std::nullopt;
+    }
+    const float fineness = Display::PixelScale() * entry.sprite.size.x / float(image->width);
+    if (fineness < 0.75f) {
+        return Shrunk(*image, int(std::ceil(image->width * fineness)), int(std::ceil(image->height * fineness)));
+    }
+    return image;
+}
+
+/// Decoding the files is most of a group's load: a few threads share it, and the order stays that of `entries`.
+std::vector<std::pair<Entry*, std::optional<Image>>> ReadPictures(const std::filesystem::path& folder,
+                                                                  const std::vector<Entry*>& entries) {
+    std::vector<std::pair<Entry*, std::optional<Image>>> pictures;
+    for (Entry* entry : entries) pictures.emplace_back(entry, std::nullopt);
+    RunOnWorkers(pictures.size(), [&](std::size_t i) { pictures[i].second = ReadPicture(folder, *pictures[i].first); });
+    return pictures;
 }
 
 /// The smallest square atlas side, up to the largest, that may hold pieces of `area` pixels.
@@ -189,22 +217,14 @@ bool SpriteStore::ReleaseGroup(std::string_view name) {
 void SpriteStore::Pack(std::string_view name) {
     Group& group = state->groups.find(name)->second;
     group.loaded = true;
+    std::vector<Entry*> entries;
+    for (const auto& sprite : group.names) entries.push_back(&state->entries.find(sprite)->second);
     std::vector<std::pair<Entry*, Image>> pictures;
     std::size_t area = 0;
-    for (const auto& sprite : group.names) {
-        Entry& entry = state->entries.find(sprite)->second;
-        auto image = ReadImage(state->folder / entry.file);
-        if (!image || image->width == 0 || image->height == 0) {
-            Log::Error("The sprite {} has no picture {}", sprite, entry.file);
-            continue;
-        }
-        // A picture far finer than the window shows it is averaged down to the window's pixels.
-        const float fineness = Display::PixelScale() * entry.sprite.size.x / float(image->width);
-        if (fineness < 0.75f) {
-            image = Shrunk(*image, int(std::ceil(image->width * fineness)), int(std::ceil(image->height * fineness)));
-        }
+    for (auto& [entry, image] : ReadPictures(state->folder, entries)) {
+        if (!image) continue;
         area += std::size_t(image->width + 2 * Extrude) * (image->height + 2 * Extrude);
-        pictures.emplace_back(&entry, std::move(*image));
+        pictures.emplace_back(entry, std::move(*image));
     }
     // Tall pieces first fill the rows best.
     std::sort(pictures.begin(), pictures.end(),

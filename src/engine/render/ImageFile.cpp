@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -36,26 +37,65 @@ std::optional<Image> ReadImage(const std::filesystem::path& path) {
 
 namespace {
 
+/// Which source pixels, with what weights, make up each of `length` target pixels squeezed from `sourceLength`.
+struct Footprint {
+    int first;
+    std::vector<float> weights;
+};
+
+std::vector<Footprint> Footprints(int sourceLength, int length) {
+    const double step = double(sourceLength) / length;
+    std::vector<Footprint> footprints(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        const double from = i * step, to = from + step;
+        footprints[i].first = int(from);
+        for (int s = int(from); s < std::min(sourceLength, int(std::ceil(to))); ++s) {
+            footprints[i].weights.push_back(float((std::min(to, s + 1.0) - std::max(from, double(s))) / step));
+        }
+    }
+    return footprints;
+}
+
 /// One pass of the box filter: squeezes the rows (or, transposed, the columns) of `source` to `length` pixels.
 Image ShrinkRows(const Image& source, int length, bool transpose) {
     const int sourceLength = transpose ? source.height : source.width;
     const int lines = transpose ? source.width : source.height;
     Image target = transpose ? Image(lines, length) : Image(length, lines);
-    const double step = double(sourceLength) / length;
+    const std::vector<Footprint> footprints = Footprints(sourceLength, length);
+    // Along a row the pixels lie 4 bytes apart; down a column, a row apart.
+    const std::ptrdiff_t stride = transpose ? std::ptrdiff_t(source.width) * 4 : 4;
     for (int line = 0; line < lines; ++line) {
+        const std::uint8_t* start = transpose ? source.pixels.data() + std::ptrdiff_t(line) * 4 : source.Row(line);
         for (int i = 0; i < length; ++i) {
-            const double from = i * step, to = from + step;
-            double sum[4] = {0, 0, 0, 0};
-            for (int s = int(from); s < std::min(sourceLength, int(std::ceil(to))); ++s) {
-                const double weight = std::min(to, s + 1.0) - std::max(from, double(s));
-                const std::uint8_t* p = transpose ? source.Row(s) + line * 4 : source.Row(line) + s * 4;
+            const Footprint& footprint = footprints[i];
+            float sum[4] = {0, 0, 0, 0};
+            const std::uint8_t* p = start + footprint.first * stride;
+            for (const float weight : footprint.weights) {
                 for (int c = 0; c < 4; ++c) sum[c] += p[c] * weight;
+                p += stride;
             }
-            std::uint8_t* q = transpose ? target.Row(i) + line * 4 : target.Row(line) + i * 4;
-            for (int c = 0; c < 4; ++c) q[c] = std::uint8_t(std::min(255.0, std::round(sum[c] / step)));
+            std::uint8_t* q = transpose ? target.Row(i) + std::ptrdiff_t(line) * 4 : target.Row(line) + i * 4;
+            for (int c = 0; c < 4; ++c) q[c] = std::uint8_t(std::min(255.0f, sum[c] + 0.5f));
         }
     }
     return target;
+}
+
+/// The common case of exactly half the size, a few times faster: each pixel the mean of four.
+Image Halved(const Image& image) {
+    Image half(image.width / 2, image.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* top = image.Row(2 * y);
+        const std::uint8_t* bottom = image.Row(2 * y + 1);
+        std::uint8_t* target = half.Row(y);
+        for (int x = 0; x < half.width * 4; x += 4) {
+            for (int c = 0; c < 4; ++c) {
+                const int sum = top[2 * x + c] + top[2 * x + 4 + c] + bottom[2 * x + c] + bottom[2 * x + 4 + c];
+                target[x + c] = std::uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 }  // namespace
@@ -63,6 +103,7 @@ Image ShrinkRows(const Image& source, int length, bool transpose) {
 Image Shrunk(const Image& image, int width, int height) {
     width = std::clamp(width, 1, image.width);
     height = std::clamp(height, 1, image.height);
+    if (width * 2 == image.width && height * 2 == image.height) return Halved(image);
     const Image narrow = width < image.width ? ShrinkRows(image, width, false) : image;
     return height < image.height ? ShrinkRows(narrow, height, true) : narrow;
 }

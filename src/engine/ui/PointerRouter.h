@@ -37,6 +37,8 @@ public:
     /// True once for a press of the back key this frame: the first screen that takes it handles it.
     bool TakeBack() { return std::exchange(backUntaken, false); }
     Vec2 Position() const { return position; }
+    /// Where the last press began.
+    Vec2 PressPosition() const { return pressPosition; }
     bool IsDragging() const { return dragging; }
 
     /// Sends typing to `handler` (a component that is a `KeyHandler`), or to nobody.

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include <glm/common.hpp>
+
 #include <cmath>
 
 #include "engine/core/Callback.h"
@@ -33,12 +35,19 @@ float SmoothDamp(float value, float target, float& speed, float smoothTime, floa
     return result;
 }
 
+// The content may sit deeper than a direct child of the viewport, so its rectangle is taken through the screen into
+// the viewport's coordinates.
+const Node& ScrollView::View() const {
+    return viewport ? *viewport : GetNode();
+}
+
 ScrollView::Bounds ScrollView::Measure() const {
-    const Rect view = GetNode().LocalRect();
+    const Rect view = View().LocalRect();
     if (!content) return {view.Min(), view.Size(), view.Min(), view.Size()};
     const Rect inner = content->LocalRect();
-    const Vec2 origin = content->LocalMatrix().Apply(inner.Min());
-    return {view.Min(), view.Size(), origin, inner.Size() * content->Scale()};
+    const Affine toView = View().WorldMatrix().Inverse() * content->WorldMatrix();
+    const Vec2 a = toView.Apply(inner.Min()), b = toView.Apply(inner.Max());
+    return {view.Min(), view.Size(), glm::min(a, b), glm::abs(b - a)};
 }
 
 Vec2 ScrollView::OffsetFor(Vec2 shift) const {
@@ -116,7 +125,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!content) return;
     dragging = true;
     velocity = {0, 0};
-    pointerStart = GetNode().ToLocal(event.pressPosition);
+    pointerStart = View().ToLocal(event.pressPosition);
     contentStart = content->Position();
     Invoke(onBeginDrag, event);
 }
@@ -124,7 +133,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (routedTo) return routedTo->OnDrag(event);
     if (!dragging || !content) return;
-    Vec2 position = contentStart + (GetNode().ToLocal(event.position) - pointerStart);
+    Vec2 position = contentStart + (View().ToLocal(event.position) - pointerStart);
     const Vec2 offset = OffsetFor(position - content->Position());
     position += offset;
     if (movement == Movement::Elastic) {

@@ -10,15 +10,17 @@ namespace qv {
 
 class Node;
 
-/// Moves `content` inside this node's rectangle (the viewport, which a `ClipRect` usually clips) by dragging and by
-/// the wheel. Beyond its ends the content stretches and springs back when elastic; after a fling it glides on and
-/// slows down. A drag mostly across the directions this view scrolls goes to the scroll view around it, so a list
+/// Moves `content` inside the viewport (this node's rectangle unless set; a `ClipRect` usually clips it) by dragging
+/// and by the wheel. Beyond its ends the content stretches and springs back when elastic; after a fling it glides on
+/// and slows down. A drag mostly across the directions this view scrolls goes to the scroll view around it, so a list
 /// can sit in swipeable pages.
 class ScrollView : public Component, public PointerHandler {
 public:
     enum class Movement { Unrestricted, Elastic, Clamped };
 
     Ref<Node> content;
+    /// The rectangle the content is kept in; this node when not set.
+    Ref<Node> viewport;
     bool horizontal = true;
     bool vertical = true;
     Movement movement = Movement::Elastic;
@@ -62,6 +64,7 @@ private:
     void SetContentPosition(Vec2 position);
     void SetAxis(int axis, float value);
     ScrollView* Outer() const;
+    const Node& View() const;
 
     bool dragging = false;
     Vec2 velocity{0, 0};

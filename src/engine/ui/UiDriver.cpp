@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/Clock.h"
 #include "engine/render/InputEvent.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/MainLoop.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
 
@@ -98,6 +100,49 @@ Vec2 UiDriver::Reach(std::string_view path) const {
     if (!hit) throw UiFailure(fmt::format("\"{}\" does not take the pointer", path));
     if (!Within(*hit, control)) throw UiFailure(fmt::format("\"{}\" is covered by \"{}\"", path, hit->Path()));
     return point;
+}
+
+namespace {
+
+bool HasUnfilledPlaceholder(std::string_view text) {
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end > at + 1 && end < text.size() && text[end] == '}') return true;
+    }
+    return false;
+}
+
+void Inspect(const Node& node, float parentOpacity, const std::vector<std::string>& missingSprites,
+             std::vector<std::string>& faults) {
+    if (!node.IsActiveSelf() || node.IsDestroying() || HiddenByLayer(node)) return;
+    const float opacity = parentOpacity * node.Opacity();
+    if (opacity <= 0) return;
+    auto fault = [&](std::string_view what) { faults.push_back(fmt::format("{}: {}", node.Path(), what)); };
+    if (const Text* label = node.Get<Text>(); label && label->IsEnabled() && !label->GetText().empty()) {
+        const TextLayout& layout = label->Layout();
+        if (layout.overflowed) fault("text leaves its box");
+        if (layout.missingGlyph) fault("text has a missing glyph");
+        if (layout.brokenMarkup) fault("text shows raw markup");
+        if (HasUnfilledPlaceholder(label->GetText())) fault("text has an unfilled placeholder");
+        if (label->GetText() == "missing") fault("text is \"missing\"");
+    }
+    if (const Picture* picture = node.Get<Picture>(); picture && picture->IsEnabled() && picture->GetSprite()) {
+        const std::string& name = picture->GetSprite()->name;
+        if (std::find(missingSprites.begin(), missingSprites.end(), name) != missingSprites.end())
+            fault(fmt::format("sprite \"{}\" is missing", name));
+    }
+    for (const auto& child : node.Children()) Inspect(*child, opacity, missingSprites, faults);
+}
+
+}  // namespace
+
+std::vector<std::string> UiDriver::ScreenFaults() const {
+    std::vector<std::string> faults;
+    const std::vector<std::string>& missing = SpriteStore::Instance().MissingNames();
+    for (const Node* scene : engine.Scenes()) Inspect(*scene, 1, missing, faults);
+    Inspect(engine.Persistent(), 1, missing, faults);
+    return faults;
 }
 
 void UiDriver::Tap(std::string_view path) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -41,6 +42,10 @@ public:
 
     /// The text of the label at `path`, or of the first label inside it.
     std::string TextOf(std::string_view path) const;
+    /// What is wrong with the screen as shown, one line each: labels that leave their box, miss a glyph, show raw
+    /// markup, an unfilled "{0}" or the text "missing", and pictures whose sprite is missing. Only what is active and
+    /// not faded out counts.
+    std::vector<std::string> ScreenFaults() const;
 
     void Tap(std::string_view path);
     /// Presses the control, moves by `offset` in `steps` frames, releases.
