@@ -5,6 +5,7 @@
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
+#include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/RatePopup/RatePopup.h"
 #include "popups/RetreatPopup/QVRetreatPopup.h"
 
@@ -17,6 +18,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(QVForceUpdatePopup::AssetKey, BuildForceUpdatePopup);
     layouts.Register(RatePopup::AssetKey, BuildRatePopup);
     layouts.Register(ChangeNicknamePopup::AssetKey, BuildChangeNicknamePopup);
+    layouts.Register(QVPlayerProfile::AssetKey, BuildPlayerProfile);
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
+#include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/RatePopup/RatePopup.h"
 #include "popups/RetreatPopup/QVRetreatPopup.h"
 #include "tools/tour/Sheet.h"
@@ -61,6 +62,32 @@ void BuildChangeNicknameScene(Node& s) {
     auto* popup = Open<ChangeNicknamePopup>(s);
     if (!popup) return;
     if (popup->NewNickname) popup->NewNickname->SetValue("NEON STRIKER");
+    popup->Show();
+}
+
+void BuildProfileScene(Node& s) {
+    MenuBehind(s);
+    auto* popup = Open<QVPlayerProfile>(s);
+    if (!popup) return;
+    QVPlayerProfileData p;
+    p.UId = "rival";
+    p.Nickname = "Nova Striker";
+    p.TotalMatch = 212, p.TotalWon = 131, p.BestTrophy = 2480, p.Power = 315, p.SelectedBar = 23;
+    p.SelectedBoosters = {1, -1, 3, 4};
+    for (auto [type, level] : {std::pair{QVConstants::SkillType::speed, 6},
+                               {QVConstants::SkillType::curve, 4},
+                               {QVConstants::SkillType::length, 3},
+                               {QVConstants::SkillType::power, 8},
+                               {QVConstants::SkillType::time, 1}}) {
+        UserSkillLevel& u = p.SkillLevels.emplace_back();
+        u.SkillType = type, u.Level = level;
+    }
+    std::vector<std::string> skins{"skins/menu_1", "skins/menu_2"};
+    for (int id = 23; id <= 39; ++id) skins.push_back("skins/menu_" + std::to_string(id));
+    popup->Init(
+        p, {"icons/booster_cannon", "icons/booster_shield", "icons/booster_teleport", "icons/booster_smoke"},
+        {"icons/skill_length", "icons/skill_speed", "icons/skill_power", "icons/skill_curve", "icons/skill_time"},
+        skins, {"icons/power_0", "icons/power_1", "icons/power_2", "icons/power_3", "icons/power_4"});
     popup->Show();
 }
 

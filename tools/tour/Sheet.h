@@ -24,5 +24,6 @@ void BuildNoConnectionScene(Node& screen);
 void BuildForceUpdateScene(Node& screen);
 void BuildRateScene(Node& screen);
 void BuildChangeNicknameScene(Node& screen);
+void BuildProfileScene(Node& screen);
 
 }  // namespace qv::tour

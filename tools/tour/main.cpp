@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "ForceUpdatePupup.png", tour::BuildForceUpdateScene) && ok;
     ok = Shoot(out, "RatePopup.png", tour::BuildRateScene) && ok;
     ok = Shoot(out, "ChangeNicknamePopup.png", tour::BuildChangeNicknameScene) && ok;
+    ok = Shoot(out, "ProfilePopup.png", tour::BuildProfileScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;
