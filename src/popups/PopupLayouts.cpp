@@ -4,6 +4,7 @@
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
+#include "popups/LevelUpPopup/QVLevelUpPopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/RatePopup/RatePopup.h"
@@ -19,6 +20,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(RatePopup::AssetKey, BuildRatePopup);
     layouts.Register(ChangeNicknamePopup::AssetKey, BuildChangeNicknamePopup);
     layouts.Register(QVPlayerProfile::AssetKey, BuildPlayerProfile);
+    layouts.Register(QVLevelUpPopup::AssetKey, BuildLevelUpPopup);
 }
 
 }  // namespace qv

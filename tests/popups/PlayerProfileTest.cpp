@@ -5,6 +5,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "frame/NotifType.h"
+#include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"

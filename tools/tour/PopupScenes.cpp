@@ -3,6 +3,7 @@
 #include "frame/QVLocalizationManager.h"
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
+#include "popups/LevelUpPopup/QVLevelUpPopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/RatePopup/RatePopup.h"
@@ -89,6 +90,15 @@ void BuildProfileScene(Node& s) {
         {"icons/skill_length", "icons/skill_speed", "icons/skill_power", "icons/skill_curve", "icons/skill_time"},
         skins, {"icons/power_0", "icons/power_1", "icons/power_2", "icons/power_3", "icons/power_4"});
     popup->Show();
+}
+
+void BuildLevelUpScene(Node& s) {
+    MenuBehind(s);
+    auto* popup = Open<QVLevelUpPopup>(s);
+    if (!popup) return;
+    using QVConstants::RewardType;
+    popup->Init(12, {"icons/coin", "icons/gem", "icons/skill_point"}, {"icons/booster_cannon", "icons/booster_shield"},
+                {{RewardType::coin, 0, 2500}, {RewardType::gem, 0, 25}, {RewardType::item, 2, 1}});
 }
 
 }  // namespace qv::tour

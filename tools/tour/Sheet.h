@@ -25,5 +25,6 @@ void BuildForceUpdateScene(Node& screen);
 void BuildRateScene(Node& screen);
 void BuildChangeNicknameScene(Node& screen);
 void BuildProfileScene(Node& screen);
+void BuildLevelUpScene(Node& screen);
 
 }  // namespace qv::tour
