@@ -37,6 +37,9 @@ void BuildPlayerProfile(Node& root) {
     auto content = kit::Frame(root, {984, 1440}, {}).Name("Content").At({0, 40});
     popup.X1 = kit::CloseMark(content);
     kit::Piece(*content.GetNode().Find("Close")).OnClick(popup, &QVPlayerProfile::CloseClicked);
+    // Twenty of the widest letters still fit at the least type size.
+    content.GetNode().Find("Ribbon")->SetWidth(790);
+    content.GetNode().Find("Ribbon/Title")->SetWidth(580);
     popup.Header = kit::Piece(*content.GetNode().Find("Ribbon/Title"));
     // A nickname is the player's own text: a tag in it is shown as typed.
     TextStyle plain = popup.Header->Style();
