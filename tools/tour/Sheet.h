@@ -18,5 +18,13 @@ void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
 /// A menu page behind an open alert.
 void BuildAlertScene(Node& screen);
+/// Each popup as it stands once shown, over what it covers.
+void BuildRetreatScene(Node& screen);
+void BuildNoConnectionScene(Node& screen);
+void BuildForceUpdateScene(Node& screen);
+void BuildRateScene(Node& screen);
+void BuildChangeNicknameScene(Node& screen);
+void BuildProfileScene(Node& screen);
+void BuildLevelUpScene(Node& screen);
 
 }  // namespace qv::tour
