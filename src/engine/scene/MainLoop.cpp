@@ -1,0 +1,45 @@
+#include "engine/scene/MainLoop.h"
+
+#include <chrono>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Engine.h"
+
+namespace qv {
+
+MainLoop::MainLoop(Engine& engine, Window* window) : engine(engine), window(window), lastMs(Clock::UnixMs()) {}
+
+void MainLoop::Run() {
+    while (!engine.QuitRequested()) {
+        const auto start = std::chrono::steady_clock::now();
+        RunOnce();
+        if (window) Window::WaitForNextFrame(start);
+    }
+}
+
+void MainLoop::RunOnce() {
+    if (window)
+        for (const InputEvent& event : window->PollEvents()) engine.Feed(event);
+    // Sound holds while minimised, as the frames do.
+    if (AudioDevice* audio = AudioDevice::Current(); audio && engine.IsPaused() != audioPaused) {
+        audioPaused = engine.IsPaused();
+        audio->SetPaused(audioPaused);
+    }
+    const double now = Clock::UnixMs();
+    if (engine.IsPaused() || engine.QuitRequested()) {
+        wasPaused = engine.IsPaused();
+        lastMs = now;
+        return;
+    }
+    // Time spent minimised is not play time.
+    const double elapsedMs = std::exchange(wasPaused, false) ? 0 : now - lastMs;
+    lastMs = now;
+    engine.Tick(static_cast<float>(elapsedMs / 1000));
+    frame.Clear();
+    engine.Draw(frame);
+    if (window) window->Present(frame, clearColor);
+}
+
+}  // namespace qv
