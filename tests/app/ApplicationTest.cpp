@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Host.h"
+#include "engine/scene/MainLoop.h"
+#include "frame/SceneManager.h"
+#include "frame/SoundManager.h"
+#include "model/UserDataManager.h"
+#include "platform/Device.h"
+#include "tests/common/TempDir.h"
+
+// Mesa's drivers stay loaded, so that the leak checker can still read their allocations' call stacks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+namespace qv {
+namespace {
+
+class Heard : public SoundOutput {
+public:
+    explicit Heard(std::vector<std::string>& keys) : keys(keys) {}
+    void Preload(const std::string&) override {}
+    void PlayEffect(const std::string& key, float, float) override { keys.push_back(key); }
+    void PlayTrack(const std::string& key) override { keys.push_back(key); }
+    void Loop(const std::string& key, float) override { keys.push_back(key); }
+    void StopLoop() override {}
+    void StopEffects() override {}
+    void SetLoopVolume(float) override {}
+
+private:
+    std::vector<std::string>& keys;
+};
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    ApplicationTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        options.flags.dataDir = dir.Path() / "data";
+        options.flags.window = Vec2(270, 480);
+        options.tokenKey = "0123456789abcdef";
+        options.seed = 7;
+    }
+
+    std::vector<std::string> SceneNames(Engine& engine) const {
+        std::vector<std::string> names;
+        for (const Node* scene : engine.Scenes()) names.push_back(scene->Name());
+        return names;
+    }
+
+    TempDir dir;
+    ManualClock clock;
+    Application::Options options;
+};
+
+TEST_F(ApplicationTest, BootsIntoTheLaunchSceneInAWindowAndEndsOnlyOnQuit) {
+    Application game(options);
+    Window* window = game.GetHost().GetWindow();
+    ASSERT_TRUE(window);
+    MainLoop& loop = game.GetHost().GetLoop();
+    Engine& engine = game.GetHost().GetEngine();
+    EXPECT_EQ(engine.ScreenSize(), Vec2(1080, 1920));
+    for (int frame = 0; frame < 5; ++frame) {
+        clock.Advance(std::chrono::milliseconds(16));
+        loop.RunOnce();
+    }
+    EXPECT_EQ(SceneNames(engine), std::vector<std::string>{"LaunchScene"});
+    EXPECT_EQ(SceneManager::Instance()->CurrentScene, "LaunchScene");
+    EXPECT_GT(loop.LastFrame().DrawCalls(), 0);
+
+    // Escape is the back key; only the window's close ends the game.
+    window->Queue({.kind = InputEvent::Kind::Back});
+    loop.RunOnce();
+    EXPECT_FALSE(engine.QuitRequested());
+    window->Queue({.kind = InputEvent::Kind::Quit});
+    game.Run();
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(ApplicationTest, SoundFollowsThePlayersSettings) {
+    options.headless = true;
+    Application game(options);
+    std::vector<std::string> heard;
+    SoundManager& sound = *SoundManager::Instance();
+    sound.SetOutput(std::make_unique<Heard>(heard));
+    UserDataManager& players = *UserDataManager::Instance();
+    QVSettings settings = players.Settings();
+
+    settings.Sfx = false;
+    players.SetSettings(settings);
+    sound.PlayClick();
+    sound.PlayMainThemeMusic();
+    settings.Music = false;
+    settings.Sfx = true;
+    players.SetSettings(settings);
+    sound.PlayClick();
+    sound.PlayMainThemeMusic();
+    EXPECT_EQ(heard, (std::vector<std::string>{SoundManager::MAIN_MUSIC, SoundManager::BUTTON_CLICK}));
+}
+
+// The settings reach the device, and the device's answers come once a frame.
+TEST_F(ApplicationTest, TheDeviceIsMadeFromTheSettingsAndPolledEachFrame) {
+    options.headless = true;
+    options.settings.device.advertisingId = "ad-7";
+    Application game(options);
+    std::optional<AdvertisingId> answer;
+    game.GetDevice().adverts->RequestAdvertisingId([&](AdvertisingId id) { answer = id; });
+    EXPECT_FALSE(answer);
+    game.GetHost().GetEngine().Tick(0.016f);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->id, "ad-7");
+    EXPECT_TRUE(std::filesystem::exists(options.flags.dataDir / "preferences.db"));
+}
+
+}  // namespace
+}  // namespace qv
