@@ -79,6 +79,7 @@ Application::Application(const Options& options) : settings(options.settings) {
 
 Application::~Application() {
     host.reset();
+    Unwire();
     QVServices::ResetAll();
     Dispatcher::Clear();
 }

@@ -48,6 +48,8 @@ public:
 
 private:
     void Wire(const Options& options);
+    /// Drops what the process-wide hooks hold of this game's device and window.
+    void Unwire();
 
     GameSettings settings;
     std::unique_ptr<Device> device;

@@ -11,6 +11,9 @@
 #include "frame/SceneManager.h"
 #include "frame/SoundManager.h"
 #include "model/UserDataManager.h"
+#include "net/AdManager.h"
+#include "net/LaunchSceneController.h"
+#include "net/NetDevice.h"
 #include "platform/Device.h"
 #include "tests/common/TempDir.h"
 
@@ -44,6 +47,8 @@ protected:
         setenv("ALSOFT_DRIVERS", "null", 0);
         options.flags.dataDir = dir.Path() / "data";
         options.flags.window = Vec2(270, 480);
+        // Nothing listens there: the launch finds no server, whatever else runs on this machine.
+        options.flags.port = 1;
         options.tokenKey = "0123456789abcdef";
         options.seed = 7;
     }
@@ -104,11 +109,19 @@ TEST_F(ApplicationTest, SoundFollowsThePlayersSettings) {
     EXPECT_EQ(heard, (std::vector<std::string>{SoundManager::MAIN_MUSIC, SoundManager::BUTTON_CLICK}));
 }
 
-// The settings reach the device, and the device's answers come once a frame.
-TEST_F(ApplicationTest, TheDeviceIsMadeFromTheSettingsAndPolledEachFrame) {
+// The flags and settings reach the services that use them, and the device's answers come once a frame.
+TEST_F(ApplicationTest, FlagsAndSettingsReachTheServices) {
     options.headless = true;
+    options.flags.host = "localhost";
     options.settings.device.advertisingId = "ad-7";
+    options.settings.purchaseEventId = "ev-1";
+    options.settings.adverts.rewardedZoneId = "zone-1";
     Application game(options);
+    EXPECT_EQ(NetDevice::Current().HttpBase(), "http://localhost:1/");
+    EXPECT_EQ(NetDevice::Current().purchaseEventId, "ev-1");
+    EXPECT_EQ(NetDevice::Current().tokenCipher, &*game.GetDevice().tokenCipher);
+    EXPECT_EQ(AdManager::Config.rewardedZoneId, "zone-1");
+
     std::optional<AdvertisingId> answer;
     game.GetDevice().adverts->RequestAdvertisingId([&](AdvertisingId id) { answer = id; });
     EXPECT_FALSE(answer);
@@ -116,6 +129,13 @@ TEST_F(ApplicationTest, TheDeviceIsMadeFromTheSettingsAndPolledEachFrame) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->id, "ad-7");
     EXPECT_TRUE(std::filesystem::exists(options.flags.dataDir / "preferences.db"));
+}
+
+TEST_F(ApplicationTest, NothingOfAGameOutlivesIt) {
+    options.headless = true;
+    { Application game(options); }
+    EXPECT_EQ(NetDevice::Current().http, nullptr);
+    EXPECT_FALSE(LaunchSceneController::ApplyResolutionScale);
 }
 
 }  // namespace

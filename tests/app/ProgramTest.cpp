@@ -109,8 +109,8 @@ TEST_F(ProgramTest, RunsInAWindowUntilAskedToEnd) {
         "attribution": {"purchase_event_id": "ev"}, "store_pages": {"android": "https://example.org/q"}})");
     Environment environment = Base();
     environment["XDG_DATA_HOME"] = (scratch.Path() / "xdg").string();
-    const Finished run =
-        Run({"--window", "270x480", "--config", settings.string()}, environment, std::chrono::milliseconds(3000));
+    const Finished run = Run({"--window", "270x480", "--port", "1", "--config", settings.string()}, environment,
+                             std::chrono::milliseconds(3000));
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(scratch.Path() / "xdg/quorvex/preferences.db"));
     EXPECT_EQ(run.err.find(" E "), std::string::npos) << run.err;
