@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "tests/app/ChildProcess.h"
@@ -14,11 +15,17 @@ using Environment = std::map<std::string, std::string>;
 class ProgramTest : public ::testing::Test {
 protected:
     Environment Base() const {
-        return {{"HOME", home.string()},
-                {"QUORVEX_TOKEN_KEY", "0123456789abcdef"},
-                {"SDL_VIDEODRIVER", "offscreen"},
-                {"ALSOFT_DRIVERS", "null"},
-                {"LP_NUM_THREADS", "2"}};
+        Environment environment{{"HOME", home.string()},
+                                {"QUORVEX_TOKEN_KEY", "0123456789abcdef"},
+                                {"SDL_VIDEODRIVER", "offscreen"},
+                                {"ALSOFT_DRIVERS", "null"},
+                                {"LP_NUM_THREADS", "2"}};
+        // Under the sanitizers the child is checked as this program is, but for leaks: the GL driver's are blamed
+        // on nothing once it is unloaded, and this program's own run of the game is leak-checked in process.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        environment["ASAN_OPTIONS"] = std::string(asan ? asan : "") + ":detect_leaks=0";
+        if (const char* ubsan = std::getenv("UBSAN_OPTIONS")) environment["UBSAN_OPTIONS"] = ubsan;
+        return environment;
     }
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         std::ofstream(scratch.Path() / name) << text;
