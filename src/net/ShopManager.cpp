@@ -176,11 +176,10 @@ void ShopManager::ProcessPurchase(StorePurchase purchase) {
         _purchaseSuccessful = true;
     }
     paidPurchase = std::move(purchase);
+    // The store's sheet is done with: a loss of the socket from now on is a real one.
+    EndShopDisconnect();
     const WSAPI* ws = WSAPI::Instance();
-    if (ws && ws->LoggedIn) {
-        EndShopDisconnect();
-        HandOff();
-    }
+    if (ws && ws->LoggedIn) HandOff();
 }
 
 void ShopManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
