@@ -14,11 +14,11 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVLocalizationManager.h"
 #include "frame/QVServices.h"
-#include "model/StoreNotifications.h"
 #include "model/UserDataManager.h"
 #include "platform/CredentialCipher.h"
 #include "platform/Http.h"
@@ -130,9 +130,9 @@ protected:
         Dispatcher::Clear();
         engine = std::make_unique<Engine>();
         inbox = &engine->AddScene("Main").AddChild("inbox").Add<Inbox>();
-        for (const auto type : {StoreNotifications::NeedForceUpdate, StoreNotifications::NavigateToMenu,
-                                StoreNotifications::ShowAlertPopup, StoreNotifications::ShowTopAlert,
-                                StoreNotifications::GroupParamsReceived}) {
+        for (const auto type : {QVConstants::NotifType::NeedForceUpdate, QVConstants::NotifType::NavigateToMenu,
+                                QVConstants::NotifType::ShowAlertPopup, QVConstants::NotifType::ShowTopAlert,
+                                QVConstants::NotifType::GroupParamsReceived}) {
             inbox->Listen(type);
         }
         QVLocalizationManager::Instance()->Load(R"({"items": [

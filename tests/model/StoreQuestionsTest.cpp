@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "model/MissionNotice.h"
 #include "model/PostMatchData.h"
 #include "model/PreMatchData.h"
 #include "model/QVAlertData.h"
@@ -198,7 +199,7 @@ TEST_F(StoreQuestionsTest, ShopQuestions) {
         Deliver();
         EXPECT_EQ(calls, c.firstAction) << name;
         if (!c.navigate.empty()) {
-            ASSERT_EQ(inbox->Count(StoreNotifications::NavigateToMenu), 1) << name;
+            ASSERT_EQ(inbox->Count(QVConstants::NotifType::NavigateToMenu), 1) << name;
             EXPECT_EQ(inbox->got[0].DataAs<std::vector<NavigationType>>(), c.navigate) << name;
         }
     }
@@ -264,6 +265,39 @@ TEST_F(StoreQuestionsTest, MissionNoticesGiveOneBannerPerAdvancedMission) {
     store->ShowMissionToolTips();
     Deliver();
     EXPECT_TRUE(inbox->got.empty()) << "the counts were already applied";
+}
+
+TEST_F(StoreQuestionsTest, ProgressTitlesAreCapitalisedWordByWordInThePlayersCulture) {
+    const std::string texts = R"({"items": [{"key": "mission_progress_desc", "value": "{0}"}]})";
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", "istanbul  ILIK wins", "Istanbul  Ilik Wins"},
+        {"tr", "istanbul  ILIK wins", "\u0130stanbul  Il\u0131k Wins"},
+        {"tr", "\u0131\u015f\u0131k \u00e7AL", "I\u015f\u0131k \u00c7al"},
+        {"en", "", ""},
+    };
+    for (const Case& c : cases) {
+        QVLocalizationManager::Instance()->WakeUp(c.language);
+        QVLocalizationManager::Instance()->Load(texts);
+        QVProfile& profile = GiveProfile(0, 0);
+        MissionData& mission = *profile.Missions.Find(23);
+        mission.Completed = 1;
+        mission.Target = 5;
+        mission.Title = c.title;
+        store->PostMatch(PostMatchData(Json::parse(R"({"campaign": "undefined", "video_promo": "undefined",
+            "level_up_rewards": [], "selected_boosters": []})"),
+                                       0),
+                         std::vector<MissionCompletion>{{23, 2}});
+        inbox->got.clear();
+        store->ShowMissionToolTips();
+        Deliver();
+        ASSERT_EQ(inbox->got.size(), 1u) << c.title;
+        EXPECT_EQ(inbox->got[0].DataAs<QVTopAlertData>().Desc, MissionNotice::Highlight(c.shown)) << c.language;
+    }
 }
 
 }  // namespace

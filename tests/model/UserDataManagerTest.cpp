@@ -58,7 +58,7 @@ TEST_F(UserDataManagerTest, EveryCatalogueSetSurvivesServerFormCacheAndRestartUn
     http.AnswerAll(catalogue);
     Deliver();
     EXPECT_EQ(http.asked.back(), "group_params?group=b");
-    EXPECT_EQ(inbox->Count(StoreNotifications::GroupParamsReceived), 1);
+    EXPECT_EQ(inbox->Count(QVConstants::NotifType::GroupParamsReceived), 1);
 
     // Each set as read from the server form, with nothing of it lost on the way.
     std::map<std::string, std::string> fromServer;
@@ -88,7 +88,7 @@ TEST_F(UserDataManagerTest, EveryCatalogueSetSurvivesServerFormCacheAndRestartUn
     store->GetGroupParams();
     Deliver();
     EXPECT_EQ(http.asked, std::vector<std::string>{"params"}) << "current group parameters need no request";
-    EXPECT_EQ(inbox->Count(StoreNotifications::GroupParamsReceived), 2);
+    EXPECT_EQ(inbox->Count(QVConstants::NotifType::GroupParamsReceived), 2);
 }
 
 TEST_F(UserDataManagerTest, OnlyStaleSetsAreFetchedAgainAndAnOlderServerVersionCountsAsStale) {
@@ -129,7 +129,7 @@ TEST_F(UserDataManagerTest, AMinimumVersionAboveTheInstalledOneForcesAnUpdateAnd
         params["min_android_version"] = c.minimum;
         catalogue["params"] = params.dump();
         const int completed = Refresh(catalogue);
-        EXPECT_EQ(inbox->Count(StoreNotifications::NeedForceUpdate), c.forced ? 1 : 0)
+        EXPECT_EQ(inbox->Count(QVConstants::NotifType::NeedForceUpdate), c.forced ? 1 : 0)
             << c.minimum << " " << c.installed;
         EXPECT_EQ(completed, c.forced ? 0 : 1) << c.minimum << " " << c.installed;
         if (c.forced) {
@@ -176,7 +176,7 @@ TEST_F(UserDataManagerTest, AFailedRequestTellsTheCallerOnceAndKeepsWhatWasStore
     http.AnswerAll({});
     Deliver();
     EXPECT_EQ(failures.size(), 2u);
-    EXPECT_EQ(inbox->Count(StoreNotifications::GroupParamsReceived), 0);
+    EXPECT_EQ(inbox->Count(QVConstants::NotifType::GroupParamsReceived), 0);
 }
 
 TEST_F(UserDataManagerTest, ANewApplicationVersionWipesOnlyTheCatalogueKeys) {
