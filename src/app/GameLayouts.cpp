@@ -6,6 +6,7 @@
 #include "frame/PreLaunch.h"
 #include "frame/SceneManager.h"
 #include "net/LaunchSceneController.h"
+#include "popups/PopupLayouts.h"
 
 namespace qv {
 namespace {
@@ -24,6 +25,7 @@ void BuildLaunchBackdrop(Node& root) {
 
 void RegisterGameLayouts(Layouts& layouts) {
     PreLaunch::Register(layouts);
+    RegisterPopupLayouts(layouts);
     if (!layouts.Has(SceneManager::LaunchScene)) layouts.Register(SceneManager::LaunchScene, &BuildLaunchBackdrop);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Host.h"
+#include "engine/scene/Layouts.h"
 #include "engine/scene/MainLoop.h"
 #include "frame/SceneManager.h"
 #include "frame/SoundManager.h"
@@ -15,6 +16,7 @@
 #include "net/LaunchSceneController.h"
 #include "net/NetDevice.h"
 #include "platform/Device.h"
+#include "popups/AlertPopup/AlertPopup.h"
 #include "tests/common/TempDir.h"
 
 // Mesa's drivers stay loaded, so that the leak checker can still read their allocations' call stacks.
@@ -78,6 +80,7 @@ TEST_F(ApplicationTest, BootsIntoTheLaunchSceneInAWindowAndEndsOnlyOnQuit) {
     EXPECT_EQ(SceneNames(engine), std::vector<std::string>{"LaunchScene"});
     EXPECT_EQ(SceneManager::Instance()->CurrentScene, "LaunchScene");
     EXPECT_GT(loop.LastFrame().DrawCalls(), 0);
+    EXPECT_TRUE(engine.GetLayouts().Has(AlertPopup::AssetKey));
 
     // Escape is the back key; only the window's close ends the game.
     window->Queue({.kind = InputEvent::Kind::Back});
