@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/DevicePump.h"
+#include "app/StandInScreens.h"
 #include "app/Version.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
@@ -70,6 +71,9 @@ void Application::Wire(const Options& options) {
     Engine& engine = host->GetEngine();
     Node& pump = engine.Persistent().AddChild("DevicePump");
     pump.Add<DevicePump>().device = device.get();
+    Node& standIns = engine.Persistent().AddChild("StandInScreens");
+    standIns.Stretch();
+    standIns.Add<StandInScreens>().Attach(device->desktopStore, device->desktopAdverts);
     WireSound();
     WireNet(*device, options.flags, options.settings);
     WirePlayerStore(*device, options.flags);

@@ -9,6 +9,7 @@
 #include "engine/scene/Host.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/MainLoop.h"
+#include "engine/ui/UiDriver.h"
 #include "frame/SceneManager.h"
 #include "frame/SoundManager.h"
 #include "model/UserDataManager.h"
@@ -132,6 +133,44 @@ TEST_F(ApplicationTest, FlagsAndSettingsReachTheServices) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->id, "ad-7");
     EXPECT_TRUE(std::filesystem::exists(options.flags.dataDir / "preferences.db"));
+}
+
+// The pretend store and adverts ask the player on screen, and what the player taps is what they hear.
+TEST_F(ApplicationTest, ThePlayerAnswersThePretendStoreAndAdverts) {
+    options.headless = true;
+    options.settings.device.storePrices = {{"gems_1", 4.5}};
+    Application game(options);
+    UiDriver finger(game.GetHost().GetLoop(), clock);
+    Device& device = game.GetDevice();
+    std::vector<std::string> heard;
+    device.store->Initialize(
+        {"gems_1"}, {.onPurchase = [&](StorePurchase p) { heard.push_back("paid " + p.productId); },
+                     .onPurchaseFailed = [&](std::string id, std::string) { heard.push_back("failed " + id); }});
+    finger.Frames(2);
+
+    device.store->Buy("gems_1");
+    finger.Frames(2);
+    EXPECT_TRUE(finger.Exists("PurchaseSheet"));
+    finger.Tap("PurchaseSheet/Cancel");
+    finger.Frames(2);
+    device.store->Buy("gems_1");
+    finger.Frames(2);
+    finger.Tap("PurchaseSheet/Buy");
+    finger.Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"failed gems_1", "paid gems_1"}));
+    EXPECT_FALSE(finger.Exists("PurchaseSheet"));
+
+    bool completed = false, dismissed = false;
+    device.adverts->Start({}, {.onDismissed = [&] { dismissed = true; }, .onCompleted = [&] { completed = true; }});
+    device.adverts->Load();
+    finger.Seconds(1);
+    device.adverts->Show("shop");
+    finger.Frames(2);
+    finger.Tap("AdvertCard/Close");
+    finger.Frames(2);
+    EXPECT_TRUE(dismissed);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(finger.Exists("AdvertCard"));
 }
 
 TEST_F(ApplicationTest, NothingOfAGameOutlivesIt) {
