@@ -67,6 +67,7 @@ std::variant<CommandLine, EarlyExit> ParseCommandLine(int argc, const char* cons
         return EarlyExit{2, FirstLine(error.what())};
     }
 
+    if (line.host.empty()) return EarlyExit{2, "--host: the game server's host may not be empty"};
     if (!window.empty()) {
         line.window = ParseWindowSize(window);
         if (!line.window) return EarlyExit{2, fmt::format("--window: {} is not a size such as 540x960", window)};

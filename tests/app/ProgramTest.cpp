@@ -71,6 +71,7 @@ TEST_F(ProgramTest, EveryFailedStartSaysOneLineAndFails) {
     noDriverAsked["XDG_RUNTIME_DIR"] = scratch.Path().string();
     const std::vector<Case> cases{
         {"unknown flag", {"--colour", "red"}, Base(), "--colour"},
+        {"empty host", {"--host", ""}, Base(), "--host"},
         {"port out of range", {"--port", "70000"}, Base(), "--port"},
         {"port not a number", {"--port", "seven"}, Base(), "--port"},
         {"window without height", {"--window", "540"}, Base(), "--window"},
