@@ -61,11 +61,21 @@ void LaunchSceneController::Start() {
     subscribeNotification(NotifType::GroupParamsReceived, &LaunchSceneController::GroupParamsReceived);
     LaunchManager* launch = LaunchManager::Instance();
     const bool again = launch && launch->IsInited();
-    if (launch) launch->WakeUp();
+    // Shown first: the screen says what it does even while the services wake.
     ShowStatus(Checking);
+    if (launch) launch->WakeUp();
+    ShowTexts();
     // Entered again, the watch may be off or have reported already: ask it for a report of our own.
     if (again)
         if (NetworkManager* watch = NetworkManager::Instance()) watch->RequestFreshReport();
+}
+
+void LaunchSceneController::ShowTexts() {
+    if (NickNameDesc)
+        if (Text* prompt = NickNameDesc->GetInChildren<Text>()) prompt->SetText(NetTexts::UpperText(NicknamePrompt));
+    if (Button)
+        if (Text* label = Button->GetInChildren<Text>()) label->SetText(NetTexts::UpperText("ok"));
+    if (StatusText && !status.empty()) StatusText->SetText(NetTexts::UpperText(status));
 }
 
 void LaunchSceneController::CutResolutionOnce() {
