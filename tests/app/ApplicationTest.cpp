@@ -79,7 +79,10 @@ TEST_F(ApplicationTest, BootsIntoTheLaunchSceneInAWindowAndEndsOnlyOnQuit) {
     }
     EXPECT_EQ(SceneNames(engine), std::vector<std::string>{"LaunchScene"});
     EXPECT_EQ(SceneManager::Instance()->CurrentScene, "LaunchScene");
-    EXPECT_GT(loop.LastFrame().DrawCalls(), 0);
+    // The launch screen fills the window, whatever its layout assumes of the node it is built into.
+    UiDriver finger(loop, clock);
+    EXPECT_EQ(finger.Find("Backdrop").Size(), engine.ScreenSize());
+    EXPECT_EQ(finger.ScreenFaults(), std::vector<std::string>{});
     EXPECT_TRUE(engine.GetLayouts().Has(AlertPopup::AssetKey));
 
     // Escape is the back key; only the window's close ends the game.
