@@ -48,7 +48,7 @@ public:
 
 private:
     void Wire(const Options& options);
-    /// Drops what the process-wide hooks hold of this game's device.
+    /// Drops what the process-wide hooks hold of this game's device and window.
     void Unwire();
 
     GameSettings settings;

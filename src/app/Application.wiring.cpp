@@ -2,14 +2,18 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "app/DevicePump.h"
 #include "app/StandInScreens.h"
 #include "app/Version.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Host.h"
 #include "frame/SoundManager.h"
 #include "model/UserDataManager.h"
 #include "net/AdManager.h"
+#include "net/LaunchSceneController.h"
 #include "net/NetDevice.h"
 #include "net/ShopManager.h"
 #include "net/WSAPI.h"
@@ -54,6 +58,13 @@ void WirePlayerStore(Device& device, const CommandLine& flags) {
                               }});
 }
 
+/// A weak machine draws fewer pixels and scales them up.
+void WireResolutionCut(Window* window) {
+    LaunchSceneController::ApplyResolutionScale = [window](float scale) {
+        if (window) window->SetResolutionCap(static_cast<int>(std::lround(window->PixelSize().y * scale)));
+    };
+}
+
 }  // namespace
 
 void Application::Wire(const Options& options) {
@@ -66,9 +77,15 @@ void Application::Wire(const Options& options) {
     WireSound();
     WireNet(*device, options.flags, options.settings);
     WirePlayerStore(*device, options.flags);
+    WireResolutionCut(host->GetWindow());
 }
 
+}  // namespace qv
+
+namespace qv {
+
 void Application::Unwire() {
+    LaunchSceneController::ApplyResolutionScale = nullptr;
     NetDevice::Use({});
 }
 

@@ -14,6 +14,7 @@
 #include "frame/SoundManager.h"
 #include "model/UserDataManager.h"
 #include "net/AdManager.h"
+#include "net/LaunchSceneController.h"
 #include "net/NetDevice.h"
 #include "platform/Device.h"
 #include "popups/AlertPopup/AlertPopup.h"
@@ -179,6 +180,7 @@ TEST_F(ApplicationTest, NothingOfAGameOutlivesIt) {
     options.headless = true;
     { Application game(options); }
     EXPECT_EQ(NetDevice::Current().http, nullptr);
+    EXPECT_FALSE(LaunchSceneController::ApplyResolutionScale);
 }
 
 }  // namespace
