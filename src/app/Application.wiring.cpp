@@ -80,10 +80,6 @@ void Application::Wire(const Options& options) {
     WireResolutionCut(host->GetWindow());
 }
 
-}  // namespace qv
-
-namespace qv {
-
 void Application::Unwire() {
     LaunchSceneController::ApplyResolutionScale = nullptr;
     NetDevice::Use({});
