@@ -26,5 +26,8 @@ void BuildRateScene(Node& screen);
 void BuildChangeNicknameScene(Node& screen);
 void BuildProfileScene(Node& screen);
 void BuildLevelUpScene(Node& screen);
+/// The launch screen while it checks the connection, and with the nickname entry in.
+void BuildLaunchScene(Node& screen);
+void BuildLaunchNicknameScene(Node& screen);
 
 }  // namespace qv::tour
