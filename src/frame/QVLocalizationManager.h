@@ -5,13 +5,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frame/QVSingleton.h"
+
 namespace qv {
 
 struct LocalizationItem;
 
 /// The language table that every text a player reads comes from: English, or Turkish on Turkish devices.
 /// Filled once at start-up on the main thread and only read afterwards, so plain lookups are safe on any thread.
-class QVLocalizationManager {
+class QVLocalizationManager : public QVSingleton<QVLocalizationManager> {
 public:
     /// The answer for every key that the table lacks, so that a forgotten key shows on screen.
     static constexpr std::string_view MissingTextString = "missing";

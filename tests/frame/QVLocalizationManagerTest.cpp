@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -20,9 +21,10 @@ constexpr std::string_view Fixture = R"({"items": [
     {"key": "plain_with_lines", "value": "Plain", "values": ["Ignored"]}
 ]})";
 
-QVLocalizationManager Loaded(std::string_view document = Fixture) {
-    QVLocalizationManager texts;
-    texts.Load(document);
+// A service is a component, which cannot be copied: tests hold their own.
+std::unique_ptr<QVLocalizationManager> Loaded(std::string_view document = Fixture) {
+    auto texts = std::make_unique<QVLocalizationManager>();
+    texts->Load(document);
     return texts;
 }
 
@@ -36,14 +38,14 @@ TEST(QVLocalizationManager, AnswersMissingBeforeAnyTable) {
 
 TEST(QVLocalizationManager, FindsPlainEntriesOnlyByPlainLookupAndListsOnlyByListLookup) {
     const auto texts = Loaded();
-    EXPECT_TRUE(texts.IsReady());
-    EXPECT_EQ(texts.GetLocalizedValue("hello"), "Hello");
-    EXPECT_EQ(texts.GetLocalizedValue("plain_with_lines"), "Plain");
-    EXPECT_EQ(texts.GetLocalizedValue("nowhere"), "missing");
-    EXPECT_EQ(texts.GetLocalizedValue("cheer"), "missing");
-    EXPECT_EQ(texts.GetLocalizedValueFromList("hello"), "missing");
-    EXPECT_EQ(texts.GetLocalizedValueFromList("plain_with_lines"), "missing");
-    EXPECT_EQ(texts.GetLocalizedValueFromList("nowhere"), "missing");
+    EXPECT_TRUE(texts->IsReady());
+    EXPECT_EQ(texts->GetLocalizedValue("hello"), "Hello");
+    EXPECT_EQ(texts->GetLocalizedValue("plain_with_lines"), "Plain");
+    EXPECT_EQ(texts->GetLocalizedValue("nowhere"), "missing");
+    EXPECT_EQ(texts->GetLocalizedValue("cheer"), "missing");
+    EXPECT_EQ(texts->GetLocalizedValueFromList("hello"), "missing");
+    EXPECT_EQ(texts->GetLocalizedValueFromList("plain_with_lines"), "missing");
+    EXPECT_EQ(texts->GetLocalizedValueFromList("nowhere"), "missing");
 }
 
 TEST(QVLocalizationManager, FillsNumberedPlaceholders) {
@@ -62,32 +64,32 @@ TEST(QVLocalizationManager, FillsNumberedPlaceholders) {
         {"odd", {"v", "w"}, "{v} {01} {x} {"},
         {"nowhere", {"5"}, "missing"},
     };
-    for (const auto& c : cases) EXPECT_EQ(texts.GetLocalizedValue(c.key, c.values), c.expected) << c.key;
+    for (const auto& c : cases) EXPECT_EQ(texts->GetLocalizedValue(c.key, c.values), c.expected) << c.key;
 }
 
 TEST(QVLocalizationManager, PicksEveryLineOfAListAndNothingElse) {
     const auto texts = Loaded();
     Random::Seed(7);
     std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(texts.GetLocalizedValueFromList("cheer"));
+    for (int i = 0; i < 200; ++i) seen.insert(texts->GetLocalizedValueFromList("cheer"));
     EXPECT_EQ(seen, (std::set<std::string>{"One", "Two", "Three"}));
-    EXPECT_EQ(texts.GetLocalizedValueFromList("quiet"), "");
+    EXPECT_EQ(texts->GetLocalizedValueFromList("quiet"), "");
 }
 
 TEST(QVLocalizationManager, KeepsTheFirstOfTwoEntriesAndLoadsTheRest) {
     const auto texts = Loaded(R"({"items": [
         {"key": "a", "value": "first"}, {"key": "a", "value": "second"},
         {"value": "no key"}, 42, {"key": "b", "value": "after"}]})");
-    EXPECT_EQ(texts.GetLocalizedValue("a"), "first");
-    EXPECT_EQ(texts.GetLocalizedValue("b"), "after");
+    EXPECT_EQ(texts->GetLocalizedValue("a"), "first");
+    EXPECT_EQ(texts->GetLocalizedValue("b"), "after");
 }
 
 TEST(QVLocalizationManager, ABrokenTableLeavesNoTextsBehind) {
     for (const auto document : {"", "{\"items\": [", "[]", "{\"items\": {}}"}) {
         auto texts = Loaded();
-        texts.Load(document);
-        EXPECT_TRUE(texts.IsReady()) << document;
-        EXPECT_EQ(texts.GetLocalizedValue("hello"), "missing") << document;
+        texts->Load(document);
+        EXPECT_TRUE(texts->IsReady()) << document;
+        EXPECT_EQ(texts->GetLocalizedValue("hello"), "missing") << document;
     }
 }
 

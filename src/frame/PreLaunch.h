@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace qv {
+
+class Layouts;
+
+/// The boot scene's one component: wakes the scene service, which moves on to the launch scene.
+class PreLaunch : public Component {
+public:
+    void Start() override;
+
+    /// Enters the boot scene "PreLaunch" in the table of layouts.
+    static void Register(Layouts& layouts);
+};
+
+}  // namespace qv

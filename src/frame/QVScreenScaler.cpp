@@ -1,0 +1,47 @@
+#include "frame/QVScreenScaler.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "frame/QVBaseScreenScaler.h"
+
+namespace qv {
+
+void QVScreenScaler::Awake() {
+    const Vec2 screen = Engine::Current()->ScreenSize();
+    const bool tall = screen.y > 0 && screen.x / screen.y < TallAspect;
+    scaledHeight = tall ? screen.y * DesignWidth / screen.x : screen.y;
+    if (auto* canvas = GetNode().Get<QVBaseScreenScaler>())
+        canvas->match = tall ? QVBaseScreenScaler::Match::Width : QVBaseScreenScaler::Match::Height;
+    Refresh();
+}
+
+// Only at creation: a later change of the safe area (a rotation) is not followed.
+void QVScreenScaler::Refresh() {
+    const Rect area = GetSafeArea();
+    if (area != LastSafeArea) ApplySafeArea(area);
+}
+
+Rect QVScreenScaler::GetSafeArea() const {
+    return Engine::Current()->SafeArea();
+}
+
+void QVScreenScaler::ApplySafeArea(Rect r) {
+    const Vec2 screen = Engine::Current()->ScreenSize();
+    const float w = screen.x, h = screen.y;
+    LastSafeArea = r;
+    SAFE_AREA = r;
+    const float f = scaledHeight == 0 ? 1 : scaledHeight / h;
+    if (Panel) Panel->SetAnchors({r.x / w, r.y / h}, {(r.x + r.width) / w, (r.y + r.height) / h});
+    NOTCH_BOT = f * r.y;
+    NOTCH_TOP = f * (h - r.height - r.y);
+    for (auto [spacer, height] : {std::pair{BotNotchLayout, NOTCH_BOT}, std::pair{TopNotchLayout, NOTCH_TOP}}) {
+        if (!spacer) continue;
+        spacer->SetSizeDelta({0, height});
+        spacer->SetActive(true);
+    }
+    Log::Debug("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}",
+               GetNode().Name(), r.x, r.y, r.width, r.height, w, h);
+}
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+#include "frame/QVToolTip.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+
+namespace qv {
+namespace {
+
+constexpr Color BubbleColor{0.09f, 0.11f, 0.2f, 0.96f};
+constexpr float TickSide = 26;
+
+TextStyle DescStyle() {
+    TextStyle style;
+    style.size = 34;
+    style.wrap = true;
+    return style;
+}
+
+}  // namespace
+
+QVToolTip& QVToolTip::Build(Node& parent) {
+    Node& root = parent.AddChild("ToolTip");
+    root.Stretch();
+    auto& tip = root.Add<QVToolTip>();
+
+    Node& content = root.AddChild("Content");
+    content.SetAnchors({0, 0});
+    tip.Content = content;
+
+    // A square turned by 45 degrees, half under the bubble, makes the pointer.
+    Node& tick = content.AddChild("Tick");
+    Node& shape = tick.AddChild("Shape");
+    shape.SetSize({TickSide, TickSide});
+    shape.SetRotation(45);
+    auto& shapeImage = shape.Add<Picture>();
+    shapeImage.SetColor(BubbleColor);
+    shapeImage.SetTakesPointer(false);
+    tip.Tick = tick;
+
+    // The column comes before the picture so that the bubble is sized by its text.
+    Node& hint = content.AddChild("Hint");
+    auto& column = hint.Add<LinearLayout>(LinearLayout::Axis::Column);
+    column.padding = {28, 22, 28, 22};
+    hint.Add<FitToContent>();
+    hint.Add<Picture>().SetColor(BubbleColor);
+    tip.Hint = hint;
+
+    Node& desc = hint.AddChild("Desc");
+    tip.Desc = desc.Add<Text>("", DescStyle());
+    desc.Add<FitToContent>();
+    return tip;
+}
+
+}  // namespace qv

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "frame/QVBaseScreenScaler.h"
+#include "frame/QVCamScaler.h"
+#include "frame/QVHorizontalLayout.h"
+#include "frame/QVScreenScaler.h"
+#include "frame/QVVerticalLayout.h"
+
+namespace qv {
+namespace {
+
+TEST(QVScreenScaler, MatchesTheWidthOfTallScreensAndFitsThePanelToTheSafeArea) {
+    const struct {
+        Vec2 screen;
+        Rect safe;
+        QVBaseScreenScaler::Match match;
+        float scaledHeight, notchBottom, notchTop;
+        Vec2 anchorMin, anchorMax;
+    } cases[] = {
+        {{720, 1560},
+         {0, 40, 720, 1460},
+         QVBaseScreenScaler::Match::Width,
+         2340,
+         60,
+         90,
+         {0, 40.0f / 1560},
+         {1, 1500.0f / 1560}},
+        {{1080, 1800}, {0, 0, 1080, 1800}, QVBaseScreenScaler::Match::Height, 1800, 0, 0, {0, 0}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        Engine engine({.screen = c.screen});
+        engine.SetSafeArea(c.safe);
+        Node& canvas = engine.AddScene("Scene").AddChild("Canvas");
+        canvas.SetActive(false);
+        canvas.Add<QVBaseScreenScaler>();
+        auto& scaler = canvas.Add<QVScreenScaler>();
+        Node& panel = canvas.AddChild("Panel");
+        Node& top = canvas.AddChild("Top");
+        Node& bottom = canvas.AddChild("Bottom");
+        top.SetActive(false);
+        bottom.SetActive(false);
+        scaler.Panel = panel;
+        scaler.TopNotchLayout = top;
+        scaler.BotNotchLayout = bottom;
+        canvas.SetActive(true);
+
+        EXPECT_EQ(canvas.Get<QVBaseScreenScaler>()->match, c.match) << c.screen.x;
+        EXPECT_EQ(scaler.ScaledHeight(), c.scaledHeight) << c.screen.x;
+        EXPECT_FLOAT_EQ(QVScreenScaler::NOTCH_BOT, c.notchBottom) << c.screen.x;
+        EXPECT_FLOAT_EQ(QVScreenScaler::NOTCH_TOP, c.notchTop) << c.screen.x;
+        EXPECT_EQ(QVScreenScaler::SAFE_AREA, c.safe);
+        EXPECT_EQ(panel.AnchorMin(), c.anchorMin) << c.screen.x;
+        EXPECT_EQ(panel.AnchorMax(), c.anchorMax) << c.screen.x;
+        EXPECT_EQ(bottom.SizeDelta(), Vec2(0, c.notchBottom));
+        EXPECT_EQ(top.SizeDelta(), Vec2(0, c.notchTop));
+        EXPECT_TRUE(top.IsActiveSelf() && bottom.IsActiveSelf());
+    }
+}
+
+TEST(QVCamScaler, ShowsTheSafeBandAndZoomsByItsAspect) {
+    const struct {
+        float safeWidth;
+        float size;
+    } cases[] = {{0.46f * 1700, 10.5f}, {0.49f * 1700, 10.3f}, {0.5f * 1700, 9.75f}, {0.6f * 1700, 9.75f}};
+    for (const auto& c : cases) {
+        const auto fit = QVCamScaler::FitFor({0, 100, c.safeWidth, 1700}, {1080, 1920});
+        EXPECT_EQ(fit.orthographicSize, c.size) << c.safeWidth / 1700;
+        EXPECT_FLOAT_EQ(fit.viewport.y, 100.0f / 1920);
+        EXPECT_FLOAT_EQ(fit.viewport.height, 1700.0f / 1920);
+        EXPECT_EQ(fit.viewport.width, 1);
+    }
+}
+
+template <class Layout>
+std::vector<std::pair<float, float>> Laid(float length, std::vector<float> weights, float start, float end,
+                                          float padding) {
+    Engine engine;
+    Node& row = engine.AddScene("Scene").AddChild("Row");
+    row.SetSize({length, length});
+    auto& layout = row.Add<Layout>();
+    layout.LeftMargin = start;
+    layout.RightMargin = end;
+    layout.ItemPadding = padding;
+    for (float weight : weights) {
+        auto& item = row.AddChild().Add<QVLayoutItem>();
+        item.Weight = weight;
+        item.GetNode().SetSize({10, 10});
+        item.GetNode().SetPosition({3, 3});
+        layout.Items.emplace_back(item);
+    }
+    engine.Tick(0.01f);
+    const int axis = std::is_same_v<Layout, QVHorizontalLayout> ? 0 : 1;
+    std::vector<std::pair<float, float>> placed;
+    for (const auto& item : layout.Items) {
+        const Node& node = item->GetNode();
+        EXPECT_EQ(node.Size()[1 - axis], 10);
+        EXPECT_EQ(node.Position()[1 - axis], 3);
+        placed.emplace_back(node.Size()[axis], node.Position()[axis]);
+    }
+    return placed;
+}
+
+TEST(QVWeightedLayout, SharesTheLengthByWeightWithMarginsAndPaddingInWeights) {
+    using Placed = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(Laid<QVHorizontalLayout>(400, {1, 1}, 0, 0, 0), (Placed{{200, -100}, {200, 100}}));
+    EXPECT_EQ(Laid<QVVerticalLayout>(300, {1, 2}, 1, 0, 0), (Placed{{75, -37.5f}, {150, 75}}));
+    EXPECT_EQ(Laid<QVHorizontalLayout>(600, {1, 1}, 1, 1, 2), (Placed{{100, -150}, {100, 150}}));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Picture.h"
+#include "engine/ui/UiDriver.h"
+#include "frame/OnClickHandler.h"
+#include "frame/QVButtonAnimation.h"
+#include "frame/QVInnerScrollView.h"
+#include "frame/QVStatistics.h"
+#include "tests/frame/FrameFixture.h"
+
+namespace qv {
+namespace {
+
+class ScreenHelpersTest : public testing::FrameTest {
+protected:
+    Node& scene = engine->AddScene("Main");
+
+    /// A node placed from the screen's lower left corner, by its own lower left corner.
+    Node& Box(Node& parent, std::string name, Rect rect) {
+        Node& node = parent.AddChild(std::move(name));
+        node.SetAnchors({0, 0});
+        node.SetPivot({0, 0});
+        node.SetPosition(rect.Min());
+        node.SetSize(rect.Size());
+        return node;
+    }
+};
+
+TEST_F(ScreenHelpersTest, TheButtonLightSweepsAfterASecondThenEveryThreeAndHoldsWhilePaused) {
+    Node& button = Box(scene, "Button", {300, 300, 300, 100});
+    Node& light = button.AddChild("Light");
+    light.SetSize({60, 100});
+    auto& sweep = button.Add<QVButtonAnimation>();
+    sweep.ButtonRt = button;
+    sweep.LightRt = light;
+    Frames();
+    EXPECT_EQ(light.Position().x, -180);
+    Run(0.9f);
+    EXPECT_EQ(light.Position().x, -180);
+    Run(0.6f);
+    const float halfway = light.Position().x;
+    EXPECT_GT(halfway, -180);
+    EXPECT_LT(halfway, 180);
+
+    sweep.PauseAnim();
+    Run(2.0f);
+    EXPECT_EQ(light.Position().x, halfway);
+    sweep.ResumeAnim();
+    Run(0.6f);
+    EXPECT_EQ(light.Position().x, 180);
+
+    // The next pass waits 3 s.
+    Run(2.7f);
+    EXPECT_EQ(light.Position().x, 180);
+    Run(0.5f);
+    EXPECT_GT(light.Position().x, -180);
+    EXPECT_LT(light.Position().x, 180);
+}
+
+class InnerScrollTest : public ScreenHelpersTest {
+protected:
+    // Swipeable pages, and apart from them (not among its parents) a list that names them as its outer view.
+    Node& pages = Box(scene, "Pages", {0, 0, 1080, 1920});
+    Node& pagesContent = Box(pages, "PagesContent", {0, 0, 3240, 1920});
+    Node& list = Box(scene, "List", {100, 100, 800, 1600});
+    Node& listContent = Box(list, "ListContent", {0, 1600 - 4000, 800, 4000});
+
+    InnerScrollTest() {
+        auto& outer = pages.Add<ScrollView>();
+        outer.content = pagesContent;
+        outer.vertical = false;
+        pagesContent.Add<Picture>();
+        auto& inner = list.Add<QVInnerScrollView>();
+        inner.content = listContent;
+        inner.horizontal = false;
+        inner.MainScrollView = pages;
+        listContent.Add<Picture>();
+        Frames();
+    }
+};
+
+TEST_F(InnerScrollTest, AMostlyAcrossDragMovesThePagesFromItsFirstMovementToItsEnd) {
+    UiDriver finger(*engine);
+    finger.DragAt({600, 900}, {300, 960});
+    EXPECT_LT(pagesContent.Position().x, -200);
+    EXPECT_EQ(listContent.Position().y, 1600 - 4000);
+    EXPECT_FALSE(list.Get<QVInnerScrollView>()->RoutesToParent());
+}
+
+TEST_F(InnerScrollTest, AMostlyAlongDragScrollsTheList) {
+    UiDriver finger(*engine);
+    finger.DragAt({600, 900}, {640, 1300});
+    EXPECT_GT(listContent.Position().y, 1600 - 4000 + 300);
+    EXPECT_EQ(pagesContent.Position().x, 0);
+}
+
+TEST_F(ScreenHelpersTest, AWorldObjectCallsItsClickOnReleaseAndNothingWithoutOne) {
+    Node& target = Box(scene, "Target", {100, 100, 200, 200});
+    target.Add<Picture>();
+    auto& catcher = target.Add<OnClickHandler>();
+    UiDriver finger(*engine);
+    finger.TapAt({200, 200});
+    int clicks = 0;
+    catcher.HandleClick = [&] { ++clicks; };
+    finger.TapAt({200, 200});
+    finger.TapAt({800, 800});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScreenHelpersTest, TheRateOverlayShowsTheMeanOfEachHalfSecond) {
+    auto& overlay = scene.AddChild("Fps").Add<QVStatistics>();
+    Frames(60, 1.0f / 60);
+    EXPECT_EQ(overlay.Shown(), "FPS : 60");
+    Frames(40, 1.0f / 20);
+    EXPECT_EQ(overlay.Shown(), "FPS : 20");
+}
+
+}  // namespace
+}  // namespace qv
