@@ -88,6 +88,12 @@ int JsonReader::Int(std::string_view key, int fallback) const {
     return value ? AsInt(*value, PathOf(key)) : fallback;
 }
 
+int JsonReader::IntIn(std::string_view key, int min, int max, int fallback) const {
+    const int value = Int(key, fallback);
+    if (value < min || value > max) Fail(key, fmt::format("must lie from {} to {}", min, max));
+    return value;
+}
+
 bool JsonReader::Bool(std::string_view key, bool fallback) const {
     const Json* value = Find(key);
     if (!value) return fallback;

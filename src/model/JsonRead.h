@@ -33,6 +33,8 @@ public:
     float Float(std::string_view key, float fallback = 0) const;
     double Double(std::string_view key, double fallback = 0) const;
     int Int(std::string_view key, int fallback = 0) const;
+    /// A whole number that must lie in [min, max] when present.
+    int IntIn(std::string_view key, int min, int max, int fallback = 0) const;
     bool Bool(std::string_view key, bool fallback = false) const;
     std::string String(std::string_view key, std::string fallback = "") const;
 

@@ -29,7 +29,8 @@ PlayerData::PlayerData(const JsonReader& json, LineType barType) {
     Nickname = json.String("nickname");
     Trophy = json.Int("trophy");
     Power = json.Int("power");
-    Score = json.Int("score");
+    // A count of goals: bounded, so that no goal can overflow it.
+    Score = json.IntIn("score", 0, 999'999);
     json.Required("block");
     if (!json.IsUndefined("block")) Block.emplace(json.Object("block"), barType);
     PowerBarSize = 0;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/QVConstants.h"
+#include "model/QVConstantsLines.h"
 
 namespace qv {
 
@@ -20,6 +20,15 @@ Area SheetAround(const std::array<Vec2, 4>& corners, Vec2 center, AreaType type)
     std::vector<Vec2> vertices;
     for (const Vec2& corner : corners) vertices.push_back(corner + center);
     return {std::move(vertices), type};
+}
+
+void MoveSheet(CollidableObject& sheet, std::vector<CollidableObject>& edges, Vec2 center) {
+    std::vector<Vec2>& corners = sheet.Area.vertices;
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = C::ICE_SHEET_POINTS[i] + center;
+    for (size_t j = 0; j < edges.size(); ++j) {
+        edges[j].Ln->start = corners[j];
+        edges[j].Ln->end = corners[(j + 1) % corners.size()];
+    }
 }
 
 std::vector<CollidableObject> EdgesOf(const Area& area) {
@@ -50,8 +59,8 @@ void GamePhysics::Init(MatchData& match) {
     state.P2MudAreaLimits.clear();
     state.P1Shield.reset();
     state.P2Shield.reset();
-    state.P1Lava = LineCollider(MakeLine(C::P1_LAVA_CRACK_START, C::P1_LAVA_CRACK_END, LineType::p1lava));
-    state.P2Lava = LineCollider(MakeLine(C::P2_LAVA_CRACK_START, C::P2_LAVA_CRACK_END, LineType::p2lava));
+    state.P1Lava = LineCollider(std::make_shared<Line>(C::P1_LAVA_CRACK));
+    state.P2Lava = LineCollider(std::make_shared<Line>(C::P2_LAVA_CRACK));
     listed.reserve(64);
     RecalculateAreaCollidables(match);
 }
@@ -64,6 +73,12 @@ void GamePhysics::RecalculateAreaCollidables(MatchData& match) {
     }
     state.ArenaMySpecialAreaPos = stad.IcePos;
     state.ArenaOppSpecialAreaPos = stad.IcePos2;
+    if (state.MyArea && state.OppArea) {
+        // The sheets keep their shape: move them in place, which allocates nothing in play.
+        MoveSheet(*state.MyArea, state.MyAreaLimits, stad.IcePos);
+        MoveSheet(*state.OppArea, state.OppAreaLimits, stad.IcePos2);
+        return;
+    }
     const Area mine = SheetAround(C::ICE_SHEET_POINTS, stad.IcePos, AreaType::ice);
     const Area theirs = SheetAround(C::ICE_SHEET_POINTS, stad.IcePos2, AreaType::ice);
     state.MyAreaLimits = EdgesOf(mine);

@@ -221,6 +221,22 @@ MatchData& GamePhysics::UpdatePosAndCheckCollisions(MatchData& match, float dt, 
     return match;
 }
 
+Vec2 GamePhysics::FrameMovement(MatchData& match, float dt) {
+    if (match.IsBoosterActive(BoosterTypes::ball_freeze)) return {0, 0};
+    // On ice or mud the speed keeps what the area gives it and the spin does not bend the path.
+    if (match.IsMulti || match.BallAreaStatus != BallAreaStatus::outside) return match.BallSpeed * dt;
+    const float cap = match.LastBlockCollision == BlockTypes::p1   ? match.P1.BallMaxSpeed
+                      : match.LastBlockCollision == BlockTypes::p2 ? match.P2.BallMaxSpeed
+                                                                   : match.Stad.BallMaxSpeed;
+    const float speed = CollisionMath::GetMagnitude(match.BallSpeed);
+    if (speed > cap) {
+        match.BallSpeed = EffectExtraSpeed(match.BallSpeed, -C::NORMALIZE_ACCELERATE, dt, 0, 0);
+    } else if (speed < match.Stad.BallMinSpeed) {
+        match.BallSpeed = EffectExtraSpeed(match.BallSpeed, C::NORMALIZE_ACCELERATE, dt, 0, 0);
+    }
+    return match.BallRotationSpeed != 0 ? EffectRotationSpeed(match, dt) : match.BallSpeed * dt;
+}
+
 void GamePhysics::Step(MatchData& match, float dt, double now, LineTypeSet excluded, Frame& frame) {
     if (dt <= C::DELTA_TIME_MIN_THRESHOLD) return;
     if (match.PowerBallType != BlockTypes::none && now > match.PowerBallEndsAt) {
@@ -236,25 +252,7 @@ void GamePhysics::Step(MatchData& match, float dt, double now, LineTypeSet exclu
         return;
     }
     UpdateAims(match, dt);
-
-    Vec2 movement;
-    if (match.IsBoosterActive(BoosterTypes::ball_freeze)) {
-        movement = {0, 0};
-    } else if (!match.IsMulti && match.BallAreaStatus == BallAreaStatus::outside) {
-        const float cap = match.LastBlockCollision == BlockTypes::p1   ? match.P1.BallMaxSpeed
-                          : match.LastBlockCollision == BlockTypes::p2 ? match.P2.BallMaxSpeed
-                                                                       : match.Stad.BallMaxSpeed;
-        const float speed = CollisionMath::GetMagnitude(match.BallSpeed);
-        if (speed > cap) {
-            match.BallSpeed = EffectExtraSpeed(match.BallSpeed, -C::NORMALIZE_ACCELERATE, dt, 0, 0);
-        } else if (speed < match.Stad.BallMinSpeed) {
-            match.BallSpeed = EffectExtraSpeed(match.BallSpeed, C::NORMALIZE_ACCELERATE, dt, 0, 0);
-        }
-        movement = match.BallRotationSpeed != 0 ? EffectRotationSpeed(match, dt) : match.BallSpeed * dt;
-    } else {
-        movement = match.BallSpeed * dt;
-    }
-
+    const Vec2 movement = FrameMovement(match, dt);
     const std::optional<QVCollision> c = GetFirstCollide(match, movement, excluded, now);
     if (!c) {
         if (!excluded.Has(LineType::ice)) match.BallAreaStatus = BallAreaStatus::outside;
@@ -265,59 +263,88 @@ void GamePhysics::Step(MatchData& match, float dt, double now, LineTypeSet exclu
     Collide(match, dt, now, excluded, frame, *c);
 }
 
-void GamePhysics::Collide(MatchData& match, float dt, double now, LineTypeSet excluded, Frame& frame,
-                          const QVCollision& contact) {
-    QVCollision c = contact;
-    if (c.CollideAt == 0) c.CollideAt = C::TIME_MIN_THRESHOLD;
-    if (match.PowerBallType == BlockTypes::p1 && c.LineType == LineType::p2block && match.P2.Block) {
+bool GamePhysics::PassesThrough(MatchData& match, const QVCollision& c, double now, LineTypeSet& excluded) {
+    const LineType type = c.LineType;
+    if (match.PowerBallType == BlockTypes::p1 && type == LineType::p2block && match.P2.Block) {
         match.AddNewFiredAction(FiredAction::powerball_burn, {BlockTypes::p2, *match.P2.Block->Line});
         match.P2.Block.reset();
-        return Step(match, dt, now, excluded, frame);
+        return true;
     }
-    if (match.PowerBallType == BlockTypes::p2 && c.LineType == LineType::p1block && match.P1.Block) {
+    if (match.PowerBallType == BlockTypes::p2 && type == LineType::p1block && match.P1.Block) {
         match.AddNewFiredAction(FiredAction::powerball_burn, {BlockTypes::p1, *match.P1.Block->Line});
         match.P1.Block.reset();
-        return Step(match, dt, now, excluded, frame);
+        return true;
     }
-    if (c.LineType == LineType::p1lava || c.LineType == LineType::p2lava) {
+    if (type == LineType::p1lava || type == LineType::p2lava) {
         if (match.PowerBallType == BlockTypes::none && match.LastBlockCollision != BlockTypes::none) {
             match.AddNewFiredAction(FiredAction::powerball_activated, {match.LastBlockCollision});
             match.PowerBallType = match.LastBlockCollision;
             match.PowerBallEndsAt = now + C::INFERNO_POWERBALL_TIME;
         }
-        excluded.Add(c.LineType);
-        return Step(match, dt, now, excluded, frame);
+        excluded.Add(type);
+        return true;
     }
-    if (c.LineType == LineType::icelimit || c.LineType == LineType::mudlimit) {
+    if (type == LineType::icelimit || type == LineType::mudlimit) {
         match.BallAreaStatus =
             match.BallAreaStatus == BallAreaStatus::outside ? BallAreaStatus::inside : BallAreaStatus::outside;
-        excluded.Add(c.LineType);
-        return Step(match, dt, now, excluded, frame);
+        excluded.Add(type);
+        return true;
     }
+    return false;
+}
+
+void GamePhysics::WallSpin(MatchData& match, const QVCollision& c) {
+    const Vec2 v = match.BallSpeed;
+    const Vec2 n = c.CollisionNormal;
+    const float d = glm::dot(v, n);
+    const double lengths = static_cast<double>(CollisionMath::GetMagnitude(v)) * CollisionMath::GetMagnitude(n);
+    // A ball at rest or a normal of (0, 0) counts as a head-on hit.
+    const double cosine = lengths == 0 ? 1.0 : std::clamp(d / lengths, -1.0, 1.0);
+    const double angle = std::acos(cosine) * 57.29577951308232;
+    const bool positive = n.x * v.y < 0 || n.y * v.x > 0;
+    match.BallRotationSpeed = static_cast<float>((positive ? 1 : -1) * (2 + angle / 90 * 10));
+}
+
+void GamePhysics::ReactToArea(MatchData& match, const QVCollision& c, float dt) {
+    if (c.LineType == LineType::mud) {
+        match.BallSpeed = EffectExtraSpeed(match.BallSpeed, C::MUD_DECELERATE, dt, match.Stad.AreaMinSpeed, 0);
+    } else if (match.BallAreaStatus == BallAreaStatus::inside) {
+        match.BallSpeed = EffectExtraSpeed(match.BallSpeed, C::ICE_ACCELERATE, dt, 0, 1.5f * match.Stad.BallMaxSpeed);
+    }
+}
+
+void GamePhysics::ReactToSegment(MatchData& match, const QVCollision& c, double now, LineTypeSet& excluded,
+                                 Frame& frame) {
+    if (c.LineType != LineType::p1block && c.LineType != LineType::p2block) {
+        BallCollidedWall(match, c);
+        return;
+    }
+    BallCollidedBlock(match, c, now);
+    excluded.Clear();
+    if (c.LineType == LineType::p2block) match.CanSelfGoal = true;
+    if (++frame.barHits >= MaxBarHitsPerFrame) {
+        if (match.P1.Block) match.P1.Block->InContact = true;
+        if (match.P2.Block) match.P2.Block->InContact = true;
+        excluded.Add(LineType::p1block);
+        excluded.Add(LineType::p2block);
+    }
+}
+
+void GamePhysics::Collide(MatchData& match, float dt, double now, LineTypeSet excluded, Frame& frame,
+                          const QVCollision& contact) {
+    QVCollision c = contact;
+    if (c.CollideAt == 0) c.CollideAt = C::TIME_MIN_THRESHOLD;
+    if (PassesThrough(match, c, now, excluded)) return Step(match, dt, now, excluded, frame);
 
     match.SetLastCollision(c);
     frame.lastMoveFrom = match.BallPosition;
     match.BallPosition += match.BallSpeed * (c.CollideAt * dt);
-    const Vec2 v = match.BallSpeed;
+    if (c.LineType == LineType::wall && match.GroupParams.WallCurveEnabled) WallSpin(match, c);
     const Vec2 n = c.CollisionNormal;
-    const float d = glm::dot(v, n);
-    if (c.LineType == LineType::wall && match.GroupParams.WallCurveEnabled) {
-        const double lengths = static_cast<double>(CollisionMath::GetMagnitude(v)) * CollisionMath::GetMagnitude(n);
-        // A ball at rest or a normal of (0, 0) counts as a head-on hit.
-        const double cosine = lengths == 0 ? 1.0 : std::clamp(d / lengths, -1.0, 1.0);
-        const double angle = std::acos(cosine) * 57.29577951308232;
-        const bool positive = n.x * v.y < 0 || n.y * v.x > 0;
-        match.BallRotationSpeed = static_cast<float>((positive ? 1 : -1) * (2 + angle / 90 * 10));
-    }
-    match.BallSpeed = v - n * (2 * glm::dot(v, n));
+    match.BallSpeed = match.BallSpeed - n * (2 * glm::dot(match.BallSpeed, n));
 
     if (c.ColType == CollidableType::area) {
-        if (c.LineType == LineType::mud) {
-            match.BallSpeed = EffectExtraSpeed(match.BallSpeed, C::MUD_DECELERATE, dt, match.Stad.AreaMinSpeed, 0);
-        } else if (match.BallAreaStatus == BallAreaStatus::inside) {
-            match.BallSpeed =
-                EffectExtraSpeed(match.BallSpeed, C::ICE_ACCELERATE, dt, 0, 1.5f * match.Stad.BallMaxSpeed);
-        }
+        ReactToArea(match, c, dt);
         excluded.Add(c.LineType);
         return Step(match, dt, now, excluded, frame);
     }
@@ -326,19 +353,7 @@ void GamePhysics::Collide(MatchData& match, float dt, double now, LineTypeSet ex
         match.LastBallSpeedChangedAt = now;
         return;
     }
-    if (c.LineType == LineType::p1block || c.LineType == LineType::p2block) {
-        BallCollidedBlock(match, c, now);
-        excluded.Clear();
-        if (c.LineType == LineType::p2block) match.CanSelfGoal = true;
-        if (++frame.barHits >= MaxBarHitsPerFrame) {
-            if (match.P1.Block) match.P1.Block->InContact = true;
-            if (match.P2.Block) match.P2.Block->InContact = true;
-            excluded.Add(LineType::p1block);
-            excluded.Add(LineType::p2block);
-        }
-    } else {
-        BallCollidedWall(match, c);
-    }
+    ReactToSegment(match, c, now, excluded, frame);
     excluded.Add(c.LineType);
     match.LastBallSpeedChangedAt = now;
     Step(match, dt - c.CollideAt * dt, now, excluded, frame);

@@ -77,9 +77,16 @@ public:
 private:
     struct Frame;
 
+    /// The ball's motion over `dt`, after pulling its speed toward the limits.
+    static Vec2 FrameMovement(MatchData& match, float dt);
     static void Step(MatchData& match, float dt, double now, LineTypeSet excluded, Frame& frame);
     static void Collide(MatchData& match, float dt, double now, LineTypeSet excluded, Frame& frame,
                         const QVCollision& c);
+    /// Lava, area edges and a power ball burning a bar let the ball on in the same step.
+    static bool PassesThrough(MatchData& match, const QVCollision& c, double now, LineTypeSet& excluded);
+    static void WallSpin(MatchData& match, const QVCollision& c);
+    static void ReactToArea(MatchData& match, const QVCollision& c, float dt);
+    static void ReactToSegment(MatchData& match, const QVCollision& c, double now, LineTypeSet& excluded, Frame& frame);
     static void CaptureInCannon(MatchData& match, const QVCollision& c, double now);
     static void KeepInField(MatchData& match, const Frame& frame);
 

@@ -14,7 +14,8 @@ using EmoteCallback = std::function<void(QVConstants::EmojiType emote, float del
 /// The computer-controlled opponent, always side 2. One turn per frame of a local match in play decides on a booster,
 /// then whether to draw a bar now, whether it shall hit the ball, where it aims and how long the bar is, and hands the
 /// bar to `MatchHelper::Block` like a finger-drawn one. It reads the match record at every call and keeps only its
-/// timers and decisions. A P2 without skill values plays with 0.5 in each.
+/// timers and decisions. A P2 without skill values plays with 0.5 in each. The match record must stay where it is for
+/// the opponent's life: the opponent adjusts P2's skill values in place.
 class QVBotBase {
 public:
     QVBotBase(MatchData& m, EmoteCallback emoteFunc);

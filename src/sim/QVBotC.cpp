@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,12 +32,15 @@ QVBotC::QVBotC(MatchData& m, EmoteCallback emoteFunc) : QVBotBase(m, std::move(e
 
 void QVBotC::ConfigureBot(int extraRank) {
     if (tutorialGame) return;
-    const std::vector<std::string> values = BotManager::Instance().GetBotConfig(extraRank + config->ActualTrophy);
+    const int rank =
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(extraRank) + config->ActualTrophy,
+                                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    const std::vector<std::string> values = BotManager::Instance().GetBotConfig(rank);
     std::array<float, 5> parsed{};
     for (size_t i = 0; i < parsed.size(); ++i) {
         const std::optional<float> value = i < values.size() ? ParseDecimal(values[i]) : std::nullopt;
         if (!value) {
-            Log::Warning("The difficulty table has no usable row for rank {}", extraRank + config->ActualTrophy);
+            Log::Warning("The difficulty table has no usable row for rank {}", rank);
             return;
         }
         parsed[i] = *value;
@@ -77,49 +81,45 @@ Vec2 QVBotC::AimTarget(const MatchData& m) {
     return aim;
 }
 
-MatchData& QVBotC::Update(MatchData& m, double now) {
-    if (tutorailActive) return QVBotBase::Update(m, now);
-    if (m.Status != GameStatus::inplay) return m;
+bool QVBotC::Waits(MatchData& m, double now) {
     if (m.BallStatus() != BallStatus::ingame || m.IsBoosterActive(BoosterTypes::invisibility, BlockTypes::p1)) {
         lastGameStatusChangedAt = now;
-        return m;
+        return true;
     }
-    if (now < lastGameStatusChangedAt + calcRespTime * 1000.0 || now < m.KickoffedAt + 750) return m;
+    if (now < lastGameStatusChangedAt + calcRespTime * 1000.0 || now < m.KickoffedAt + 750) return true;
     calcRespTime = Random::Range(minResponseTime, maxResponseTime);
-    if (now - lastBlockEndsAt <= calcRespTime * 1000.0) return m;
+    return now - lastBlockEndsAt <= calcRespTime * 1000.0;
+}
 
+bool QVBotC::Approaches(const MatchData& m, const Ball& ball, float ratio) {
+    if (!(Random::Value() > 0.7f)) return false;
     const StadiumData& stad = m.Stad;
-    const Vec2 v = m.BallSpeed;
-    const Vec2 ball = m.BallPosition;
-    const float speed = CollisionMath::GetMagnitude(v);
-    const float ratio = Fraction(speed, stad.BallMinSpeed, me->BallMaxSpeed);
-    UseBooster(m, ratio, now);
-    if (ball.y <= stad.MidlineY || m.P2.Block) {
-        yrand = 0;
-        return m;
-    }
-    if (!(Random::Value() > 0.7f)) return m;
-    const float a = std::atan2(v.y, v.x) * 57.29578f;
-    if (!(a > -10)) return m;
+    const float a = std::atan2(ball.speed.y, ball.speed.x) * 57.29578f;
+    if (!(a > -10)) return false;
     const bool steep = a > 20 && a < 160;
-    if (steep && ball.y < (stad.MidlineY + stad.Height) / 2) {
+    if (steep && ball.position.y < (stad.MidlineY + stad.Height) / 2) {
         if (yrand == 0) yrand = (1 - ratio) * Random::Value();
-        if (yrand > 0.1f) return m;
+        if (yrand > 0.1f) return false;
     } else if (steep) {
         yrand = 0;
     }
+    return true;
+}
 
-    Vec2 p = ball + v * minResponseTime;
-    const float e = stad.ratio * 250 * speed / me->BallMaxSpeed;
+Vec2 QVBotC::LeadPoint(const MatchData& m, const Ball& ball, float speed) const {
+    const Vec2 p = ball.position + ball.speed * minResponseTime;
+    const float e = m.Stad.ratio * 250 * speed / me->BallMaxSpeed;
     const float s1 = Random::Value() > 0.5f ? -1.0f : 1.0f;
     const float dx = Random::Range(0.0f, e * s1 * (1 - handPrecision));
     const float s2 = Random::Value() > 0.5f ? -1.0f : 1.0f;
     const float dy = Random::Range(0.0f, e * s2 * (1 - handPrecision) * 0.5f);
-    p += Vec2{dx, dy};
-    target = AimTarget(m);
+    return p + Vec2{dx, dy};
+}
 
+void QVBotC::PlaceBar(MatchData& m, const Ball& ball, Vec2 p, double now) {
+    const StadiumData& stad = m.Stad;
     const Vec2 fromTarget = p - target;
-    const Vec2 fromBall = p - ball;
+    const Vec2 fromBall = p - ball.position;
     const float alpha = std::atan2(fromTarget.y, fromTarget.x);
     const float beta = std::atan2(fromBall.y, fromBall.x);
     const float min = me->BlockMinLength;
@@ -134,10 +134,28 @@ MatchData& QVBotC::Update(MatchData& m, double now) {
         return q.x > blockPosPadding && q.x < stad.Width - blockPosPadding && q.y > stad.MidlineY &&
                q.y < stad.Height - blockPosPadding;
     };
-    if (!inside(start) || !inside(end) || m.P2.Block) return m;
+    if (!inside(start) || !inside(end) || m.P2.Block) return;
     const int drawTS = Random::Range(28, 100);
     MatchHelper::Block(m, start, end, LineType::p2block, now, drawTS);
     if (m.P2.Block) lastBlockEndsAt = m.P2.Block->TimeoutAt;
+}
+
+MatchData& QVBotC::Update(MatchData& m, double now) {
+    if (tutorailActive) return QVBotBase::Update(m, now);
+    if (m.Status != GameStatus::inplay || Waits(m, now)) return m;
+    // The turn plays on the ball as it saw it, also when its own booster moves it.
+    const Ball ball{m.BallPosition, m.BallSpeed};
+    const float speed = CollisionMath::GetMagnitude(ball.speed);
+    const float ratio = Fraction(speed, m.Stad.BallMinSpeed, me->BallMaxSpeed);
+    UseBooster(m, ratio, now);
+    if (ball.position.y <= m.Stad.MidlineY || m.P2.Block) {
+        yrand = 0;
+        return m;
+    }
+    if (!Approaches(m, ball, ratio)) return m;
+    const Vec2 p = LeadPoint(m, ball, speed);
+    target = AimTarget(m);
+    PlaceBar(m, ball, p, now);
     return m;
 }
 

@@ -24,7 +24,17 @@ public:
     float MaxResponseTime() const { return maxResponseTime; }
 
 private:
+    struct Ball {
+        Vec2 position, speed;
+    };
+
+    /// Holds back after a cannon, a teleport, the player's invisibility, a kick-off and its own last bar.
+    bool Waits(MatchData& m, double now);
+    bool Approaches(const MatchData& m, const Ball& ball, float ratio);
+    /// Where the ball will be after the shortest response time, with an aim error that grows with its speed.
+    Vec2 LeadPoint(const MatchData& m, const Ball& ball, float speed) const;
     Vec2 AimTarget(const MatchData& m);
+    void PlaceBar(MatchData& m, const Ball& ball, Vec2 p, double now);
 
     PlayerData* me;
     float handPrecision = 0.1f;

@@ -31,6 +31,7 @@ TEST(MatchRecord, BadRecordsAreRefusedNamingTheKey) {
         {"/m/arena", 10, false, "m.arena"},
         {"/m/p1/trophy", "many", false, "m.p1.trophy"},
         {"/m/p1/trophy", 3e10, false, "m.p1.trophy"},
+        {"/m/p2/score", -1, false, "m.p2.score"},
         {"/m/p2/ball_max_speed", 1e39, false, "m.p2.ball_max_speed"},
         {"/m/p1/block", nullptr, true, "m.p1.block"},
         {"/m/p1/block", 5, false, "m.p1.block"},

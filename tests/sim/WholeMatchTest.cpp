@@ -203,14 +203,16 @@ TEST(WholeMatch, ThousandsOfSeededMatchesKeepTheBallInPlay) {
 
 TEST(WholeMatch, TheSameSeedGivesTheSameMatch) {
     ASSERT_TRUE(BotManager::Instance().LoadBotConfig());
-    for (int arena : {3, 5, 7}) {
-        for (C::TestGroups opponent : Opponents) {
-            MatchDriver::Tally tally;
-            MatchDriver first(42, arena, opponent);
-            first.Play(tally);
-            MatchDriver second(42, arena, opponent);
-            second.Play(tally);
-            EXPECT_EQ(first.Fingerprint(), second.Fingerprint()) << "arena " << arena;
+    for (std::uint64_t seed : {42, 43}) {
+        for (int arena = 1; arena <= 9; ++arena) {
+            for (C::TestGroups opponent : Opponents) {
+                MatchDriver::Tally tally;
+                MatchDriver first(seed, arena, opponent);
+                first.Play(tally);
+                MatchDriver second(seed, arena, opponent);
+                second.Play(tally);
+                EXPECT_EQ(first.Fingerprint(), second.Fingerprint()) << "seed " << seed << ", arena " << arena;
+            }
         }
     }
 }
