@@ -2,33 +2,17 @@
 
 #include <functional>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundClip.h"
 
 namespace qv {
-namespace {
-
-// Beyond this many effects at once the oldest voice is taken over.
-constexpr std::size_t MaxEffectVoices = 16;
-
-}  // namespace
-
 struct EngineSoundOutput::State {
     std::unordered_map<std::string, std::shared_ptr<SoundClip>> clips;
-    std::vector<std::unique_ptr<AudioSource>> effects;
-    std::size_t nextTakeover = 0;
-    float effectPitch = 1;
+    /// One-shots overlap on it and share its pitch.
+    AudioSource effects;
     AudioSource track;
     AudioSource loop;
-
-    AudioSource& FreeEffectVoice() {
-        for (auto& voice : effects)
-            if (!voice->IsPlaying()) return *voice;
-        if (effects.size() < MaxEffectVoices) return *effects.emplace_back(std::make_unique<AudioSource>());
-        return *effects[nextTakeover++ % effects.size()];
-    }
 };
 
 namespace {
@@ -66,12 +50,9 @@ void EngineSoundOutput::PlayEffect(const std::string& key, float volume, float p
     WithClip(state, key, [weak = std::weak_ptr(state), volume, pitch](std::shared_ptr<SoundClip> clip) {
         const auto s = weak.lock();
         if (!s) return;
-        // The effects share one pitch: the latest play sets it for all that still sound.
-        s->effectPitch = pitch;
-        for (auto& voice : s->effects) voice->SetPitch(pitch);
-        AudioSource& voice = s->FreeEffectVoice();
-        voice.SetPitch(pitch);
-        voice.PlayOneShot(std::move(clip), volume);
+        // The latest play's pitch reaches every effect still sounding.
+        s->effects.SetPitch(pitch);
+        s->effects.PlayOneShot(std::move(clip), volume);
     });
 }
 
@@ -102,7 +83,7 @@ void EngineSoundOutput::StopLoop() {
 }
 
 void EngineSoundOutput::StopEffects() {
-    for (auto& voice : state->effects) voice->Stop();
+    state->effects.Stop();
 }
 
 void EngineSoundOutput::SetLoopVolume(float volume) {

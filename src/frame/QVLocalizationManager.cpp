@@ -1,5 +1,8 @@
 #include "frame/QVLocalizationManager.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <cctype>
 #include <charconv>
 
@@ -100,6 +103,22 @@ std::string_view QVLocalizationManager::GetCurrentCulture() const {
 
 std::string_view QVLocalizationManager::GetLocale() const {
     return turkish ? "tr_TR" : "en_US";
+}
+
+std::string QVLocalizationManager::UpperCase(std::string_view text) const {
+    std::string cased;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
+        .toUpper(icu::Locale(turkish ? "tr_TR" : "en_US"))
+        .toUTF8String(cased);
+    return cased;
+}
+
+std::string QVLocalizationManager::LowerCase(std::string_view text) const {
+    std::string cased;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
+        .toLower(icu::Locale(turkish ? "tr_TR" : "en_US"))
+        .toUTF8String(cased);
+    return cased;
 }
 
 bool QVLocalizationManager::IsTurkish(std::string_view systemLanguage) {

@@ -39,6 +39,10 @@ public:
     /// "en_US" or "tr_TR", as the player store and the server spell it.
     std::string_view GetLocale() const;
 
+    /// Casing by the rules of the player's culture: in Turkish "i" becomes "İ" and "I" becomes "ı".
+    std::string UpperCase(std::string_view text) const;
+    std::string LowerCase(std::string_view text) const;
+
     /// Turkish by name ("Turkish") or by code ("tr", "tr_TR", "tr-TR.UTF-8"), in any letter case.
     static bool IsTurkish(std::string_view systemLanguage);
 

@@ -101,21 +101,49 @@ TEST_F(SoundManagerTest, InitialisingLoadsTheFrequentMatchSoundsAhead) {
     EXPECT_EQ(heard.back(), "preload p2_block_hit");
 }
 
-// A sound without its file stays silent, is not looked for again, and stops nothing else.
+int Loudest(const std::vector<std::int16_t>& mix) {
+    int loudest = 0;
+    for (std::int16_t sample : mix) loudest = std::max(loudest, std::abs(int(sample)));
+    return loudest;
+}
+
+TEST_F(SoundManagerTest, PlaysTheBakedSoundOnceItHasLoaded) {
+    const auto device = AudioDevice::OpenLoopback();
+    sound.SetOutput(std::make_unique<EngineSoundOutput>());
+    sound.PlayClick();
+    EXPECT_LE(Loudest(device->Render(2048)), 2);
+    Frames();
+    EXPECT_GT(Loudest(device->Render(4096)), 1000);
+}
+
+TEST_F(SoundManagerTest, EffectsOfOneFrameSoundTogether) {
+    auto peak = [&](int clicks) {
+        const auto device = AudioDevice::OpenLoopback();
+        sound.SetOutput(std::make_unique<EngineSoundOutput>());
+        for (int i = 0; i < clicks; ++i) sound.PlayAudioFile(SoundManager::BUTTON_CLICK, 0.4f);
+        Frames();
+        const int loudest = Loudest(device->Render(4096));
+        sound.SetOutput(nullptr);
+        return loudest;
+    };
+    const int one = peak(1);
+    EXPECT_GT(peak(2), one * 3 / 2);
+}
+
+// A sound without its file stays silent, is not looked for again, and stops nothing else. The device dithers its
+// output by a step or so.
 TEST_F(SoundManagerTest, PlaysOnInSilenceWhenAFileIsMissing) {
     const auto device = AudioDevice::OpenLoopback();
     sound.SetOutput(std::make_unique<EngineSoundOutput>());
     sound.PlayAudioFile("no_such_sound");
-    sound.PlayMainThemeMusic();
     Frames(2);
-    EXPECT_EQ(LogCount("Cannot read the sound"), 2);
     sound.PlayAudioFile("no_such_sound");
-    sound.StopMainThemeMusic();
     Frames(2);
-    EXPECT_EQ(LogCount("Cannot read the sound"), 2);
-    const auto mix = device->Render(2048);
-    // The device dithers its output by a step or so.
-    EXPECT_TRUE(std::ranges::all_of(mix, [](std::int16_t sample) { return std::abs(sample) <= 2; }));
+    EXPECT_EQ(LogCount("Cannot read the sound"), 1);
+    EXPECT_LE(Loudest(device->Render(2048)), 2);
+    sound.PlayClick();
+    Frames();
+    EXPECT_GT(Loudest(device->Render(4096)), 1000);
 }
 
 }  // namespace
