@@ -148,7 +148,7 @@ void GameController::WireArena(Node* instance) {
 
 void GameController::GiveUp() {
     ended = true;
-    Log::Error("The match page has no arena to show");
+    Log::Error(arena ? "The match report got no answer" : "The match page has no arena to show");
     NotificationCenter::Post(
         this, C::NotifType::ShowAlertPopup,
         QVAlertData(C::AlertType::warning, QVLocalizationManager::Instance()->GetLocalizedValue("something_went_wrong"),

@@ -257,6 +257,7 @@ void Front(Node& world, GameController& controller) {
     Node& goal = front.AddChild("GoalAnimation");
     goal.SetPosition({540, 960});
     auto& celebration = goal.Add<GoalAnimation>();
+    controller.GoalAnim = &celebration;
     Picture& light = Art(goal, "Light", "match/celebration_light", {0, 0}, {900, 900});
     light.blend = Blend::Additive;
     celebration.Light = &light;
@@ -280,7 +281,8 @@ void Front(Node& world, GameController& controller) {
 }
 
 void BuildGamePage(Node& page) {
-    page.SetAnchors({0, 0}).SetPivot({0, 0}).SetSize({1080, 1920});
+    // No size: the page's children are placed in screen pixels from the bottom-left corner.
+    page.SetAnchors({0, 0}).SetPivot({0, 0});
     auto& controller = page.Add<GameController>();
     Picture& backdrop = Art(page, "Backdrop", "backgrounds/space", {540, 960}, {1080, 1920});
     backdrop.SetColor(Color::White);

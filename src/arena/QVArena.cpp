@@ -56,6 +56,12 @@ void QVArena::SetTutorialActive(bool on) {
     if (bot) bot->SetTutorialActive(on);
 }
 
+BlockTypes QVArena::SideOf(const QVFiredAction& action) {
+    const auto params = action.Params();
+    if (params.empty() || !std::holds_alternative<BlockTypes>(params[0])) return BlockTypes::none;
+    return action.Side(0);
+}
+
 BlockTypes QVArena::OwnSide() const {
     return clientMatchData && clientMatchData->Reversed ? BlockTypes::p2 : BlockTypes::p1;
 }

@@ -89,8 +89,7 @@ void QVArena::HandleFiredActions(MatchData& m) {
 }
 
 void QVArena::PlayAction(const QVFiredAction& action, MatchData& m) {
-    const auto side = [&] { return action.Params().empty() ? BlockTypes::none : action.Side(0); };
-    const BlockTypes p = side();
+    const BlockTypes p = SideOf(action);
     const bool own = IsOwn(p);
     switch (action.Action) {
         case FiredAction::goal: Goal(m); break;

@@ -150,6 +150,8 @@ public:
 protected:
     /// The events that only this variant shows; the list is emptied after.
     virtual void HandleVariantActions(MatchData& m) = 0;
+    /// The side an event belongs to; none when its first parameter is not a side.
+    static BlockTypes SideOf(const QVFiredAction& action);
     /// The side of the player: p1 unless mirrored.
     BlockTypes OwnSide() const;
     bool IsOwn(BlockTypes side) const { return side == OwnSide(); }

@@ -19,7 +19,7 @@ void QVArenaVariant::ChangeGoalSize(bool me, const GoalSet::Targets& to) {
 }
 
 bool QVArenaVariant::HandleGoalEvent(const QVFiredAction& action) {
-    const bool own = !action.Params().empty() && IsOwn(action.Side(0));
+    const bool own = IsOwn(SideOf(action));
     switch (action.Action) {
         case FiredAction::goal_shrink_activated: ShrinkGoal(own); return true;
         case FiredAction::goal_shrink_deactivated: NormalizeGoal(own); return true;
@@ -124,7 +124,7 @@ void QVArena3::HandleVariantActions(MatchData& m) {
         if (HandleGoalEvent(action)) continue;
         // The lava arena shows its wall hits as the others do.
         if (action.Action == FiredAction::ball_hit_wall) PlayWallHit(action, false);
-        const bool first = !action.Params().empty() && action.Side(0) == BlockTypes::p1;
+        const bool first = SideOf(action) == BlockTypes::p1;
         Node* crack = first ? LavaCrack1 : LavaCrack2;
         if (!crack) continue;
         if (action.Action == FiredAction::lava_activated) StartLavaActiveAnim(*crack, first ? 1 : 2);
