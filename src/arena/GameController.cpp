@@ -148,7 +148,11 @@ void GameController::WireArena(Node* instance) {
 
 void GameController::GiveUp() {
     ended = true;
-    Log::Error(arena ? "The match report got no answer" : "The match page has no arena to show");
+    if (arena) {
+        Log::Error("The match report got no answer");
+    } else {
+        Log::Error("The match page has no arena to show");
+    }
     NotificationCenter::Post(
         this, C::NotifType::ShowAlertPopup,
         QVAlertData(C::AlertType::warning, QVLocalizationManager::Instance()->GetLocalizedValue("something_went_wrong"),
