@@ -136,9 +136,9 @@ void BuildArena(Node& root, int id) {
     }
     if (lava) {
         // The crack sprites lie over the rules' crack lines; their pivot sits at the line's start.
-        Picture& one = Art(root, "LavaCrack1", "arena3/lava_crack", At(65, 297.5f), {560 * 0.62f, 280 * 0.62f});
+        Picture& one = Art(root, "LavaCrack1", "arena3/lava_crack", At(65, 297.5f), {560 * 0.9f, 280 * 0.9f});
         one.GetNode().SetPivot({0.2143f, 0.5f}).SetRotation(11.7f);
-        Picture& two = Art(root, "LavaCrack2", "arena3/lava_crack_2", At(762, 1272.5f), {560 * 0.5f, 280 * 0.5f});
+        Picture& two = Art(root, "LavaCrack2", "arena3/lava_crack_2", At(762, 1272.5f), {560 * 0.82f, 280 * 0.82f});
         two.GetNode().SetPivot({0.2143f, 0.5f}).SetRotation(172.7f);
         lava->LavaCrack1 = &one.GetNode();
         lava->LavaCrack2 = &two.GetNode();

@@ -19,6 +19,7 @@
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
 #include "frame/NotifType.h"
@@ -103,10 +104,14 @@ void GameController::WireArena(Node* instance) {
             },
             theme, matchData->IsMulti);
     if (PauseButton) {
-        static const Color pauseColors[] = {Color::Hex(0xFFFFFF), Color::Hex(0x000000), Color::Hex(0xFFFFFF)};
+        // The pause art comes drawn per theme, so it is dressed rather than tinted.
+        static const char* const pauseArt[] = {"match/pause_dark", "match/pause_light", "match/pause_black"};
         if (auto* icon = PauseButton->FindAnywhere("Icon")) {
-            if (auto* picture = icon->Get<Picture>()) picture->SetColor(pauseColors[static_cast<int>(theme)]);
+            if (auto* picture = icon->Get<Picture>()) picture->SetSprite(pauseArt[static_cast<int>(theme)]);
         }
+        PauseButton->Get<Button>()->OnClick([self] {
+            if (self) self->RetreatClicked();
+        });
     }
     if (BoosterPanel) BoosterPanel->UpdateUI(matchData->P1);
     Color goalLight = Color::Black;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "frame/QVLocalizationManager.h"
 #include "model/MatchData.h"
@@ -68,6 +69,9 @@ void GameHeader::Init(const MatchData& m, QVConstants::ThemeType theme) {
     const Color color = theme == QVConstants::ThemeType::Light ? Color::Black : Color::White;
     for (Text* text : {P1Rank, P1Nickname, P2Rank, P2Nickname, PingText})
         if (text) text->SetColor(color);
+    const auto index = static_cast<size_t>(theme);
+    for (Picture* plate : Plates)
+        if (index < ThemePlates.size()) plate->SetSprite(ThemePlates[index]);
     UpdateMatch(m);
 }
 

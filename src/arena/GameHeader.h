@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
@@ -10,6 +11,7 @@ namespace qv {
 
 class EmojiBubble;
 class MatchData;
+class Picture;
 class Text;
 
 /// The strip over the field: both sides' trophies, nicknames and scores, and their emote bubbles.
@@ -24,6 +26,9 @@ public:
     Text* PingText = nullptr;
     EmojiBubble* P1Bubble = nullptr;
     EmojiBubble* P2Bubble = nullptr;
+    /// The name plates, dressed by theme from `ThemePlates`.
+    std::vector<Picture*> Plates;
+    std::vector<std::string> ThemePlates;
 
     struct Arranged {
         std::string text;

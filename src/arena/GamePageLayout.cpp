@@ -9,6 +9,7 @@
 #include "arena/GoalAnimation.h"
 #include "arena/MatchCamera.h"
 #include "arena/QVCannon.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -52,30 +53,22 @@ Burst& Effect(Node& parent, const std::string& name, Burst::Settings settings, b
     return burst;
 }
 
-const char* const BoosterIcons[] = {"",
-                                    "",
-                                    "icons/booster_cannon",
-                                    "icons/booster_double_goal",
-                                    "icons/booster_teleport",
-                                    "icons/booster_ball_freeze",
-                                    "icons/booster_shield",
-                                    "icons/booster_extra_time",
-                                    "icons/booster_field_shrinker",
-                                    "icons/booster_goal_shrink",
-                                    "icons/booster_goal_enlarge",
-                                    "icons/booster_invisibility",
-                                    "icons/booster_silence",
-                                    "icons/booster_block_freeze",
-                                    "icons/booster_power_extinguisher",
-                                    "icons/booster_mud",
-                                    "icons/booster_smoke",
-                                    "icons/booster_aim"};
+/// The icon of each item id, at id - 1; only boosters have one in a match.
+std::vector<std::string> BoosterIcons() {
+    std::vector<std::string> icons(20);
+    for (int id = 1; id <= 20; ++id) {
+        const auto name = EnumName(static_cast<BoosterTypes>(id));
+        if (!name.empty()) icons[id - 1] = "icons/booster_" + std::string(name);
+    }
+    return icons;
+}
 
 void Header(Node& page, GameController& page_) {
     Node& header = page.AddChild("Header");
     header.SetPosition({540, 1920});
     auto& view = header.Add<GameHeader>();
     page_.Header = &view;
+    view.ThemePlates = {"match/plate_dark", "match/plate_light", "match/plate_black"};
     for (bool mine : {true, false}) {
         const float x = mine ? -372.0f : 372.0f;
         Art(header, mine ? "P1Plate" : "P2Plate", "match/plate_dark", {x, -75}, {312, 122}).kind =
@@ -165,8 +158,7 @@ void Controls(Node& page, GameController& controller) {
         panel.BoosterSlots.push_back(&slot);
     }
     controller.BoosterPanel = &panel;
-    for (const char* icon : BoosterIcons) (void)icon;
-    for (size_t id = 1; id < std::size(BoosterIcons); ++id) controller.ItemSprites.push_back(BoosterIcons[id]);
+    controller.ItemSprites = BoosterIcons();
 
     Node& emotes = page.AddChild("EmojiPanel");
     emotes.SetPosition({1039, 244});

@@ -54,7 +54,8 @@ protected:
     /// Seconds from the page's creation to the first frame of play: the intro, the zoom and the count-down.
     static constexpr float IntroSeconds = 6.5f + 2 + 5;
 
-    void Open(int arena, std::vector<int> boosters = {}, bool withWindow = false, GroupParams group = {}) {
+    /// A match in base arena `arena` (1 to 3) and its sub-arena `sub` (1 to 3; the later ones have obstacles).
+    void Open(int arena, std::vector<int> boosters = {}, bool withWindow = false, int sub = 1, GroupParams group = {}) {
         QVServices::ResetAll();
         Random::Seed(arena * 31 + 7);
         const std::filesystem::path baked = Resources::PathOf("fonts");
@@ -67,7 +68,7 @@ protected:
         QVLocalizationManager::Instance()->WakeUp("en");
         MatchHelper::AllIngameTutorialsCompleted = [] { return true; };
         QVArena::CommandSender = [this](const WSCommand& command) { sent.push_back(command.ToJSON()); };
-        match = std::make_shared<MatchData>(fixture::MakeMatch(arena, boosters, {3, 6, 14}, 1000, group));
+        match = std::make_shared<MatchData>(fixture::MakeMatch((arena - 1) * 3 + sub, boosters, {3, 6, 14}, 1000, group));
         auto* store = UserDataManager::Instance();
         store->LastMatchData = store->LastCliendMatchData = match;
         RegisterMatchLayouts();
@@ -99,7 +100,7 @@ protected:
     /// Blocks the ball with a drag across its way whenever it comes down into the player's half.
     void Defend() {
         MatchData& m = Match();
-        if (m.Status != GameStatus::inplay || m.P1.Block || m.BallSpeed.y >= 0 || m.BallPosition.y > 700) {
+        if (m.Status != GameStatus::inplay || m.P1.Block || m.BallSpeed.y >= 0 || m.BallPosition.y > 900) {
             finger->Frames();
             return;
         }

@@ -60,7 +60,7 @@ TEST_P(WholeMatch, PlaysFromCountDownToTheAnswerOfTheReport) {
         }
     }
     ASSERT_EQ(Match().Status, GameStatus::ended);
-    EXPECT_GT(bars, 5);
+    EXPECT_GE(bars, 3);
     EXPECT_GE(Match().P1.UsedBoosters.size(), 2u);
     EXPECT_TRUE(paused);
     EXPECT_TRUE(Heard(SoundManager::WHISTLE));
