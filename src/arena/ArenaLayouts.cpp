@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "frame/QVConstants.h"
 
 namespace qv {
 
@@ -144,7 +145,10 @@ void BuildArena(Node& root, int id) {
         lava->LavaCrack2 = &two.GetNode();
     }
     for (bool mine : {true, false}) {
-        Picture& mud = Art(root, mine ? "P1Mud" : "P2Mud", "match/mud", At(442, mine ? 400.0f : 1195.0f), {300, 220});
+        // At its full scale of 1.5 the patch covers the rules' mud area around its centre.
+        const Vec2 centre = mine ? QVConstants::P1_MUD_POS : QVConstants::P2_MUD_POS;
+        Picture& mud = Art(root, mine ? "P1Mud" : "P2Mud", "match/mud", At(centre.x, centre.y),
+                           {654 * F::Scale / 1.5f, 468 * F::Scale / 1.5f});
         (mine ? arena.P1Mud : arena.P2Mud) = &mud.GetNode().Add<Mud>();
     }
     Node& mid = root.AddChild("MidField");
@@ -201,17 +205,19 @@ void BuildArena(Node& root, int id) {
     arena.CurveEffectParticle = &Effect(
         root, "CurveEffect",
         {.sprite = "match/spark", .count = 12, .speed = 260, .angle = 0, .spread = 40, .life = 0.4f, .size = 30});
-    arena.GoalParticles = &Effect(root, "GoalParticles",
-                                  {.sprite = "match/confetti",
-                                   .count = 80,
-                                   .speed = 700,
-                                   .angle = -90,
-                                   .spread = 70,
-                                   .life = 1.4f,
-                                   .size = 26,
-                                   .endSize = 1,
-                                   .blend = Blend::Normal,
-                                   .gravity = -300});
+    arena.GoalParticles =
+        &Effect(root, "GoalParticles",
+                {.sprite = "match/confetti",
+                 .count = 80,
+                 .speed = 700,
+                 .angle = -90,
+                 .spread = 70,
+                 .life = 1.4f,
+                 .size = 26,
+                 .endSize = 1,
+                 .blend = Blend::Normal,
+                 .gravity = -300,
+                 .palette = {Color::Hex(0xFFD83D), Color::Hex(0x08D9FF), Color::Hex(0xFF4F9A), Color::Hex(0x44EE7C)}});
     arena.WallHitXParticle =
         &Effect(root, "WallHitX",
                 {.count = 14, .speed = 300, .angle = 90, .spread = 60, .life = 0.35f, .size = 34, .color = trail});

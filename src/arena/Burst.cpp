@@ -62,7 +62,7 @@ void Burst::Draw(DrawList& list, const Affine& world, float opacity) const {
     for (const Particle& p : particles) {
         const float t = p.age / p.life;
         const float size = settings.size * (1 + (settings.endSize - 1) * t);
-        SpritePaint paint{settings.color * GetColor(), opacity * (1 - t) * settings.color.a, settings.blend};
+        SpritePaint paint{p.color * GetColor(), opacity * (1 - t) * p.color.a, settings.blend};
         DrawSprite(list, *sprite, world, Rect::Around(p.at, {size, size}), paint);
     }
 }

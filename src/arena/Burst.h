@@ -27,6 +27,8 @@ public:
         Color color = Color::White;
         Blend blend = Blend::Additive;
         float gravity = 0;
+        /// When set, each particle takes one of these in place of `color`.
+        std::vector<Color> palette;
     };
 
     explicit Burst(Settings settings);
@@ -48,6 +50,7 @@ private:
     struct Particle {
         Vec2 at, velocity;
         float age, life;
+        Color color;
     };
     void Emit(int count);
 

@@ -71,8 +71,9 @@ void Header(Node& page, GameController& page_) {
     view.ThemePlates = {"match/plate_dark", "match/plate_light", "match/plate_black"};
     for (bool mine : {true, false}) {
         const float x = mine ? -372.0f : 372.0f;
-        Art(header, mine ? "P1Plate" : "P2Plate", "match/plate_dark", {x, -75}, {312, 122}).kind =
-            Picture::Kind::Sliced;
+        Picture& plate = Art(header, mine ? "P1Plate" : "P2Plate", "match/plate_dark", {x, -75}, {312, 122});
+        plate.kind = Picture::Kind::Sliced;
+        view.Plates.push_back(&plate);
         Art(header, mine ? "P1Badge" : "P2Badge", mine ? "icons/trophy" : "icons/trophy",
             {mine ? x - 104 : x + 104, -58}, {40, 40});
         TextStyle nick = Bold(30);
@@ -253,16 +254,18 @@ void Front(Node& world, GameController& controller) {
     Picture& light = Art(goal, "Light", "match/celebration_light", {0, 0}, {900, 900});
     light.blend = Blend::Additive;
     celebration.Light = &light;
-    celebration.GoalParticles = &Effect(goal, "Confetti",
-                                        {.sprite = "match/confetti",
-                                         .count = 60,
-                                         .speed = 650,
-                                         .life = 1.2f,
-                                         .size = 24,
-                                         .endSize = 1,
-                                         .blend = Blend::Normal,
-                                         .gravity = 500},
-                                        true);
+    celebration.GoalParticles =
+        &Effect(goal, "Confetti",
+                {.sprite = "match/confetti",
+                 .count = 60,
+                 .speed = 650,
+                 .life = 1.2f,
+                 .size = 24,
+                 .endSize = 1,
+                 .blend = Blend::Normal,
+                 .gravity = 500,
+                 .palette = {Color::Hex(0xFFD83D), Color::Hex(0x08D9FF), Color::Hex(0xFF4F9A), Color::Hex(0x44EE7C)}},
+                true);
     celebration.GoalBokehParticles =
         &Effect(goal, "Bokeh", {.sprite = "match/bokeh", .count = 18, .speed = 260, .life = 1.0f, .size = 70}, true);
     for (int i = 0; i < 5; ++i) {

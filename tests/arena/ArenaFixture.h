@@ -68,7 +68,8 @@ protected:
         QVLocalizationManager::Instance()->WakeUp("en");
         MatchHelper::AllIngameTutorialsCompleted = [] { return true; };
         QVArena::CommandSender = [this](const WSCommand& command) { sent.push_back(command.ToJSON()); };
-        match = std::make_shared<MatchData>(fixture::MakeMatch((arena - 1) * 3 + sub, boosters, {3, 6, 14}, 1000, group));
+        match =
+            std::make_shared<MatchData>(fixture::MakeMatch((arena - 1) * 3 + sub, boosters, {3, 6, 14}, 1000, group));
         auto* store = UserDataManager::Instance();
         store->LastMatchData = store->LastCliendMatchData = match;
         RegisterMatchLayouts();

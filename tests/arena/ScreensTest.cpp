@@ -1,9 +1,8 @@
 #include <cstdlib>
 
-#include "engine/core/EnumNames.h"
-
 #include "arena/EmojiPanel.h"
 #include "arena/QVArena.h"
+#include "engine/core/EnumNames.h"
 #include "engine/render/InputEvent.h"
 #include "tests/arena/ArenaFixture.h"
 
@@ -63,6 +62,7 @@ TEST_F(Screens, CountDownGoalPowerBallAndEmotes) {
     finger->Seconds(4);
     Match().P1.PowerBarSize = 1;
     Match().PowerBallType = BlockTypes::p1;
+    Match().PowerBallEndsAt = C::GetEpochTimeMS() + 5000;
     Match().AddNewFiredAction(FiredAction::powerball_activated, {BlockTypes::p1});
     PlayFor(1.5f);
     Shoot("Arena1-powerball");
@@ -103,6 +103,7 @@ TEST_F(Screens, EachBoosterThatShowsSomething) {
         PlayFor(1.5f);
         if (type == BoosterTypes::power_extinguisher) {
             Match().PowerBallType = BlockTypes::p2;
+            Match().PowerBallEndsAt = C::GetEpochTimeMS() + 5000;
             Match().AddNewFiredAction(FiredAction::powerball_activated, {BlockTypes::p2});
             finger->Frames(3);
         }
