@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "arena/BarViews.h"
 #include "arena/Burst.h"
 #include "arena/IceSheet.h"
 #include "arena/Mud.h"
 #include "arena/QVArenaVariant.h"
+#include "arena/QVBlockBase.h"
+#include "arena/QVSkinBase.h"
 #include "arena/SeaMonster.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"

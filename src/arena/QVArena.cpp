@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "arena/BarViews.h"
 #include "arena/Burst.h"
 #include "arena/GameBoosterPanel.h"
 #include "arena/MatchCamera.h"
+#include "arena/QVBlockBase.h"
 #include "arena/QVCannon.h"
+#include "arena/QVSkinBase.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Easing.h"
@@ -130,7 +131,9 @@ void QVArena::InitPositions() {
     if (!P2Skin) P2Skin = makeSkin("P2Skin", m.P2, BlockTypes::p2);
     P1GhostBlock->Init(m.Player(OwnSide()).SelectedBar, BlockTypes::p1ghost, botLeftVec);
 
-    Ball->SetWorldPosition(ServerToWorld(m.BallPosition));
+    // Before the start the record holds no ball yet; the ball waits on the kick-off spot.
+    const Vec2 ballAt = m.Status == GameStatus::not_started ? Vec2{m.Stad.Width / 2, m.Stad.MidlineY} : m.BallPosition;
+    Ball->SetWorldPosition(ServerToWorld(ballAt));
     Ball->SetActive(true);
     Ball->SetScale(ballDefaultScale);
     BallLight->SetActive(!m.GroupParams.OldBall);

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "arena/BarViews.h"
+#include "arena/QVBlockBase.h"
+#include "arena/QVSkinBase.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
-#include "arena/BarViews.h"
 #include "arena/Burst.h"
 #include "arena/GameBoosterPanel.h"
 #include "arena/GameHeader.h"
 #include "arena/MatchCamera.h"
 #include "arena/Mud.h"
+#include "arena/QVBlockBase.h"
 #include "arena/QVCannon.h"
+#include "arena/QVSkinBase.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Easing.h"

@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/BarViews.h"
 #include "arena/GameBoosterPanel.h"
 #include "arena/GameHeader.h"
+#include "arena/QVBlockBase.h"
+#include "arena/QVSkinBase.h"
 #include "engine/render/InputEvent.h"
 #include "engine/ui/Picture.h"
 #include "frame/NotifType.h"
