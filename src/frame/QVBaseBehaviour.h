@@ -35,6 +35,7 @@ public:
     /// Destroyed, or its destruction asked for and pending: nothing should reach it any more.
     bool IsGone() const;
 
+    /// A subclass that has its own destruction step calls this one from it.
     void OnDestroy() override { removeObservers(); }
 
 private:

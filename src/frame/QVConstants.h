@@ -11,6 +11,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "frame/QVConstants.names.h"
 
 /// What every part of the game shares: the enumerations of the wire, match tuning, arena shapes, colours, orders and
 /// the device clock. Member names of the enumerations are the server's own spellings; their values are stored in
@@ -289,10 +290,6 @@ inline constexpr std::array<TutorialType, 11> ALL_INGAME_TUTORIALS{
     TutorialType::goal_celebration,   TutorialType::curved_ball_left,   TutorialType::curved_ball_wow,
     TutorialType::show_my_power_bar,  TutorialType::show_my_power_ball, TutorialType::show_booster_panel,
     TutorialType::use_booster_cannon, TutorialType::ingame_last_info};
-
-/// The names that the find-match screen flickers through; the table lives in QVConstants.names.cpp.
-inline constexpr int BOT_NAMES_COUNT = 660;
-extern const std::array<std::string_view, BOT_NAMES_COUNT> BOT_NAMES_SPACE;
 
 /// An HTML colour (#rgb, #rgba, #rrggbb, #rrggbbaa or a plain name); opaque black when it cannot be read.
 Color ToColor(std::string_view text);

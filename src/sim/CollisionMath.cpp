@@ -9,6 +9,11 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// `FindLineIntersection(...).intersection` without the parameters, which the swept test does not need.
+bool LinesCross(Vec2 startA, Vec2 endA, Vec2 startB, Vec2 endB) {
+    return !(TOLERANCE > std::abs(static_cast<double>(Cross(endA - startA, endB - startB))));
+}
+
 }  // namespace
 
 ProjectionResult ProjectOntoLine(Vec2 point1, Vec2 start, Vec2 end) {
@@ -60,7 +65,7 @@ QVCollision CircleLine(Vec2 centerA, float radiusA, Vec2 startB, Vec2 endB, Vec2
     col.CollideAt = -1;
     const Vec2 endA = centerA + velocity;
     Vec2 endPoint;
-    if (FindLineIntersection(startB, endB, centerA, endA).intersection) {
+    if (LinesCross(startB, endB, centerA, endA)) {
         const Vec2 pv = Project(velocity, n);
         const float c = GetMagnitude(pv);
         const float d = std::sqrt(d2);

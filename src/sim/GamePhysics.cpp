@@ -1,5 +1,7 @@
 #include "sim/GamePhysics.h"
 
+#include <glm/common.hpp>
+
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -162,6 +164,14 @@ std::optional<QVCollision> GamePhysics::GetFirstCollide(MatchData& match, Vec2 m
     if (match.IsMulti) return std::nullopt;
     const Vec2 position = match.BallPosition;
     const float radius = match.Stad.BallRadius;
+    // What the ball can touch in this motion lies in this box; a unit of slack covers rounding.
+    const Vec2 reach{radius + 1, radius + 1};
+    const Vec2 low = glm::min(position, position + movement) - reach;
+    const Vec2 high = glm::max(position, position + movement) + reach;
+    const auto outOfReach = [&](const Line& line) {
+        return std::max(line.start.x, line.end.x) < low.x || std::min(line.start.x, line.end.x) > high.x ||
+               std::max(line.start.y, line.end.y) < low.y || std::min(line.start.y, line.end.y) > high.y;
+    };
     std::optional<QVCollision> first;
     const auto keep = [&](const QVCollision& c) {
         if (!first || c.CollideAt < first->CollideAt) first = c;
@@ -170,6 +180,7 @@ std::optional<QVCollision> GamePhysics::GetFirstCollide(MatchData& match, Vec2 m
         switch (collider->CType) {
             case CollidableType::line: {
                 const Line& line = *collider->Ln;
+                if (outOfReach(line)) break;
                 QVCollision c = CollisionMath::CircleLine(position, radius, line.start, line.end, movement);
                 if (!c.IsHit()) break;
                 c.LineType = line.lt;

@@ -84,17 +84,26 @@ TEST_F(NotificationCenterTest, ChangesDuringADeliveryTakeEffectFromTheNextNotifi
 }
 
 TEST_F(NotificationCenterTest, NeverCallsAnObserverThatDiedEarlierInTheSameDelivery) {
-    Ear& killer = AddEar(scene, "killer");
-    Ear& victim = AddEar(scene, "victim");
-    killer.subscribeNotification(TypeA, [&](const Notification& n) {
-        killer.Note(n);
-        victim.GetNode().Destroy();
-    });
-    victim.Listen(TypeA);
-    Post(TypeA);
-    Post(TypeA);
-    Frames();
-    EXPECT_EQ(heard, (std::vector<std::string>{"killer 7", "killer 7"}));
+    // Its node, a parent of its node, or the observer alone may go.
+    for (int way = 0; way < 3; ++way) {
+        heard.clear();
+        Node& holder = scene.AddChild("Holder");
+        Ear& killer = AddEar(scene, "killer");
+        Ear& victim = AddEar(holder, "victim");
+        killer.subscribeNotification(TypeA, [&, way](const Notification& n) {
+            killer.Note(n);
+            if (way == 0) victim.GetNode().Destroy();
+            if (way == 1) holder.Destroy();
+            if (way == 2) victim.Destroy();
+        });
+        victim.Listen(TypeA);
+        Post(TypeA);
+        Post(TypeA);
+        Frames();
+        EXPECT_EQ(heard, (std::vector<std::string>{"killer 7", "killer 7"})) << way;
+        killer.GetNode().Destroy();
+        Frames();
+    }
 }
 
 TEST_F(NotificationCenterTest, NeverCallsADestroyedServiceWhoseHandlersStayRegistered) {

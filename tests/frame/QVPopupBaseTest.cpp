@@ -189,7 +189,7 @@ std::array<int, 3> Across(const Image& shot, float fraction) {
     return {pixel[0], pixel[1], pixel[2]};
 }
 
-TEST_F(QVPopupBaseTest, MidSlideInAWindowThePopupCoversOnlyTheRightOfTheScreen) {
+TEST_F(QVPopupBaseTest, InAWindowItSlidesInOverTheScreenAndOutAgain) {
     ManualClock clock;
     std::string error;
     auto window = Window::Open({.size = Vec2(540, 960)}, &error);
@@ -199,25 +199,35 @@ TEST_F(QVPopupBaseTest, MidSlideInAWindowThePopupCoversOnlyTheRightOfTheScreen) 
     backdrop.SetColor(Color::Hex(0x203040));
     layer.SetAsLastSibling();
     MainLoop loop(*engine, window.get());
-    TestPopup& popup = Open();
-    popup.Show();
-    for (int frame = 0; frame < 6; ++frame) {
-        clock.Advance(std::chrono::milliseconds(20));
-        loop.RunOnce();
-    }
-    ASSERT_GT(popup.X(), 300);
-    ASSERT_LT(popup.X(), 700);
-
     TempDir dir;
-    const auto path = dir.Path() / "popup-mid-slide.png";
-    ASSERT_TRUE(window->Screenshot(path));
-    if (const char* keep = std::getenv("QUORVEX_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    const auto shot = ReadImage(path);
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(Across(*shot, 0.2f), (std::array<int, 3>{0x20, 0x30, 0x40}));
-    EXPECT_EQ(Across(*shot, 0.9f), (std::array<int, 3>{0xe0, 0xa0, 0x20}));
+    // The colours at 20% and 90% across the middle of the window, after `frames` frames of 20 ms.
+    auto look = [&](int frames, const std::string& name) {
+        for (int frame = 0; frame < frames; ++frame) {
+            clock.Advance(std::chrono::milliseconds(20));
+            loop.RunOnce();
+        }
+        const auto path = dir.Path() / (name + ".png");
+        EXPECT_TRUE(window->Screenshot(path));
+        if (const char* keep = std::getenv("QUORVEX_SHOTS"))
+            std::filesystem::copy_file(path, std::filesystem::path(keep) / path.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        const auto shot = ReadImage(path);
+        return shot ? std::array{Across(*shot, 0.2f), Across(*shot, 0.9f)} : std::array<std::array<int, 3>, 2>{};
+    };
+    const std::array<int, 3> back{0x20, 0x30, 0x40}, panel{0xe0, 0xa0, 0x20};
+    using Pair = std::array<std::array<int, 3>, 2>;
+
+    TestPopup& popup = Open();
+    EXPECT_EQ(look(1, "popup-parked"), (Pair{back, back}));
+    popup.Show();
+    EXPECT_EQ(look(5, "popup-mid-slide"), (Pair{back, panel}));
+    EXPECT_GT(popup.X(), 300);
+    EXPECT_LT(popup.X(), 700);
+    EXPECT_EQ(look(30, "popup-open"), (Pair{panel, panel}));
+    popup.Hide(true);
+    EXPECT_EQ(look(18, "popup-mid-slide-out"), (Pair{back, panel}));
+    EXPECT_EQ(look(30, "popup-closed"), (Pair{back, back}));
+    EXPECT_EQ(layer.Children().size(), 0u);
 }
 
 }  // namespace

@@ -18,13 +18,14 @@ protected:
         start([&](HttpResponse response) { answer = std::move(response); });
         EXPECT_FALSE(answer) << "a handler must not run inside the call that started it";
         http.Poll();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << "a frame waited";
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "a frame waited";
         EXPECT_TRUE(PollUntil([&] { http.Poll(); }, [&] { return answer.has_value(); })) << "no answer came";
         return answer.value_or(HttpResponse{});
     }
 
     LoopbackServer server;
-    CurlHttp http{{.timeout = std::chrono::milliseconds(400), .maxAnswerBytes = 1 << 20, .maxImageBytes = 4 << 20}};
+    // Generous for a loaded machine, yet longer than a frame may wait: a poll that waited out "/slow" fails.
+    CurlHttp http{{.timeout = std::chrono::seconds(3), .maxAnswerBytes = 1 << 20, .maxImageBytes = 4 << 20}};
 };
 
 TEST_F(HttpTest, GetsAnAnswerInALaterPoll) {

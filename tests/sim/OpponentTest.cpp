@@ -156,6 +156,41 @@ TEST(Opponent, WeakOpponentsAimBesideTheGoal) {
     }
 }
 
+TEST(Opponent, TutorialScriptPlacesTheBar) {
+    RunningMatch r;
+    QVBotA bot(r.match, NoEmote);
+    bot.SetTutorialActive(true);
+    bot.SetNextActForTutorial(true, true, {442, 0}, 0.5f);
+    bot.StartGame(r.Now());
+    r.Advance(2000);
+    QVCollision wall;
+    wall.LineType = LineType::wall;
+    r.match.SetLastCollision(wall);
+    r.match.LastBallSpeedChangedAt = r.Now() - 1000;
+    const Vec2 ball{442, 1250};
+    const Vec2 v{100, 700};
+    r.Ball(ball, v);
+    bot.Update(r.match, r.Now());
+    ASSERT_TRUE(r.match.P2.Block);
+    const BlockData& bar = *r.match.P2.Block;
+    EXPECT_FLOAT_EQ(bar.Length, 210);
+    EXPECT_NEAR(bar.AngularSpeed, 0.35f, 1e-6f);
+    const Vec2 center = (bar.Line->start + bar.Line->end) * 0.5f;
+    const Vec2 expected = ball + v * 0.35f + glm::normalize(v) * 36.0f;
+    EXPECT_NEAR(center.x, expected.x, 0.01f);
+    EXPECT_NEAR(center.y, expected.y, 0.01f);
+
+    RunningMatch low;
+    QVBotA waiting(low.match, NoEmote);
+    waiting.SetTutorialActive(true);
+    low.Advance(2000);
+    low.match.SetLastCollision(wall);
+    low.match.LastBallSpeedChangedAt = low.Now() - 1000;
+    low.Ball({442, 1100}, v);
+    waiting.Update(low.match, low.Now());
+    EXPECT_FALSE(low.match.P2.Block);
+}
+
 TEST(Opponent, MissingSkillsPlayAtOneHalf) {
     Json json = fixture::MatchJson(1);
     json["m"]["p2"]["bot_config"] = "undefined";
