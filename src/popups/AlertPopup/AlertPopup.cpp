@@ -1,0 +1,104 @@
+#include "popups/AlertPopup/AlertPopup.h"
+
+#include "engine/core/EnumNames.h"
+#include "engine/scene/Layouts.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Animate.h"
+#include "engine/ui/Text.h"
+#include "frame/QVLocalizationManager.h"
+#include "frame/SoundManager.h"
+
+namespace qv {
+namespace {
+
+using QVConstants::AlertActionType;
+constexpr float BackdropAlpha = 0.8f;
+constexpr Seconds FadeTime = 0.3s;
+constexpr Seconds DropTime = 0.4s;
+constexpr Seconds RiseTime = 0.6s;
+
+void Play(void (SoundManager::*sound)()) {
+    if (SoundManager* manager = SoundManager::Instance()) (manager->*sound)();
+}
+
+std::string Localized(std::string_view key) {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
+}
+
+}  // namespace
+
+void AlertPopup::Awake() {
+    if (AlphaLayout) AlphaLayout->SetOpacity(0);
+    sHeight = GetNode().Size().y;
+    if (Content) Content->SetPosition({0, sHeight});
+}
+
+void AlertPopup::SetData(QVAlertData value) {
+    data = std::move(value);
+    // Titles and labels are drawn upper case by their style.
+    if (Title) Title->SetText(Localized(EnumName(data.Type)));
+    if (Desc) Desc->SetText(data.Desc);
+    switch (data.ActionType) {
+        case AlertActionType::yesno:
+            ShowButton(Btn1, Btn1Text, "yes", false);
+            ShowButton(Btn2, Btn2Text, "no", false);
+            break;
+        case AlertActionType::ok: ShowButton(Btn1, Btn1Text, "ok", true), Btn2->SetActive(false); break;
+        case AlertActionType::confirm: ShowButton(Btn1, Btn1Text, "confirm", true), Btn2->SetActive(false); break;
+        case AlertActionType::go_shop: ShowButton(Btn1, Btn1Text, "go_shop", true), Btn2->SetActive(false); break;
+        case AlertActionType::discard:
+            Btn1->SetActive(false);
+            Btn2->SetY(Btn1->Position().y);
+            ShowButton(Btn2, Btn2Text, "discard", true);
+            break;
+        case AlertActionType::confirmdiscard:
+            ShowButton(Btn1, Btn1Text, "confirm", false);
+            ShowButton(Btn2, Btn2Text, "discard", false);
+            break;
+        case AlertActionType::none: break;
+    }
+}
+
+void AlertPopup::ShowButton(const Ref<Node>& button, const Ref<Text>& label, const char* key, bool centred) {
+    button->SetActive(true);
+    if (centred) button->SetX(0);
+    if (label) label->SetText(Localized(key));
+}
+
+void AlertPopup::Show(Callback onComplete) {
+    openAlpha = Animate(AlphaLayout, *this).Alpha(BackdropAlpha, FadeTime);
+    Play(&SoundManager::PlayPopupSlideIn);
+    openContent = Animate(Content, *this).LocalY(0, DropTime).Ease(OutQuint).Then(std::move(onComplete));
+}
+
+void AlertPopup::Btn1Clicked() {
+    Act(data.Action1);
+}
+
+void AlertPopup::Btn2Clicked() {
+    Act(data.Action2);
+}
+
+void AlertPopup::Act(const Callback& action) {
+    // The buttons still answer while the content rises; by then the alert has acted.
+    if (closedCalled) return;
+    Play(&SoundManager::PlayClick);
+    Invoke(action);
+    Hide();
+}
+
+void AlertPopup::Hide() {
+    if (closedCalled) return;
+    closedCalled = true;
+    openContent.Cancel();
+    openAlpha.Cancel();
+    Play(&SoundManager::PlayPopupSlideOut);
+    Animate(AlphaLayout, *this).Alpha(0, FadeTime);
+    Animate(Content, *this).LocalY(sHeight, RiseTime).Ease(OutQuint).Then([this] {
+        Node& node = GetNode();
+        if (!GetLayouts().Release(node) && !node.IsDestroying()) node.Destroy();
+    });
+}
+
+}  // namespace qv

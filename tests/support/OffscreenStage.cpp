@@ -1,0 +1,60 @@
+#include "tests/support/OffscreenStage.h"
+
+#include <cstdlib>
+
+#include "engine/core/Dispatcher.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Engine.h"
+#include "frame/QVServices.h"
+#include "frame/SoundManager.h"
+#include "frame/SoundOutput.h"
+
+namespace qv {
+namespace {
+
+class Unheard : public SoundOutput {
+public:
+    void Preload(const std::string&) override {}
+    void PlayEffect(const std::string&, float, float) override {}
+    void PlayTrack(const std::string&) override {}
+    void Loop(const std::string&, float) override {}
+    void StopLoop() override {}
+    void StopEffects() override {}
+    void SetLoopVolume(float) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<OffscreenStage> OffscreenStage::Open(Vec2 screen, std::string* error) {
+    // A display of the user's is taken when one is asked for; otherwise nothing shows.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::unique_ptr<OffscreenStage> stage(new OffscreenStage);
+    stage->window = Window::Open({.size = screen, .logicalWidth = screen.x, .resizable = false}, error);
+    if (!stage->window) return nullptr;
+    QVServices::ResetAll();
+    Dispatcher::Clear();
+    stage->engine = std::make_unique<Engine>(Engine::Options{.screen = stage->window->ScreenSize()});
+    SoundManager::Instance()->SetOutput(std::make_unique<Unheard>());
+    stage->scene = &stage->engine->AddScene("Stage");
+    return stage;
+}
+
+OffscreenStage::~OffscreenStage() {
+    engine.reset();
+    QVServices::ResetAll();
+    Dispatcher::Clear();
+}
+
+void OffscreenStage::Frames(int count, float seconds) {
+    for (int i = 0; i < count; ++i) engine->Tick(seconds);
+}
+
+bool OffscreenStage::Shoot(const std::filesystem::path& path, Color clear) {
+    DrawList list;
+    engine->Draw(list);
+    window->Present(list, clear);
+    return window->Screenshot(path);
+}
+
+}  // namespace qv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace qv {
+
+class Engine;
+class Node;
+class Window;
+
+/// The game's engine driven by hand in a window that shows nowhere, so that screens can be stepped through and
+/// photographed without a display. Services start fresh and the sound goes unheard.
+class OffscreenStage {
+public:
+    /// Null, with the reason in `error`, when no window could be opened.
+    static std::unique_ptr<OffscreenStage> Open(Vec2 screen = {1080, 1920}, std::string* error = nullptr);
+    ~OffscreenStage();
+
+    Engine& GetEngine() { return *engine; }
+    /// The one scene that the stage shows.
+    Node& Scene() { return *scene; }
+
+    /// Runs `count` frames of `seconds` each.
+    void Frames(int count = 1, float seconds = 1.0f / 60);
+    /// Draws what the scene shows now and writes it as a PNG. False, logged, on failure.
+    bool Shoot(const std::filesystem::path& path, Color clear = Color::Black);
+
+private:
+    OffscreenStage() = default;
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Engine> engine;
+    Node* scene = nullptr;
+};
+
+}  // namespace qv

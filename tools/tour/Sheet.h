@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "kit/Kit.h"
+
+namespace qv::tour {
+
+/// Places `piece` with its upper left corner at (x, y) of the screen, counted from the top as the look's
+/// positions are.
+kit::Piece Place(kit::Piece piece, float x, float y);
+/// A section's caption with a rule under it, as the kit sheet heads its groups.
+void Caption(Node& screen, std::string text, float x, float y, float width);
+/// The menu's night sky, over the whole screen.
+void Backdrop(Node& screen);
+
+void BuildKitSheet(Node& screen);
+void BuildArtSheet(Node& screen);
+/// A menu page behind an open alert.
+void BuildAlertScene(Node& screen);
+
+}  // namespace qv::tour

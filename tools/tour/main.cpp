@@ -1,0 +1,47 @@
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/SpriteStore.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layouts.h"
+#include "popups/PopupLayouts.h"
+#include "tests/support/OffscreenStage.h"
+#include "tools/tour/Sheet.h"
+
+namespace {
+
+using namespace qv;
+
+/// Builds one sheet on a fresh stage, lets it settle and photographs it.
+bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Node&)) {
+    std::string error;
+    auto stage = OffscreenStage::Open({1080, 1920}, &error);
+    if (!stage) {
+        Log::Error("No window: {}", error);
+        return false;
+    }
+    RegisterPopupLayouts(stage->GetEngine().GetLayouts());
+    build(stage->Scene());
+    stage->Frames(90);
+    const bool written = stage->Shoot(out / file);
+    if (written) Log::Info("Wrote {}", (out / file).string());
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        Log::Error("Usage: quorvex-tour OUT");
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::filesystem::create_directories(out);
+    bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
+    ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
+    ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
+    const auto& missing = SpriteStore::Instance().MissingNames();
+    for (const auto& name : missing) Log::Error("Missing sprite {}", name);
+    return ok && missing.empty() ? 0 : 1;
+}
