@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "frame/QVLocalizationManager.h"
 #include "model/CatalogueSet.h"
 #include "model/JsonRead.h"
 #include "platform/Adverts.h"
@@ -115,6 +116,11 @@ void UserDataManager::WakeUp(Callback onComplete) {
     LoadAppRated();
     if (!settings) SetSettings(QVSettings());
     Country = device.region;
+    // The text service sits below the store and cannot set it; it is woken first.
+    if (const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+        Locale.empty() && texts && texts->IsReady()) {
+        Locale = texts->GetLocale();
+    }
     LoadFreeGiftTime();
     if (!device.adverts) {
         Invoke(onComplete);
@@ -127,8 +133,13 @@ void UserDataManager::WakeUp(Callback onComplete) {
 }
 
 void UserDataManager::WipeCatalogueOnNewVersion() {
-    const std::string stored = Prefs().GetString(AppVersionKey);
+    const std::string stored = LoadLastAppVersion();
     if (!stored.empty() && stored == device.appVersion) return;
+    DeleteAllGameData();
+    SaveLastAppVersion();
+}
+
+void UserDataManager::DeleteAllGameData() {
     arenas.reset();
     items.reset();
     leagues.reset();
@@ -137,6 +148,13 @@ void UserDataManager::WipeCatalogueOnNewVersion() {
     boxes.reset();
     for (const std::string_view key : CatalogueKeys) Prefs().DeleteKey(key);
     Prefs().Save();
+}
+
+std::string UserDataManager::LoadLastAppVersion() const {
+    return Prefs().GetString(AppVersionKey);
+}
+
+void UserDataManager::SaveLastAppVersion() {
     WriteText(AppVersionKey, device.appVersion);
 }
 

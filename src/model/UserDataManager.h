@@ -118,7 +118,7 @@ public:
     bool ResolutionSetted = false;
     std::string Idfa;
     std::string Country;
-    /// "en_US" or "tr_TR"; sent with the catalogue requests.
+    /// "en_US" or "tr_TR"; sent with the catalogue requests. Taken from the text service at wake-up when unset.
     std::string Locale;
 
     /// Throws std::invalid_argument without preferences or cipher.
@@ -133,6 +133,7 @@ public:
     QVProfile* Profile() { return profile.get(); }
     const QVProfile* Profile() const { return profile.get(); }
     void SetProfile(std::unique_ptr<QVProfile> value) { profile = std::move(value); }
+    void SetProfile(QVProfile value) { profile = std::make_unique<QVProfile>(std::move(value)); }
     Credentials* LoginCredentials() { return loginCredentials ? &*loginCredentials : nullptr; }
     ArenasData* Arenas() { return Held(arenas); }
     QVAllItemsData* Items() { return Held(items); }
@@ -259,6 +260,10 @@ private:
     void SaveList(std::string_view key, const std::optional<std::vector<int>>& list);
 
     void WipeCatalogueOnNewVersion();
+    /// Drops the held catalogue and deletes its seven keys; the group parameters stay.
+    void DeleteAllGameData();
+    std::string LoadLastAppVersion() const;
+    void SaveLastAppVersion();
     void LoadItemsData();
     void LoadCredentialsData();
     void LoadArenasData();

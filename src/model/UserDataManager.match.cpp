@@ -5,12 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Utf8.h"
+#include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "model/MissionNotice.h"
 #include "model/PostMatchData.h"
 #include "model/PreMatchData.h"
-#include "model/StoreNotifications.h"
 
 namespace qv {
 namespace {
@@ -93,7 +93,7 @@ void UserDataManager::ShowMissionToolTips() {
         const std::string title = MissionNotice::Highlight(progress ? Capitalised(notice.Title) : notice.Title);
         std::string desc = texts ? texts->GetLocalizedValue(notice.TextKey(), {title})
                                  : std::string(QVLocalizationManager::MissingTextString);
-        NotificationCenter::Post(this, StoreNotifications::ShowTopAlert, notice.ToTopAlert(std::move(desc)));
+        NotificationCenter::Post(this, QVConstants::NotifType::ShowTopAlert, notice.ToTopAlert(std::move(desc)));
     }
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "model/QVAlertData.h"
-#include "model/StoreNotifications.h"
 #include "platform/Preferences.h"
 
 namespace qv {
@@ -21,11 +21,11 @@ std::string Text(std::string_view key, const std::vector<std::string>& values = 
 
 void PostNotEnoughAlert(const UserDataManager* sender, std::string_view key, QVConstants::NavigationType section) {
     const auto navigate = [sender, section] {
-        NotificationCenter::Post(sender, StoreNotifications::NavigateToMenu,
+        NotificationCenter::Post(sender, QVConstants::NotifType::NavigateToMenu,
                                  std::vector<QVConstants::NavigationType>{section});
     };
     NotificationCenter::Post(
-        sender, StoreNotifications::ShowAlertPopup,
+        sender, QVConstants::NotifType::ShowAlertPopup,
         QVAlertData(QVConstants::AlertType::attention, Text(key), QVConstants::AlertActionType::yesno, navigate));
 }
 
@@ -114,7 +114,7 @@ void UserDataManager::ShopItemClicked(std::string_view productId) {
     const std::string desc = Text("purchase_alert", {std::to_string(product->Cost) + " " + Text(currency)});
     const auto purchase = [hook = shopHooks.PurchaseOnServer, id] { Invoke(hook, id); };
     NotificationCenter::Post(
-        this, StoreNotifications::ShowAlertPopup,
+        this, QVConstants::NotifType::ShowAlertPopup,
         QVAlertData(QVConstants::AlertType::attention, desc, QVConstants::AlertActionType::confirmdiscard, purchase));
 }
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "model/DottedVersion.h"
 #include "model/JsonRead.h"
-#include "model/StoreNotifications.h"
 #include "platform/Http.h"
 
 namespace qv {
@@ -60,7 +60,7 @@ void UserDataManager::GetParamsAndCheckVersions(Callback onComplete, FailureHand
             QVParams read(json);
             Params = std::move(read);
             if (NeedsForceUpdate()) {
-                NotificationCenter::Post(this, StoreNotifications::NeedForceUpdate);
+                NotificationCenter::Post(this, QVConstants::NotifType::NeedForceUpdate);
                 return;
             }
             CheckVersions(refresh);
@@ -134,14 +134,14 @@ void UserDataManager::GetGroupParams(FailureHandler onFailure) {
         return;
     }
     if (groupParams && groupParams->Version == Params->GroupParamsVersion) {
-        NotificationCenter::Post(this, StoreNotifications::GroupParamsReceived);
+        NotificationCenter::Post(this, QVConstants::NotifType::GroupParamsReceived);
         return;
     }
     Get(
         "group_params?group=" + std::string(EnumName(profile->TestGroup)),
         [this](const Json& json) {
             SetGroupParams(qv::GroupParams(json));
-            NotificationCenter::Post(this, StoreNotifications::GroupParamsReceived);
+            NotificationCenter::Post(this, QVConstants::NotifType::GroupParamsReceived);
         },
         std::move(onFailure));
 }
