@@ -30,6 +30,7 @@
 #include "model/QVAlertData.h"
 #include "model/UserDataManager.h"
 #include "model/WSCommand.h"
+#include "net/WSAPI.h"
 #include "sim/MatchHelper.h"
 
 namespace qv {
@@ -271,7 +272,11 @@ void GameController::BoosterClicked(int boosterId) {
     if (MatchHelper::TutorialsDone()) {
         if (auto* store = UserDataManager::Instance(); store && store->Profile())
             store->Profile()->UseBooster(boosterId);
-        if (QVArena::CommandSender) QVArena::CommandSender(WSCommand("use_booster", Json{{"bid", boosterId}}));
+        if (QVArena::CommandSender) {
+            QVArena::CommandSender(WSCommand("use_booster", Json{{"bid", boosterId}}));
+        } else if (auto* server = WSAPI::Instance()) {
+            server->UseBooster(boosterId);
+        }
     }
     MatchData& m = *arena->GetMatchData();
     for (int& slot : m.P1.SelectedBoosters)

@@ -13,6 +13,7 @@
 #include "model/PostMatchData.h"
 #include "model/UserDataManager.h"
 #include "model/WSCommand.h"
+#include "net/WSAPI.h"
 #include "sim/QVBotBase.h"
 
 namespace qv {
@@ -69,7 +70,13 @@ void QVArena::PostMatch() {
     for (MissionProgress& progress : MissionProgressOf(m, counters)) m.MissionProgresses.push_back(progress);
     const WSCommand report = BuildReport();
     Log::Debug("Post match sent");
-    if (CommandSender) CommandSender(report);
+    if (CommandSender) {
+        CommandSender(report);
+    } else if (auto* server = WSAPI::Instance()) {
+        server->PostMatch(m.Id, m.P1.Score, m.P2.Score, m.MissionProgresses, m.P1.UsedBoosters, m.P2.UsedBoosters,
+                          counters.curvedHits, counters.curvedGoals, counters.speedUps, counters.emotes,
+                          counters.ownGoals);
+    }
 }
 
 WSCommand QVArena::BuildReport() const {
@@ -92,7 +99,11 @@ WSCommand QVArena::BuildReport() const {
 
 void QVArena::PostMatchReceived(const Notification& notification) {
     std::shared_ptr<PostMatchData> result;
-    if (const auto* shared = std::any_cast<std::shared_ptr<PostMatchData>>(&notification.Data)) result = *shared;
+    if (const auto* value = std::any_cast<PostMatchData>(&notification.Data)) {
+        result = std::make_shared<PostMatchData>(*value);
+    } else if (const auto* shared = std::any_cast<std::shared_ptr<PostMatchData>>(&notification.Data)) {
+        result = *shared;
+    }
     unSubscribe(C::NotifType::PostMatchReceived);
     const MatchData& m = *clientMatchData;
     if (bot) bot->GameOver(m.P1.Score > m.P2.Score ? 1 : m.P1.Score < m.P2.Score ? 2 : 0);

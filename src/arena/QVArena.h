@@ -58,7 +58,7 @@ public:
     using EmoteCallback = std::function<void(QVConstants::EmojiType)>;
     using GameOverCallback = std::function<void(std::shared_ptr<PostMatchData>)>;
     using PowerBarCallback = std::function<void(BlockTypes, Vec2, MatchData&)>;
-    /// Where the match's commands to the server go (the report, a used booster); the server channel sets it.
+    /// Takes the match's commands to the server (the report, a used booster) in place of the server channel.
     static std::function<void(const WSCommand&)> CommandSender;
 
     // The arena's own views, set by its layout.

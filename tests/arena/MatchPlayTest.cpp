@@ -89,7 +89,7 @@ TEST_P(WholeMatch, PlaysFromCountDownToTheAnswerOfTheReport) {
     EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](auto& s) { return s.find("post_match") != s.npos; }), 1);
 
     EXPECT_EQ(gameEnds, 0);
-    NotificationCenter::Post(nullptr, C::NotifType::PostMatchReceived, std::make_shared<PostMatchData>());
+    NotificationCenter::Post(nullptr, C::NotifType::PostMatchReceived, PostMatchData());
     finger->Frames(2);
     EXPECT_EQ(gameEnds, 1);
     EXPECT_NE(lastResult, nullptr);
