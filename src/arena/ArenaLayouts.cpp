@@ -85,11 +85,11 @@ GoalSet Goal(Node& parent, const std::string& group, bool mine, int arena) {
     return goal;
 }
 
-void Walls(Node& root, const std::string& group, QVArenaVariant& arena, int id) {
+void Walls(Node& root, const std::string& group, QVArenaVariant& arena) {
     Node& walls = root.AddChild("Walls");
     const float top = F::Bottom + F::Height;
     for (int side : {0, 1}) {
-        const float x = side == 0 ? F::Left - 24 : F::Left + F::Width + 24;
+        const float x = side == 0 ? F::Left - F::Tube : F::Left + F::Width + F::Tube;
         Sliced(walls, side == 0 ? "LeftWall" : "RightWall", group + "/wall", {x, F::Bottom + F::Height / 2},
                {60, F::Height + 40}, 0.6f);
         for (int stud = 1; stud <= 6; ++stud)
@@ -98,16 +98,18 @@ void Walls(Node& root, const std::string& group, QVArenaVariant& arena, int id) 
     // The end walls beside each goal mouth; in the ice and lava arenas a goal booster resizes them.
     const float mouth = 263.5f * F::Scale;
     for (bool mine : {true, false}) {
-        const float y = mine ? F::Bottom - 24 : top + 24;
+        const float y = mine ? F::Bottom - F::Tube : top + F::Tube;
         for (int side : {0, 1}) {
             Picture& wall = Sliced(walls, side == 0 ? "EndWallLeft" : "EndWallRight", group + "/wall_end",
-                                   {side == 0 ? F::Left - 30 : F::Left + F::Width + 30, y}, {mouth + 30, 60}, 0.6f);
+                                   {side == 0 ? F::Left - 2 * F::Tube : F::Left + F::Width + 2 * F::Tube, y},
+                                   {mouth + 2 * F::Tube, 60}, 0.6f);
             wall.GetNode().SetPivot({side == 0 ? 0.0f : 1.0f, 0.5f});
-            if (id != 1) (mine ? arena.MyGoal : arena.OppGoal).walls.push_back(&wall.GetNode());
+            (mine ? arena.MyGoal : arena.OppGoal).walls.push_back(&wall.GetNode());
         }
     }
-    for (Vec2 corner : {Vec2{F::Left - 24, F::Bottom - 24}, Vec2{F::Left + F::Width + 24, F::Bottom - 24},
-                        Vec2{F::Left - 24, top + 24}, Vec2{F::Left + F::Width + 24, top + 24}})
+    for (Vec2 corner :
+         {Vec2{F::Left - F::Tube, F::Bottom - F::Tube}, Vec2{F::Left + F::Width + F::Tube, F::Bottom - F::Tube},
+          Vec2{F::Left - F::Tube, top + F::Tube}, Vec2{F::Left + F::Width + F::Tube, top + F::Tube}})
         Art(walls, "Corner", group + "/corner", corner, {64, 64});
 }
 
@@ -167,7 +169,7 @@ void BuildArena(Node& root, int id) {
 
     arena.MyGoal = Goal(root, group, true, id);
     arena.OppGoal = Goal(root, group, false, id);
-    Walls(root, group, arena, id);
+    Walls(root, group, arena);
     for (bool mine : {true, false}) {
         const float y = mine ? F::Bottom + 8 : F::Bottom + F::Height - 8;
         for (float x : {263.5f, 620.5f})

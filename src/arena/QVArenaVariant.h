@@ -26,9 +26,9 @@ public:
     void ChangeGoalSize(bool me, const GoalSet::Targets& to);
 
 protected:
+    /// The end walls beside the mouth follow the rules' own walls, whatever the targets say of them.
     QVArenaVariant(QVConstants::ThemeType theme, GoalSet::Targets normal, GoalSet::Targets enlarged,
-                   GoalSet::Targets shrunk)
-        : theme(theme), normal(normal), enlarged(enlarged), shrunk(shrunk) {}
+                   GoalSet::Targets shrunk);
     /// The goal events every arena plays; false for any other event.
     bool HandleGoalEvent(const QVFiredAction& action);
 
