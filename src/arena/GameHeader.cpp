@@ -67,8 +67,17 @@ GameHeader::Arranged GameHeader::ArrangeText(std::string_view nick) {
 
 void GameHeader::Init(const MatchData& m, QVConstants::ThemeType theme) {
     const Color color = theme == QVConstants::ThemeType::Light ? Color::Black : Color::White;
-    for (Text* text : {P1Rank, P1Nickname, P2Rank, P2Nickname, PingText})
-        if (text) text->SetColor(color);
+    for (Text* text : {P1Rank, P1Nickname, P2Rank, P2Nickname, PingText}) {
+        if (!text) continue;
+        text->SetColor(color);
+        // Dark letters on the light plates read best without the dark outline.
+        if (theme == QVConstants::ThemeType::Light) {
+            TextStyle style = text->Style();
+            style.outline = 0;
+            style.shadow = {0, 0};
+            text->SetStyle(style);
+        }
+    }
     const auto index = static_cast<size_t>(theme);
     for (Picture* plate : Plates)
         if (index < ThemePlates.size()) plate->SetSprite(ThemePlates[index]);
