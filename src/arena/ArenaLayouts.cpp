@@ -194,13 +194,17 @@ void BuildArena(Node& root, int id) {
     for (bool mine : {true, false}) {
         Burst& flame = Effect(root, mine ? "P1FireBall" : "P2FireBall",
                               {.sprite = "match/ember",
-                               .rate = 90,
-                               .speed = 160,
+                               .rate = 160,
+                               .speed = 420,
                                .angle = -90,
-                               .spread = 25,
-                               .life = 0.45f,
-                               .size = 54,
+                               .spread = 18,
+                               .life = 0.4f,
+                               .size = 70,
                                .color = mine ? Color::Hex(0x35A8FF) : Color::Hex(0xFF6A1A)});
+        // The flame's glow hugs the ball while the embers stream out behind it.
+        Picture& glow = Art(flame.GetNode(), "Glow", "match/power_ball", {0, 0}, {150, 150});
+        glow.blend = Blend::Additive;
+        glow.SetColor(mine ? Color::Hex(0x8FE6FF) : Color::Hex(0xFF9A14));
         flame.GetNode().SetActive(false);
         (mine ? arena.P1FireBall : arena.P2FireBall) = &flame;
     }

@@ -1,3 +1,4 @@
+#include "arena/Burst.h"
 #include "arena/EmojiBubble.h"
 #include "arena/EmojiPanel.h"
 #include "arena/GameBoosterPanel.h"
@@ -152,6 +153,25 @@ TEST(NarratorText, FontShrinksWithTheLength) {
     const std::pair<size_t, int> cases[] = {{21, 48}, {22, 40}, {30, 40}, {31, 36},
                                             {33, 36}, {34, 30}, {40, 30}, {41, 24}};
     for (auto [length, size] : cases) EXPECT_EQ(GameController::NarratorFontSize(length), size) << length;
+}
+
+}  // namespace
+}  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+TEST_F(Views, APowerBallBurnsOnTheBallUntilItEnds) {
+    Load(1);
+    finger->Seconds(IntroSeconds);
+    Match().PowerBallType = BlockTypes::p1;
+    Match().PowerBallEndsAt = QVConstants::GetEpochTimeMS() + 1000;
+    Match().AddNewFiredAction(FiredAction::powerball_activated, {BlockTypes::p1});
+    finger->Seconds(0.3f);
+    ASSERT_TRUE(Arena().P1FireBall->GetNode().IsActive());
+    EXPECT_GT(Arena().P1FireBall->Alive(), 5);
+    EXPECT_LT(glm::distance(Arena().P1FireBall->GetNode().WorldPosition(), Arena().Ball->WorldPosition()), 1.0f);
+    EXPECT_TRUE(Heard(SoundManager::MY_FIREBALL));
 }
 
 }  // namespace
