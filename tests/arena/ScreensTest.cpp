@@ -18,10 +18,13 @@ protected:
         const char* folder = std::getenv("QV_SCREENS");
         return folder ? std::filesystem::path(folder) : std::filesystem::path();
     }
-    void OpenShown(int arena, std::vector<int> boosters = {3, 7, 12, 9}) {
+    void SetUp() override {
         if (Folder().empty()) GTEST_SKIP() << "QV_SCREENS is not set";
+        if (!Window::Open({.size = Vec2{54, 96}, .resizable = false})) GTEST_SKIP() << "no display";
+    }
+    void OpenShown(int arena, std::vector<int> boosters = {3, 7, 12, 9}) {
         Open(arena, std::move(boosters), true, 2);
-        if (!window) GTEST_SKIP() << "no display";
+        ASSERT_NE(window, nullptr);
     }
     void Shoot(const std::string& name) {
         finger->Frames();
