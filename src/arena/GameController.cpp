@@ -57,7 +57,11 @@ void GameController::Awake() {
 void GameController::Start() {
     // The menu hands the safe area over after the page has loaded, so the header is placed here.
     if (safeArea.width <= 0) safeArea = Engine::Current()->SafeArea();
-    if (Header) Header->GetNode().SetPosition({safeArea.x + safeArea.width / 2, safeArea.y + safeArea.height});
+    if (Header) {
+        const Vec2 top{safeArea.x + safeArea.width / 2, safeArea.y + safeArea.height};
+        Node* parent = Header->GetNode().Parent();
+        Header->GetNode().SetPosition(parent ? parent->ToLocal(top) : top);
+    }
 }
 
 void GameController::WireArena(Node* instance) {

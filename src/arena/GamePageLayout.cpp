@@ -286,8 +286,10 @@ void BuildGamePage(Node& page) {
     cam.backdrop = &backdrop;
     controller.Cam = &cam;
     Front(world, controller);
-    Controls(page, controller);
-    Header(page, controller);
+    Node& ui = page.AddChild("Ui");
+    ui.Add<DesignFit>();
+    Controls(ui, controller);
+    Header(ui, controller);
     controller.ClockText = page.FindAnywhere("Clock")->Get<Text>();
 }
 

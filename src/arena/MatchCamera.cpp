@@ -44,15 +44,26 @@ void MatchCamera::Update(float seconds) {
 }
 
 void MatchCamera::Apply() {
-    // The world node keeps its pivot at the screen's centre, so scaling it zooms about the middle of the screen.
+    // The match is laid out on a 1080 by 1920 screen; on another shape that design is fitted whole and centred, and
+    // the zoom and the tilt turn about the middle of the screen.
     Node& world = GetNode();
     const Vec2 screen = GetScreenSize();
+    const Vec2 design{1080, 1920};
+    const float fit = std::min(screen.x / design.x, screen.y / design.y);
+    const float zoom = DefaultSize / size * fit;
     world.SetAnchors({0, 0}).SetPivot({0, 0});
-    world.SetScale(DefaultSize / size);
+    world.SetScale(zoom);
     world.SetRotation(tilt);
-    const Affine local = Affine::Translate(screen / 2.0f) * Affine::Rotate(tilt) *
-                         Affine::Scale(Vec2{DefaultSize / size}) * Affine::Translate(-screen / 2.0f);
+    const Affine local = Affine::Translate(screen / 2.0f) * Affine::Rotate(tilt) * Affine::Scale(Vec2{zoom}) *
+                         Affine::Translate(-design / 2.0f);
     world.SetPosition(local.Apply({0, 0}) + shakeOffset);
+}
+
+void DesignFit::Apply() {
+    const Vec2 screen = GetScreenSize();
+    const Vec2 design{1080, 1920};
+    const float fit = std::min(screen.x / design.x, screen.y / design.y);
+    GetNode().SetAnchors({0, 0}).SetPivot({0, 0}).SetScale(fit).SetPosition((screen - design * fit) / 2.0f);
 }
 
 MatchCamera* CameraOf(const Node& node) {

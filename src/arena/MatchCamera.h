@@ -15,7 +15,7 @@ inline constexpr float PixelsPerUnit = 98.46f;
 
 /// The match's orthographic camera. It sits on the node that holds the match's world (the field, the arena's views),
 /// which it scales about the screen's centre for the zoom and moves for a shake. World points are that node's local
-/// points; at the default size they coincide with screen pixels.
+/// points; at the default size on a 1080 by 1920 screen they coincide with screen pixels.
 class MatchCamera : public Component {
 public:
     /// Half the visible height in world units at rest.
@@ -48,6 +48,17 @@ private:
     Vec2 shakeOffset{0, 0};
     float shakeMagnitude = 0, shakeRoughness = 0, shakeIn = 0, shakeOut = 0, shakeTime = 1e9f;
     RandomSource wobble{77};
+};
+
+/// Fits the 1080 by 1920 design of the match page's controls to the screen, whole and centred, as the camera does
+/// the field.
+class DesignFit : public Component {
+public:
+    void Awake() override { Apply(); }
+    void Update(float) override { Apply(); }
+
+private:
+    void Apply();
 };
 
 /// The match camera of the page that holds `node`; null outside a match page.

@@ -150,7 +150,7 @@ void QVArena::InitPositions() {
         const bool vertical = line.start.x == line.end.x;
         const float extent = vertical ? line.end.y - line.start.y : line.end.x - line.start.x;
         const float widthUnits = std::abs(extent) / 100 + (m.BaseArenaId == 3 ? 0.48f : 0.68f);
-        copy.SetSize({widthUnits * PixelsPerUnit * ratio / 0.9846f, ObstacleRef->Size().y});
+        copy.SetSize({widthUnits * PixelsPerUnit, ObstacleRef->Size().y});
         copy.SetRotation(vertical ? 90 : 0);
         if (const Picture* look = ObstacleRef->Get<Picture>()) {
             auto& picture = copy.Add<Picture>();

@@ -55,13 +55,14 @@ protected:
     static constexpr float IntroSeconds = 6.5f + 2 + 5;
 
     /// A match in base arena `arena` (1 to 3) and its sub-arena `sub` (1 to 3; the later ones have obstacles).
-    void Open(int arena, std::vector<int> boosters = {}, bool withWindow = false, int sub = 1, GroupParams group = {}) {
+    void Open(int arena, std::vector<int> boosters = {}, bool withWindow = false, int sub = 1, GroupParams group = {},
+              Vec2 screen = {1080, 1920}) {
         QVServices::ResetAll();
         Random::Seed(arena * 31 + 7);
         const std::filesystem::path baked = Resources::PathOf("fonts");
         if (std::filesystem::exists(baked / "LeagueSpartan-Bold.otf")) Fonts::SetFolders({baked});
         if (withWindow) window = Window::Open({.size = Vec2{540, 960}, .resizable = false});
-        engine = std::make_unique<Engine>(Engine::Options{.screen = {1080, 1920}});
+        engine = std::make_unique<Engine>(Engine::Options{.screen = window ? window->ScreenSize() : screen});
         loop = std::make_unique<MainLoop>(*engine, window.get());
         finger = std::make_unique<UiDriver>(*loop, clock);
         SoundManager::Instance()->SetOutput(std::make_unique<SoundLog>(sounds));
@@ -81,7 +82,7 @@ protected:
                 ++gameEnds;
                 lastResult = std::move(result);
             },
-            Rect{0, 0, 1080, 1920});
+            Rect{0, 0, screen.x, screen.y});
     }
 
     void TearDown() override {

@@ -292,3 +292,39 @@ TEST(Nicknames, BreakAtTheMostBalancedSpaceAndShrinkWithTheLongerLine) {
 
 }  // namespace
 }  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+class ScreenShapes : public ArenaTest, public ::testing::WithParamInterface<Vec2> {};
+
+// On a tall phone or a squat tablet the field is fitted whole, and a bar lands where the finger drew it.
+TEST_P(ScreenShapes, TheFieldFitsAndTheBarLiesUnderTheFinger) {
+    Open(1, {}, false, 1, {}, GetParam());
+    finger->Seconds(IntroSeconds + 0.2f);
+    ASSERT_EQ(Match().Status, GameStatus::inplay);
+    Match().BallPosition = {442, 1300};
+    Match().BallSpeed = {0, 10};
+    const Vec2 bottomLeft = Screen({0, 0}), topRight = Screen({884, 1595});
+    EXPECT_GE(bottomLeft.x, 0);
+    EXPECT_GE(bottomLeft.y, 0);
+    EXPECT_LE(topRight.x, GetParam().x);
+    EXPECT_LE(topRight.y, GetParam().y);
+    for (const char* control : {"PauseButton", "EmojiButton"}) EXPECT_NO_THROW(finger->Reach(control)) << control;
+    const Rect score = finger->Find("Header/P2Score").ScreenRect();
+    EXPECT_TRUE(Rect::Between({0, 0}, GetParam()).Contains(score.Max())) << score.Max().y;
+    const Vec2 from = Screen({300, 300}), to = Screen({520, 340});
+    finger->DragAt(from, to, 4);
+    ASSERT_TRUE(Match().P1.Block && Match().P1.Block->Line);
+    EXPECT_NEAR(glm::distance(Match().P1.Block->Line->start, Vec2(300, 300)), 0, 1.5f);
+    finger->Frames();
+    // The skin is drawn over the bar's own ends.
+    const QVSkinBase& skin = *Arena().P1Skin;
+    const Vec2 middle = skin.GetNode().WorldPosition();
+    EXPECT_NEAR(glm::distance(middle, (from + to) / 2.0f), 0, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1080, 1440}));
+
+}  // namespace
+}  // namespace qv::testing
