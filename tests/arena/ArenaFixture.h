@@ -71,6 +71,7 @@ protected:
         QVArena::CommandSender = [this](const WSCommand& command) { sent.push_back(command.ToJSON()); };
         match =
             std::make_shared<MatchData>(fixture::MakeMatch((arena - 1) * 3 + sub, boosters, {3, 6, 14}, 1000, group));
+        if (shapeMatch) shapeMatch(*match);
         auto* store = UserDataManager::Instance();
         store->LastMatchData = store->LastCliendMatchData = match;
         RegisterMatchLayouts();
@@ -118,6 +119,8 @@ protected:
 
     bool Heard(const std::string& key) const { return std::find(sounds.begin(), sounds.end(), key) != sounds.end(); }
 
+    /// Changes the match record before the page is made.
+    std::function<void(MatchData&)> shapeMatch;
     ManualClock clock;
     std::unique_ptr<Window> window;
     std::unique_ptr<Engine> engine;

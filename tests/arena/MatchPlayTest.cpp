@@ -257,6 +257,15 @@ TEST_F(Flow, AReportWithoutAnAnswerLeadsBackToTheMenu) {
     EXPECT_EQ(lastResult, nullptr);
 }
 
+TEST_F(Flow, AnArenaThatCannotBeLoadedSaysSoAndLeadsBackToTheMenu) {
+    shapeMatch = [](MatchData& m) { m.BaseArenaId = 4; };
+    Open(1);
+    finger->Frames(3);
+    EXPECT_EQ(controller->GetArena(), nullptr);
+    EXPECT_EQ(gameEnds, 1);
+    EXPECT_EQ(lastResult, nullptr);
+}
+
 TEST_F(Flow, UsedBoostersLeaveTheirButtonsAndTheLastSlidesToThePanelsMiddle) {
     Open(1, {7, -1, 12});
     finger->Seconds(IntroSeconds + 0.2f);
@@ -268,6 +277,9 @@ TEST_F(Flow, UsedBoostersLeaveTheirButtonsAndTheLastSlidesToThePanelsMiddle) {
     EXPECT_EQ(panel.BoosterIds()[0], 7);
     EXPECT_FALSE(finger->Exists("BoosterPanel/Booster1"));
     EXPECT_NEAR(glm::length(panel.BoosterSlots[0]->Position()), 0, 0.5f);
+    // Where the last button rests lies clear of the player's goal.
+    const Rect button = panel.BoosterSlots[0]->ScreenRect();
+    EXPECT_LT(button.Max().x, Screen({263.5f, 0}).x - 40);
     ASSERT_EQ(std::count_if(sent.begin(), sent.end(), [](auto& s) { return s.find("use_booster") != s.npos; }), 1);
 }
 
