@@ -176,3 +176,29 @@ TEST_F(Views, APowerBallBurnsOnTheBallUntilItEnds) {
 
 }  // namespace
 }  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+// The arena plays the events it knows and leaves the rest to its variant, whatever their order in the frame.
+TEST_F(Views, AWallHitBeforeABarHitIsPlayedByTheVariantAndTheBarHitByTheArena) {
+    for (int arena : {1, 3}) {
+        Load(arena);
+        finger->Seconds(IntroSeconds);
+        Match().BallPosition = {442, 1300};
+        sounds.clear();
+        Match().AddNewFiredAction(FiredAction::ball_hit_wall, {Vec2{0, 700}, Line({0, 0}, {0, 1595}, LineType::wall)});
+        Match().AddNewFiredAction(FiredAction::ball_hit_block, {BlockTypes::p2, Vec2{400, 1200}, 1.0f});
+        Match().AddNewFiredAction(FiredAction::ball_hit_pole, {BlockTypes::p1});
+        finger->Frames();
+        EXPECT_TRUE(Heard(SoundManager::BALL_HIT)) << arena;
+        EXPECT_TRUE(Heard(SoundManager::P2_BLOCK_HIT)) << arena;
+        EXPECT_TRUE(Heard(SoundManager::METAL_SOUND)) << arena;
+        EXPECT_TRUE(Match().FiredActions.empty());
+        EXPECT_TRUE(Arena().WallHitYParticle->IsPlaying()) << arena;
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace qv::testing
