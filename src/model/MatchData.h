@@ -7,6 +7,7 @@
 #include "engine/core/Json.h"
 #include "model/FiredAction.h"
 #include "model/GroupParams.h"
+#include "model/MissionProgress.h"
 #include "model/PlayerData.h"
 #include "model/QVCollision.h"
 #include "model/StadiumData.h"
@@ -57,6 +58,8 @@ public:
     NarratorAction NarAction = NarratorAction::none;
     std::vector<ActiveBoosterData> ActiveBoosters;
     bool ExtraTimeUsed = false;
+    /// How far this match advanced each kind of mission; filled when it ends, for the post-match report.
+    std::vector<MissionProgress> MissionProgresses;
     double LastNarActedAt = 0;
     int BallToPoleCount = 0;
     int SaveOnLineCount = 0;
