@@ -26,8 +26,9 @@ using menu::Place;
 using menu::PlaceCentre;
 
 constexpr float FooterHeight = 164;
-constexpr float CardWidth = 482;
-constexpr float CardHeight = 700;
+// The card's art reaches past the 482-wide field with its lights and crystals.
+constexpr float CardWidth = 560;
+constexpr float CardHeight = 900;
 constexpr float NeighbourScale = 0.5f;
 
 /// A picture that shows nothing and takes the pointer, so the area answers where nothing is drawn.
@@ -53,9 +54,15 @@ void BuildMissions(Node& page, MainPageController& controller) {
     auto panel = kit::Panel(page, {520, 124}, kit::Look::Claimable).Name("Missions");
     Place(panel, 28, 176);
     panel.GetNode().Add<Button>().OnClick(controller, &MainPageController::DailyMissionsClicked);
-    kit::Icon(panel, "icons/symbol_missions", {100, 100}).At({-190, 0});
-    kit::Label(panel, Localized("daily_missions_title"), kit::TextRole::Heading).Size({300, 50}).At({20, 24});
-    controller.DailyMissions = kit::Progress(panel, 300).At({20, -24});
+    kit::Icon(panel, "icons/symbol_missions", {100, 100}).At({-192, 0});
+    auto title = kit::Label(panel, Localized("daily_missions_title"), kit::TextRole::Value).Size({330, 44});
+    title.At({30, 24}).GetNode().Get<Text>()->SetStyle([] {
+        TextStyle style = kit::Style(kit::TextRole::Heading);
+        style.size = 40;
+        style.align = HAlign::Left;
+        return style;
+    }());
+    controller.DailyMissions = kit::Progress(panel, 330).At({30, -26});
 }
 
 void BuildLeague(Node& page, MainPageController& controller) {
@@ -149,8 +156,8 @@ QVMenuButton& BuildTab(Node& footer, QVFooter& bar, int index, const char* icon,
     Catch(tab);
     tab.Add<Button>().OnClick(button, &QVMenuButton::Clicked);
 
+    // Only the selected tab stands out of the bar; the others lie flat on it.
     Node& bg = tab.AddChild("Bg");
-    bg.Add<Picture>("ui/tab").SetTakesPointer(false);
     bg.Stretch();
     button.Bg = Ref<Node>(&bg);
     auto face = kit::Icon(bg, "ui/tab_selected").Name("ATop");
