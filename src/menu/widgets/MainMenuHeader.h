@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
@@ -34,12 +36,21 @@ public:
 
     void Awake() override;
 
+    /// The fly-in of one reward: `count` icons copied from `image` burst out after `delay` and fly into it;
+    /// `onTouch` runs when the first lands and `onComplete` when the last has.
+    void RewardAnim(QVConstants::RewardType type, const Ref<Node>& image, int count, float delay, Callback onTouch,
+                    Callback onComplete);
+    bool AnimLayoutOpen() const { return animLayoutOpen; }
+
 private:
+    void AnimImg(QVConstants::RewardType type, const Ref<Node>& icon, float delay, Vec2 start, Vec2 target,
+                 Callback callback);
     void UpdateHeaderWithAnim(const Notification& notification);
     void AnnouncementsReceived(const Notification& notification);
 
     QVConstants::HeaderType headerType = QVConstants::HeaderType::none;
     int trophy = 0, gem = 0, coin = 0;
+    bool animLayoutOpen = false;
 };
 
 /// The header's look, built under `parent` along its top edge.
