@@ -94,12 +94,15 @@ private:
     void UpdateBadges();
     void ProfileReceived(const Notification& notification);
     void ConnectionStatusChanged(const Notification& notification);
+    void ShowPromoVideo();
+    void VideoPromoClaimed(const Notification& notification);
 
     Tween footerOpenTween, footerCloseTween, loadingLayoutTween, popupBackTween;
     float footerFirstPos = FooterHiddenY;
     Rect safeArea;
     int openPopupCount = 0;
     double pausedAt = 0;
+    bool claimVideoPromoOnConnect = false;
     QVConstants::NavigationType currentPopup = QVConstants::NavigationType::none;
 };
 

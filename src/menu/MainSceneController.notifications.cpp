@@ -1,11 +1,15 @@
 #include "menu/MainSceneController.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 
+#include "engine/core/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
+#include "frame/NotificationCenter.h"
 #include "frame/QVToolTip.h"
 #include "frame/SceneManager.h"
 #include "frame/TooltipData.h"
@@ -13,7 +17,9 @@
 #include "menu/QVFooter.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "model/QVProfile.h"
+#include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
+#include "net/AdManager.h"
 #include "net/RegisterLoginManager.h"
 #include "net/WSAPI.h"
 
@@ -21,6 +27,8 @@ namespace qv {
 namespace {
 
 using QVConstants::NotifType;
+
+constexpr const char* PromoPlacement = "video_promo";
 
 bool Flag(const Notification& notification) {
     const auto* flag = std::any_cast<bool>(&notification.Data);
@@ -84,6 +92,8 @@ void MainSceneController::SubscribeAll() {
         if (const auto* tip = std::any_cast<TooltipData>(&n.Data); tip && MainPage)
             MainPage->DeleteFreeTimeTooltipData(*tip);
     });
+    on(NotifType::ShowPromoVideo, [this] { ShowPromoVideo(); });
+    subscribeNotification(NotifType::VideoPromoClaimed, &Self::VideoPromoClaimed);
     on(NotifType::NewBoosterRefreshed, [this] { UpdateBadges(); });
     on(NotifType::NewSkinRefreshed, [this] { UpdateBadges(); });
 }
@@ -124,6 +134,44 @@ void MainSceneController::ProfileReceived(const Notification& notification) {
     store->SetProfile(std::make_unique<QVProfile>(**profile));
     RedrawInventory();
     ShopHeaderUpdate(false);
+    RedrawMain();
+    UpdateBadges();
+    if (claimVideoPromoOnConnect) {
+        claimVideoPromoOnConnect = false;
+        if (WSAPI* ws = WSAPI::Instance()) ws->ClaimVideoPromo();
+    }
+}
+
+void MainSceneController::ShowPromoVideo() {
+    ShowMainLoadingLayout();
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    ads->SubscribeToRewarded(WhileAlive(*this,
+                                        [this] {
+                                            HideMainLoadingLayout();
+                                            WSAPI* ws = WSAPI::Instance();
+                                            if (ws && ws->isConnected)
+                                                ws->ClaimVideoPromo();
+                                            else
+                                                claimVideoPromoOnConnect = true;
+                                        }),
+                             WhileAlive(*this, [this] { HideMainLoadingLayout(); }), [] {
+                                 if (AdManager* again = AdManager::Instance()) again->ShowVideo(PromoPlacement);
+                             });
+    ads->ShowVideo(PromoPlacement);
+}
+
+void MainSceneController::VideoPromoClaimed(const Notification& notification) {
+    const auto* data = std::any_cast<Json>(&notification.Data);
+    int won = 0;
+    if (data && data->is_object()) {
+        const auto found = data->find("delta_coin");
+        if (found != data->end() && found->is_number_integer()) won = found->get<int>();
+    }
+    const Vec2 from = MainPage && MainPage->BattleActive ? MainPage->BattleActive->WorldPosition() : Vec2{};
+    NotificationCenter::Post(
+        this, NotifType::UpdateHeaderWithAnim,
+        RewardsAnimData(from, {Reward(QVConstants::RewardType::coin, -1, won)}, QVConstants::HeaderType::main_page));
     RedrawMain();
     UpdateBadges();
 }
