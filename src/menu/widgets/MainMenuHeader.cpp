@@ -14,11 +14,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "frame/ExtensionMethods.h"
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
 #include "frame/TooltipData.h"
-#include "menu/widgets/CountUp.h"
 #include "menu/widgets/MenuTexts.h"
 #include "model/QVProfile.h"
 #include "model/RewardsAnimData.h"
@@ -42,6 +42,12 @@ constexpr Seconds BurstTime = 0.5s;
 constexpr Seconds LandTime = 0.4s;
 /// Screen pixels a second on the way to the counter.
 constexpr float FlySpeed = 1200;
+
+/// Counts `label` on from `from` to `to`; without a label it goes straight on.
+void AnimateTextValue(const Ref<Text>& label, int from, int to, bool currency, Color final, Callback done = {}) {
+    if (!label) return Invoke(done);
+    ExtensionMethods::AnimateTextValue(*label, from, to, currency, final, std::move(done));
+}
 
 /// One icon per `per` of the amount, never fewer than 5 nor more than 15.
 int IconCount(int amount, int per) {
