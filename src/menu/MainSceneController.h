@@ -65,6 +65,12 @@ public:
     void ShowLeagueRankUpdatePopup(int deltaCoin);
     void ShowRatePopup();
     void ShowMainPromoPackPopup(const Notification* notification);
+    /// Replaces an open one.
+    void ShowNoConnectionPopup();
+    /// Destroys an existing one first.
+    void ShowRetreatPopup();
+    void ShowPrematchBoosterPopup();
+    void ShowBoxRewardsPopup(const Notification& notification);
 
     int OpenPopupCount() const { return openPopupCount; }
     QVConstants::NavigationType CurrentPopup() const { return currentPopup; }
@@ -103,6 +109,7 @@ private:
     int openPopupCount = 0;
     double pausedAt = 0;
     bool claimVideoPromoOnConnect = false;
+    Ref<QVPopupBase> noConnectionPopup, retreatPopup;
     QVConstants::NavigationType currentPopup = QVConstants::NavigationType::none;
 };
 

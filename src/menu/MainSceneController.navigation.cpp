@@ -5,11 +5,14 @@
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
+#include "engine/ui/Graphic.h"
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/QVPopupBase.h"
+#include "frame/SoundManager.h"
 #include "menu/MainPageController.h"
 #include "menu/QVPageView.h"
+#include "model/BoxRewards.h"
 #include "model/QVAlertData.h"
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
@@ -58,8 +61,8 @@ void MainSceneController::NavigateToMenu(const Notification& notification) {
         case NavigationType::deteiled_announcement: Popup("NotifCenterDetailedNotifPopup"); break;
         case NavigationType::arena_details: Popup("ArenaDetailsPopup"); break;
         case NavigationType::item_details: Popup("ItemDetailsPopup"); break;
-        case NavigationType::prematch_booser_popup: Popup("PreMatchBoosterPopup", MiddleItems.Get()); break;
-        case NavigationType::retreat_popup: Popup("RetreatPopup"); break;
+        case NavigationType::prematch_booser_popup: ShowPrematchBoosterPopup(); break;
+        case NavigationType::retreat_popup: ShowRetreatPopup(); break;
         case NavigationType::league_details: ShowLeagueDetails(id); break;
     }
 }
@@ -195,6 +198,52 @@ void MainSceneController::ShowMainPromoPackPopup(const Notification*) {
         if (UserDataManager* s = UserDataManager::Instance()) s->ShouldOfferShow = false;
         ShowPopupBack();
     });
+}
+
+}  // namespace qv
+
+namespace qv {
+
+void MainSceneController::ShowNoConnectionPopup() {
+    if (auto* open = noConnectionPopup.Get()) open->Hide(true);
+    noConnectionPopup = nullptr;
+    InstantiateAddressable("NoConnectionPopup", Popups.Get(), [this](Node& node) {
+        auto* popup = node.Get<QVPopupBase>();
+        if (!popup) return;
+        noConnectionPopup = Ref<QVPopupBase>(popup);
+        popup->Show();
+    });
+}
+
+void MainSceneController::ShowRetreatPopup() {
+    if (auto* old = retreatPopup.Get()) old->GetNode().Destroy();
+    retreatPopup = nullptr;
+    InstantiateAddressable("RetreatPopup", Popups.Get(), [this](Node& node) {
+        auto* popup = node.Get<QVPopupBase>();
+        if (!popup) return;
+        retreatPopup = Ref<QVPopupBase>(popup);
+        // The match below cut the menu's input and drawing; the question needs both.
+        if (MenuInput) MenuInput->interactable = true;
+        if (MainLayer) MainLayer->SetEnabled(true);
+        popup->Show();
+    });
+}
+
+void MainSceneController::ShowPrematchBoosterPopup() {
+    InstantiateAddressable("PreMatchBoosterPopup", MiddleItems.Get(), [this](Node& node) {
+        // One below the topmost of its layer.
+        if (MiddleItems) node.SetSiblingIndex(std::max(0, static_cast<int>(MiddleItems->Children().size()) - 2));
+        if (UserDataManager* store = UserDataManager::Instance(); store && store->Profile())
+            store->Profile()->CanShowBoosterSelect = false;
+        if (auto* popup = node.Get<QVPopupBase>()) popup->Show();
+    });
+}
+
+void MainSceneController::ShowBoxRewardsPopup(const Notification& notification) {
+    const auto* box = std::any_cast<BoxRewards>(&notification.Data);
+    if (!box || box->Rewards.empty()) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopMainThemeMusic();
+    Popup("RewardsPopup");
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
+#include "frame/QVPopupBase.h"
 #include "frame/QVToolTip.h"
 #include "frame/SceneManager.h"
 #include "frame/TooltipData.h"
@@ -92,6 +93,13 @@ void MainSceneController::SubscribeAll() {
         if (const auto* tip = std::any_cast<TooltipData>(&n.Data); tip && MainPage)
             MainPage->DeleteFreeTimeTooltipData(*tip);
     });
+    subscribeNotification(NotifType::ShowBoxRewardsPopup, &Self::ShowBoxRewardsPopup);
+    subscribeNotification(NotifType::PlayerProfileReceived, [this](const Notification&) { Popup("ProfilePopup"); });
+    subscribeNotification(NotifType::ShowAccountSelect, [this](const Notification&) { Popup("AccountSelectPopup"); });
+    subscribeNotification(NotifType::ShowChangeNicknamePopup,
+                          [this](const Notification&) { Popup("ChangeNicknamePopup"); });
+    subscribeNotification(NotifType::ShowShopPackDetailsPopup,
+                          [this](const Notification&) { Popup("ShopPackDetailPopup"); });
     on(NotifType::ShowPromoVideo, [this] { ShowPromoVideo(); });
     subscribeNotification(NotifType::VideoPromoClaimed, &Self::VideoPromoClaimed);
     on(NotifType::NewBoosterRefreshed, [this] { UpdateBadges(); });
@@ -104,7 +112,7 @@ void MainSceneController::ConnectionStatusChanged(const Notification& notificati
     if (*mode == QVConstants::GameMod::offline) {
         if (MenuInput) MenuInput->interactable = true;
         if (MainLayer) MainLayer->SetEnabled(true);
-        Popup("NoConnectionPopup");
+        ShowNoConnectionPopup();
     } else if (*mode == QVConstants::GameMod::online) {
         UserDataManager* store = UserDataManager::Instance();
         if (!store) return;
@@ -136,6 +144,8 @@ void MainSceneController::ProfileReceived(const Notification& notification) {
     ShopHeaderUpdate(false);
     RedrawMain();
     UpdateBadges();
+    if (auto* open = noConnectionPopup.Get()) open->Hide(true);
+    noConnectionPopup = nullptr;
     if (claimVideoPromoOnConnect) {
         claimVideoPromoOnConnect = false;
         if (WSAPI* ws = WSAPI::Instance()) ws->ClaimVideoPromo();

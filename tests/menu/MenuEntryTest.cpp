@@ -6,7 +6,9 @@
 
 #include "frame/NotifType.h"
 #include "frame/QVPopupBase.h"
+#include "menu/QVPageView.h"
 #include "menu/widgets/MainMenuHeader.h"
+#include "model/BoxRewards.h"
 #include "model/RewardsAnimData.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -25,8 +27,9 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         if (!stage) return;
-        for (const char* key : {"DailyBonusPopup", "LeagueListPopup", "CampaignSuggestionPopup", "RatePopup",
-                                "LeaderboardRankUpdatePopup"})
+        for (const char* key :
+             {"DailyBonusPopup", "LeagueListPopup", "CampaignSuggestionPopup", "RatePopup",
+              "LeaderboardRankUpdatePopup", "NoConnectionPopup", "DailyMissionsPopup", "RewardsPopup"})
             GetLayouts().Register(key, [this, key](Node& root) {
                 opened.emplace_back(key);
                 root.Stretch();
@@ -39,6 +42,17 @@ protected:
         int shown = 0;
         for (const auto& icon : panel->Children()) shown += icon->IsActiveSelf() && !icon->IsDestroying();
         return shown;
+    }
+
+    /// The stand-in popups that are up and not on their way out.
+    std::vector<std::string> Up() {
+        std::vector<std::string> up;
+        for (const auto& child : Scene().Popups->Children())
+            if (!child->IsDestroying() && child->Position().x < 1) up.push_back(child->Name());
+        return up;
+    }
+    void Navigate(QVConstants::NavigationType type) {
+        Post(NotifType::NavigateToMenu, std::vector<int>{static_cast<int>(type)});
     }
 
     std::vector<std::string> opened;
@@ -129,6 +143,57 @@ TEST_F(MenuEntry, RewardsKeptFromTheLastMatchAreShownOnceWhenTheMenuOpensAgain) 
     EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "12.4K");
     finger->Seconds(5);
     EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "13.4K");
+}
+
+TEST_F(MenuEntry, OneNoConnectionPopupStaysThroughTwoLossesAndTheNextProfileTakesItDown) {
+    Open();
+    opened.clear();
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::offline);
+    finger->Seconds(1);
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::offline);
+    finger->Seconds(2);
+    EXPECT_THAT(opened, ElementsAre("NoConnectionPopup", "NoConnectionPopup"));
+    EXPECT_THAT(Up(), ElementsAre("NoConnectionPopup"));
+    Post(NotifType::ProfileReceived, std::make_shared<QVProfile>(Player()));
+    finger->Seconds(2);
+    EXPECT_THAT(Up(), IsEmpty());
+    EXPECT_EQ(Scene().OpenPopupCount(), 0);
+}
+
+TEST_F(MenuEntry, ARequestForThePopupBeingOpenedIsDroppedUntilItCloses) {
+    Open();
+    opened.clear();
+    Navigate(QVConstants::NavigationType::missions_popup);
+    Navigate(QVConstants::NavigationType::missions_popup);
+    finger->Seconds(1);
+    EXPECT_THAT(opened, ElementsAre("DailyMissionsPopup"));
+    EXPECT_EQ(Scene().OpenPopupCount(), 1);
+    // A popup that covers the screen hides the pages behind it and pauses the battle page.
+    EXPECT_FALSE(Scene().PageView->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Battle().IsFocused());
+
+    Scene().Popups->Children().back()->Get<QVPopupBase>()->Hide(true);
+    finger->Seconds(1);
+    EXPECT_EQ(Scene().OpenPopupCount(), 0);
+    EXPECT_TRUE(Scene().PageView->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Battle().IsFocused());
+    Navigate(QVConstants::NavigationType::missions_popup);
+    finger->Seconds(1);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(MenuEntry, OnlyABundleWithRewardsOpensThePresentation) {
+    Open();
+    opened.clear();
+    Post(NotifType::ShowBoxRewardsPopup, BoxRewards{});
+    Post(NotifType::ShowBoxRewardsPopup, 7);
+    finger->Seconds(1);
+    EXPECT_THAT(opened, IsEmpty());
+    BoxRewards box;
+    box.Rewards = {Reward(RewardType::gem, -1, 5)};
+    Post(NotifType::ShowBoxRewardsPopup, box);
+    finger->Seconds(1);
+    EXPECT_THAT(opened, ElementsAre("RewardsPopup"));
 }
 
 }  // namespace
