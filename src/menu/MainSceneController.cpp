@@ -105,10 +105,11 @@ void MainSceneController::EnterMenu() {
     if (store->LeagueData) {
         const int delta = store->LeagueDeltaCoin;
         auto& league = store->LeagueData->UserLeague;
-        if (!league.IsRankIncreased(p->UId, delta))
-            league.IncDeltaCoin(p->UId, delta);
-        else
+        // A rise that cannot be shown yet, while the tutorial runs, is still counted.
+        if (league.IsRankIncreased(p->UId, delta) && store->IsAllTutorialsCompleted())
             ShowLeagueRankUpdatePopup(delta);
+        else
+            league.IncDeltaCoin(p->UId, delta);
         store->LeagueDeltaCoin = 0;
         store->LeagueData->UpdateTrophy(p->UId, p->Trophy);
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/NotifType.h"
+#include "menu/ArenaSelectPanel.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
 #include "menu/widgets/MainMenuHeader.h"
@@ -216,6 +217,17 @@ TEST_F(MainScene, TheBattleButtonFollowsWhetherTheCentredArenaIsOpenAndAffordabl
             EXPECT_EQ(Battle().GetNode().Find(button)->IsActiveSelf(), std::string(button) == c.shown) << button;
         EXPECT_EQ(Profile().CurrentArena, c.current);
     }
+}
+
+TEST_F(MainScene, APlayerWhoCanAffordNoArenaIsShownTheFirstWithAPassiveButton) {
+    Profile().CurrentArena = 0;
+    Profile().Coin = 10;
+    Open();
+    EXPECT_EQ(Battle().ArenaSelectPanel->CenteredArena(), 1);
+    EXPECT_EQ(finger->TextOf("BattlePage/BetPanel"), "ENTRY FEE");
+    EXPECT_TRUE(finger->Exists("BattlePage/BattlePassive"));
+    EXPECT_FALSE(finger->Exists("BattlePage/BattleActive"));
+    EXPECT_EQ(Profile().CurrentArena, 0);
 }
 
 TEST_F(MainScene, ANewSkinHidesTheUpgradeBadgeButBothHintsWait) {

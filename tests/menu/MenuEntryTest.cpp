@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,45 @@ TEST_F(MenuEntry, RewardsKeptFromTheLastMatchAreShownOnceWhenTheMenuOpensAgain) 
     EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "12.4K");
     finger->Seconds(5);
     EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "13.4K");
+}
+
+TEST_F(MenuEntry, LeagueCoinsOfTheLastVisitRiseSilentlyUnlessARankRiseCanBeShown) {
+    struct Case {
+        const char* what;
+        int delta;
+        bool tutorialDone;
+        bool climb;  // the rank climb opens
+        int mine;    // the player's league coins afterwards
+    };
+    const Case cases[] = {
+        {"a rise is shown and the climb applies the coins", 20, true, true, 90},
+        {"a rise during the tutorial is added silently", 20, false, false, 110},
+        {"no rise is added silently", 5, true, false, 95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        store->SetProfile(Player());
+        if (!c.tutorialDone) Profile().Trophy = Profile().BestTrophy = 100;
+        Profile().TotalMatch = c.tutorialDone ? 20 : 1;
+        LeagueData league;
+        league.UserLeague.Status = QVConstants::LeaderboardStatus::active;
+        LeagueUser rival, me;
+        rival.UId = "u2", rival.DeltaCoin = 100;
+        me.UId = "u1", me.DeltaCoin = 90;
+        league.UserLeague.Data = {rival, me};
+        store->LeagueData = league;
+        store->LeagueDeltaCoin = c.delta;
+        Open();
+        EXPECT_EQ(opened == std::vector<std::string>{"LeaderboardRankUpdatePopup"}, c.climb);
+        EXPECT_EQ(store->LeagueDeltaCoin, 0);
+        const auto& rows = store->LeagueData->UserLeague.Data;
+        const auto mine = std::find_if(rows.begin(), rows.end(), [](const LeagueUser& u) { return u.UId == "u1"; });
+        ASSERT_NE(mine, rows.end());
+        EXPECT_EQ(mine->DeltaCoin, c.mine);
+        stage->Scene().Find("Canvas")->Destroy();
+        finger->Frames(2);
+    }
 }
 
 TEST_F(MenuEntry, OneNoConnectionPopupStaysThroughTwoLossesAndTheNextProfileTakesItDown) {
