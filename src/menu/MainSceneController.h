@@ -42,11 +42,23 @@ public:
     Ref<Group> MenuInput;
     Ref<Layer> MainLayer;
 
+    /// A request that has gone out is given this long before the search gives up.
+    static constexpr Seconds PreMatchWait = 10s;
+
     void OpenMenus();
     void CloseMenus();
     void CheckForCampaigns();
     void CheckAutoSelectBoosters();
     bool AnyPopupOpen() const;
+
+    // The search.
+    /// Starts a search unless the entry fee or the booster picker stops it.
+    void SearchStarted();
+    /// The fee and picker checks; schedules the request and answers whether the search goes on.
+    bool PreMatch();
+    /// Cancels the search, unless its request has gone out, and brings the menu back.
+    void SearchEnded();
+    bool MatchRequested() const { return matchCreated; }
 
     // Navigation and popups.
     void NavigateToMenu(const Notification& notification);
@@ -101,6 +113,7 @@ private:
     void ProfileReceived(const Notification& notification);
     void ConnectionStatusChanged(const Notification& notification);
     void ShowPromoVideo();
+    void SendPreMatch();
     void VideoPromoClaimed(const Notification& notification);
 
     Tween footerOpenTween, footerCloseTween, loadingLayoutTween, popupBackTween;
@@ -109,6 +122,9 @@ private:
     int openPopupCount = 0;
     double pausedAt = 0;
     bool claimVideoPromoOnConnect = false;
+    bool matchCreated = false;
+    bool matchAnswered = false;
+    Tween singlePreMatchTween, preMatchTimeout;
     Ref<QVPopupBase> noConnectionPopup, retreatPopup;
     QVConstants::NavigationType currentPopup = QVConstants::NavigationType::none;
 };

@@ -13,6 +13,7 @@
 #include "frame/QVPopupBase.h"
 #include "frame/QVToolTip.h"
 #include "frame/SceneManager.h"
+#include "frame/SoundManager.h"
 #include "frame/TooltipData.h"
 #include "menu/MainPageController.h"
 #include "menu/QVFooter.h"
@@ -100,6 +101,11 @@ void MainSceneController::SubscribeAll() {
                           [this](const Notification&) { Popup("ChangeNicknamePopup"); });
     subscribeNotification(NotifType::ShowShopPackDetailsPopup,
                           [this](const Notification&) { Popup("ShopPackDetailPopup"); });
+    // The match page is not built yet: the answer only ends the wait.
+    on(NotifType::PreMatchReceived, [this] {
+        matchAnswered = true;
+        if (SoundManager* sound = SoundManager::Instance()) sound->StopMainThemeMusic();
+    });
     on(NotifType::ShowPromoVideo, [this] { ShowPromoVideo(); });
     subscribeNotification(NotifType::VideoPromoClaimed, &Self::VideoPromoClaimed);
     on(NotifType::NewBoosterRefreshed, [this] { UpdateBadges(); });
