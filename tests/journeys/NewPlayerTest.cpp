@@ -2,6 +2,8 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/InputField.h"
 #include "frame/SceneManager.h"
 #include "model/UserDataManager.h"
 #include "net/WSAPI.h"
@@ -32,11 +34,13 @@ TEST(NewPlayer, NamesItselfAndEntersTheGame) {
 
     try {
         game.Tap(NicknameField);
+        game.Type("Ronja");
     } catch (const UiFailure& failure) {
-        FAIL() << "the launch screen's nickname field \"" << NicknameField
-               << "\" cannot be tapped, so a player cannot focus it: " << failure.what();
+        ADD_FAILURE() << "the launch screen's nickname field \"" << NicknameField
+                      << "\" cannot be tapped, so a player cannot focus it: " << failure.what();
+        // The rest of the road is still walked, with the name put straight into the field.
+        game.Ui().Find(NicknameField).Get<InputField>()->SetValue("Ronja");
     }
-    game.Type("Ronja");
     EXPECT_EQ(game.Ui().TextOf(NicknameField), "Ronja");
     game.Tap("Button");
 
