@@ -1,6 +1,7 @@
 #include "tests/support/AnswerWatch.h"
 
 #include <mutex>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -52,7 +53,16 @@ struct AnswerWatch::Shares {
     std::vector<std::weak_ptr<SocketShare>> list;
 };
 
-AnswerWatch::AnswerWatch() : shares(std::make_shared<Shares>()) {}
+/// The connection probes made so far, held weakly: the game owns them.
+struct AnswerWatch::Probes {
+    void Add(std::weak_ptr<TcpProbe> probe);
+    bool AnyPending() const;
+
+    mutable std::mutex mutex;
+    std::vector<std::weak_ptr<TcpProbe>> list;
+};
+
+AnswerWatch::AnswerWatch() : probes(std::make_shared<Probes>()), shares(std::make_shared<Shares>()) {}
 
 AnswerWatch::~AnswerWatch() = default;
 

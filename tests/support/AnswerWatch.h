@@ -2,8 +2,6 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 #include "platform/Http.h"
 #include "platform/Network.h"
@@ -35,18 +33,11 @@ private:
     class WatchedSocket;
     class WatchedProbe;
     struct Shares;
-    /// The connection probes made so far, held weakly: the game owns them.
-    struct Probes {
-        void Add(std::weak_ptr<TcpProbe> probe);
-        bool AnyPending() const;
-
-        mutable std::mutex mutex;
-        std::vector<std::weak_ptr<TcpProbe>> list;
-    };
+    struct Probes;
 
     // Shared with the wrappers, which may outlive a watch that a test drops first.
     std::shared_ptr<std::atomic<int>> count = std::make_shared<std::atomic<int>>(0);
-    std::shared_ptr<Probes> probes = std::make_shared<Probes>();
+    std::shared_ptr<Probes> probes;
     std::shared_ptr<Shares> shares;
 };
 
