@@ -32,15 +32,8 @@ TEST(NewPlayer, NamesItselfAndEntersTheGame) {
     EXPECT_FALSE(game.Ui().TextOf("NickNameDesc").empty());
     EXPECT_EQ(game.Ui().ScreenFaults(), std::vector<std::string>{});
 
-    try {
-        game.Tap(NicknameField);
-        game.Type("Ronja");
-    } catch (const UiFailure& failure) {
-        ADD_FAILURE() << "the launch screen's nickname field \"" << NicknameField
-                      << "\" cannot be tapped, so a player cannot focus it: " << failure.what();
-        // The rest of the road is still walked, with the name put straight into the field.
-        game.Ui().Find(NicknameField).Get<InputField>()->SetValue("Ronja");
-    }
+    game.Tap(NicknameField);
+    game.Type("Ronja");
     EXPECT_EQ(game.Ui().TextOf(NicknameField), "Ronja");
     game.Tap("Button");
 
