@@ -9,6 +9,7 @@
 #include "arena/GoalAnimation.h"
 #include "arena/MatchCamera.h"
 #include "arena/QVCannon.h"
+#include "arena/QVTeleportGate.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
@@ -190,8 +191,8 @@ void Front(Node& world, GameController& controller) {
     controller.FrontLayer = &front;
     for (bool mine : {true, false}) {
         Node& cannon = front.AddChild(mine ? "MyCannon" : "OppCannon");
-        cannon.SetSize({120, 84});
-        Picture& body = Art(cannon, "Body", mine ? "match/cannon" : "match/cannon_opp", {0, 0}, {120, 84});
+        cannon.SetSize({170, 119});
+        Picture& body = Art(cannon, "Body", mine ? "match/cannon" : "match/cannon_opp", {0, 0}, {170, 119});
         body.GetNode().SetPivot({0.35f, 0.5f});
         auto& view = cannon.Add<QVCannon>();
         TextStyle count = Bold(34, FontWeight::Black);
@@ -230,6 +231,17 @@ void Front(Node& world, GameController& controller) {
                               .endSize = 1.4f,
                               .color = Color::Hex(0xB06CFF)});
         (n == 1 ? controller.Teleport1 : controller.Teleport2) = &gate;
+        // The gate itself stands under the burst while the teleport runs.
+        auto& spinner = gate.GetNode().Add<QVTeleportGate>();
+        const char* parts[] = {"match/teleport_ring_outer", "match/teleport_swirl", "match/teleport_ring_inner",
+                               "match/teleport_gate"};
+        Node** slots[] = {&spinner.A1, &spinner.B2, &spinner.A3, &spinner.B4};
+        for (int i = 0; i < 4; ++i) {
+            Picture& part = Art(gate.GetNode(), std::string("Part") + std::to_string(i), parts[i], {0, 0},
+                                Vec2{150.0f - 20.0f * static_cast<float>(i)});
+            part.blend = Blend::Additive;
+            *slots[i] = &part.GetNode();
+        }
     }
     Picture& trail = Art(front, "TeleportTrail", "match/teleport_trail", {0, 0}, {300, 60});
     trail.GetNode().SetPivot({1, 0.5f}).SetActive(false);
