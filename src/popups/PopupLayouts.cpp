@@ -2,11 +2,13 @@
 
 #include "engine/scene/Layouts.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/GameEndPopup/GameEndPopup.h"
 
 namespace qv {
 
 void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(AlertPopup::AssetKey, BuildAlertPopup);
+    layouts.Register(QVGameEndPopup::AssetKey, BuildGameEndPopup);
 }
 
 }  // namespace qv

@@ -18,5 +18,9 @@ void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
 /// A menu page behind an open alert.
 void BuildAlertScene(Node& screen);
+/// The result screen after a win, a loss and a draw.
+void BuildGameEndWin(Node& screen);
+void BuildGameEndLoss(Node& screen);
+void BuildGameEndDraw(Node& screen);
 
 }  // namespace qv::tour

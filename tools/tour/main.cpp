@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
+    ok = Shoot(out, "GameEndPopup-win.png", tour::BuildGameEndWin) && ok;
+    ok = Shoot(out, "GameEndPopup-loss.png", tour::BuildGameEndLoss) && ok;
+    ok = Shoot(out, "GameEndPopup-draw.png", tour::BuildGameEndDraw) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;
