@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layouts.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/FindMatchPopup/FindMatchPopup.h"
 #include "popups/GameEndPopup/GameEndPopup.h"
 
 namespace qv {
@@ -9,6 +10,7 @@ namespace qv {
 void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(AlertPopup::AssetKey, BuildAlertPopup);
     layouts.Register(QVGameEndPopup::AssetKey, BuildGameEndPopup);
+    layouts.Register(FindMatchPopup::AssetKey, BuildFindMatchPopup);
 }
 
 }  // namespace qv

@@ -12,16 +12,6 @@
 namespace qv::tour {
 namespace {
 
-std::vector<std::string> BoosterSprites() {
-    static const char* names[] = {"aim",        "ball_freeze",        "block_freeze", "cannon",      "double_goal",
-                                  "extra_time", "field_shrinker",     "goal_enlarge", "goal_shrink", "invisibility",
-                                  "mud",        "power_extinguisher", "shield",       "silence",     "smoke",
-                                  "teleport"};
-    std::vector<std::string> sprites;
-    for (const char* name : names) sprites.push_back(std::string("icons/booster_") + name);
-    return sprites;
-}
-
 Json Skills(std::initializer_list<int> levels) {
     static const char* types[] = {"length", "speed", "power", "curve", "time"};
     Json skills = Json::array();
@@ -66,12 +56,22 @@ void BuildResult(Node& s, int myScore, int theirScore, int deltaTrophy) {
     Node* popup = GetLayouts().Build(QVGameEndPopup::AssetKey, s);
     auto* end = popup ? popup->Get<QVGameEndPopup>() : nullptr;
     if (!end) return;
-    end->Init(match, pm, {}, BoosterSprites());
+    end->Init(match, pm, {}, TourBoosterSprites());
     // Past the count-up and the coin flight, to the screen as the player leaves it.
     for (int i = 0; i < 60; ++i) GetTweens().Advance(0.1f);
 }
 
 }  // namespace
+
+std::vector<std::string> TourBoosterSprites() {
+    static const char* names[] = {"aim",        "ball_freeze",        "block_freeze", "cannon",      "double_goal",
+                                  "extra_time", "field_shrinker",     "goal_enlarge", "goal_shrink", "invisibility",
+                                  "mud",        "power_extinguisher", "shield",       "silence",     "smoke",
+                                  "teleport"};
+    std::vector<std::string> sprites;
+    for (const char* name : names) sprites.push_back(std::string("icons/booster_") + name);
+    return sprites;
+}
 
 void BuildGameEndWin(Node& s) {
     BuildResult(s, 3, 1, 28);

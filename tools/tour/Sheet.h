@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kit/Kit.h"
 
@@ -22,5 +23,10 @@ void BuildAlertScene(Node& screen);
 void BuildGameEndWin(Node& screen);
 void BuildGameEndLoss(Node& screen);
 void BuildGameEndDraw(Node& screen);
+/// The search screen while it searches, and with the opponent found.
+void BuildFindMatchSearching(Node& screen);
+void BuildFindMatchFound(Node& screen);
+/// Booster icons by item id - 1, as the menu hands them to its screens.
+std::vector<std::string> TourBoosterSprites();
 
 }  // namespace qv::tour

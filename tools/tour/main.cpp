@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "GameEndPopup-win.png", tour::BuildGameEndWin) && ok;
     ok = Shoot(out, "GameEndPopup-loss.png", tour::BuildGameEndLoss) && ok;
     ok = Shoot(out, "GameEndPopup-draw.png", tour::BuildGameEndDraw) && ok;
+    ok = Shoot(out, "FindMatchPopup-searching.png", tour::BuildFindMatchSearching) && ok;
+    ok = Shoot(out, "FindMatchPopup.png", tour::BuildFindMatchFound) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/ui/Picture.h"
+#include "frame/ExtensionMethods.h"
 #include "frame/QVLocalizationManager.h"
 #include "kit/Build.h"
 #include "kit/Kit.h"
@@ -24,6 +25,10 @@ constexpr const char* SkillIcons[] = {"icons/skill_length", "icons/skill_speed",
 int LevelAt(const std::vector<UserSkillLevel>& levels, size_t i) {
     return i < levels.size() ? levels[i].Level : 0;
 }
+
+constexpr const char* StrongerFill = "ui/progress_fill_green";
+constexpr const char* WeakerFill = "ui/progress_fill_pink";
+constexpr const char* Fills[] = {"ui/progress_fill_cyan", "ui/progress_fill_violet"};
 
 Ref<Picture> Track(Node& row, float x, std::string_view fill) {
     auto well = kit::Well(row, {TrackWidth, TrackHeight}, true).At({x, 0});
@@ -66,8 +71,9 @@ void SkillCompare::Show(const std::vector<UserSkillLevel>& mine, const std::vect
         P2FieldArrows[i]->SetSprite(rightArrow);
         Tint(P1FieldArrows[i], leftColor);
         Tint(P2FieldArrows[i], rightColor);
-        Tint(P1SkillSliders[i], leftColor);
-        Tint(P2SkillSliders[i], rightColor);
+        // A tint would muddy the fill's gradient, so the stronger and weaker sides take fills of their colour.
+        P1SkillSliders[i]->SetSprite(a == b ? Fills[0] : a > b ? StrongerFill : WeakerFill);
+        P2SkillSliders[i]->SetSprite(a == b ? Fills[1] : a < b ? StrongerFill : WeakerFill);
     }
 }
 
@@ -77,8 +83,10 @@ void SkillCompare::Clear() {
         P2SkillSliders[i]->SetFillAmount(0);
         P1FieldArrows[i]->SetSprite("ui/trend_level");
         P2FieldArrows[i]->SetSprite("ui/trend_level");
-        for (const auto* p : {&P1FieldArrows[i], &P2FieldArrows[i], &P1SkillSliders[i], &P2SkillSliders[i]})
-            Tint(*p, Color::White);
+        Tint(P1FieldArrows[i], Color::White);
+        Tint(P2FieldArrows[i], Color::White);
+        P1SkillSliders[i]->SetSprite(Fills[0]);
+        P2SkillSliders[i]->SetSprite(Fills[1]);
     }
 }
 
@@ -104,9 +112,9 @@ kit::Piece SkillComparePiece(kit::Parent parent, float width, int rows) {
         Node& row = kit::build::Child(node, "Skill" + std::to_string(i), {width, RowHeight});
         row.SetPosition({0, (rows - 1) * RowHeight / 2 - i * RowHeight});
         compare.P1FieldArrows.push_back(Arrow(row, -side));
-        compare.P1SkillSliders.push_back(Track(row, -side + 60 + TrackWidth / 2, "ui/progress_fill_cyan"));
+        compare.P1SkillSliders.push_back(Track(row, -side + 60 + TrackWidth / 2, Fills[0]));
         kit::Icon(row, SkillIcons[i % std::size(SkillIcons)], {52, 52});
-        compare.P2SkillSliders.push_back(Track(row, side - 60 - TrackWidth / 2, "ui/progress_fill_pink"));
+        compare.P2SkillSliders.push_back(Track(row, side - 60 - TrackWidth / 2, Fills[1]));
         compare.P2FieldArrows.push_back(Arrow(row, side));
     }
     return kit::Piece(node);
@@ -126,12 +134,23 @@ kit::Piece ResultBadgesPiece(kit::Parent parent) {
     return kit::Piece(node);
 }
 
+std::string NameInitial(const std::string& name) {
+    if (name.empty()) return {};
+    size_t length = 1;
+    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) ++length;
+    return ExtensionMethods::ToQVUpper(name.substr(0, length));
+}
+
 float BoosterIconSize(size_t count) {
     return count < 4 ? 96 : 84;
 }
 
 void ShowBoosterIcons(Node& panel, const std::vector<int>& selected, const std::vector<std::string>& itemSprites) {
-    for (const auto& child : panel.Children()) child->Destroy();
+    // Destruction waits for the frame's end; until then the old icons must not show.
+    for (const auto& child : panel.Children()) {
+        child->SetActive(false);
+        child->Destroy();
+    }
     const float size = BoosterIconSize(selected.size());
     const auto shown = std::count_if(selected.begin(), selected.end(), [](int id) { return id != -1; });
     float x = -(shown - 1) * (size + 12) / 2;

@@ -23,6 +23,8 @@ public:
 
     std::vector<Ref<Picture>> P1SkillSliders, P2SkillSliders, P1FieldArrows, P2FieldArrows;
 
+    /// Which side is stronger shows in the arrows' colours and in the fills: green for the stronger, red for the
+    /// weaker, each side's own colour when equal.
     /// A track's share for a skill level: one eleventh at 0, full at 10.
     static float SliderValue(int level) { return static_cast<float>(level + 1) / 11; }
     /// Fills the tracks over `span` (at once when zero) and colours the arrows and fills.
@@ -48,6 +50,8 @@ kit::Piece ResultBadgesPiece(kit::Parent parent);
 /// Puts one icon per selected booster (id -1 skipped) in `panel`, left to right; four or more entries make the
 /// icons smaller. `itemSprites` holds the sprite of item id n at n - 1; an id it lacks draws the empty slot.
 void ShowBoosterIcons(Node& panel, const std::vector<int>& selected, const std::vector<std::string>& itemSprites);
+/// The first letter of a name, upper case, for an avatar; none for an empty name.
+std::string NameInitial(const std::string& name);
 /// The icon size that `ShowBoosterIcons` takes for a selection of `count` entries.
 float BoosterIconSize(size_t count);
 

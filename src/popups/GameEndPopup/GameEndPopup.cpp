@@ -34,14 +34,6 @@ std::string Localized(std::string_view key) {
     return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
 }
 
-/// The first letter of a name, upper case; an empty name has none.
-std::string Initial(const std::string& name) {
-    if (name.empty()) return {};
-    size_t length = 1;
-    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) ++length;
-    return ExtensionMethods::ToQVUpper(name.substr(0, length));
-}
-
 void AddTo(std::vector<Reward>& rewards, RewardType type, int amount) {
     for (Reward& reward : rewards)
         if (reward.RewardType == type) {
@@ -95,8 +87,8 @@ void QVGameEndPopup::BookRewards(const PostMatchData& pm) {
 void QVGameEndPopup::Fill(const MatchData& match, const PlayerData& me, const PlayerData& them) {
     Player1Name->SetText(ExtensionMethods::ToQVUpper(me.Nickname));
     Player2Name->SetText(ExtensionMethods::ToQVUpper(them.Nickname));
-    P1Initial->SetText(Initial(me.Nickname));
-    P2Initial->SetText(Initial(them.Nickname));
+    P1Initial->SetText(NameInitial(me.Nickname));
+    P2Initial->SetText(NameInitial(them.Nickname));
     ComparePowerBtnText->SetText(Localized("game_end_compare_power_title"));
     Score->SetText(std::to_string(me.Score) + " - " + std::to_string(them.Score));
     ArenaLabel->SetText(ExtensionMethods::ToQVUpper(Localized("arena_" + std::to_string(match.BaseArenaId))));

@@ -19,10 +19,11 @@ std::string Say(std::string_view key) {
     return texts ? texts->GetLocalizedValue(key) : std::string(key);
 }
 
-/// A name is the player's own words: no markup.
+/// A name is the player's own words: no markup; a long one shrinks to its place.
 Ref<Text> Plain(Ref<Text> text) {
     TextStyle style = text->Style();
     style.markup = false;
+    style.shrinkToFit = true;
     text->SetStyle(style);
     return text;
 }
