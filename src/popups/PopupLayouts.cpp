@@ -4,6 +4,7 @@
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/FindMatchPopup/FindMatchPopup.h"
 #include "popups/GameEndPopup/GameEndPopup.h"
+#include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
 
 namespace qv {
 
@@ -11,6 +12,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(AlertPopup::AssetKey, BuildAlertPopup);
     layouts.Register(QVGameEndPopup::AssetKey, BuildGameEndPopup);
     layouts.Register(FindMatchPopup::AssetKey, BuildFindMatchPopup);
+    layouts.Register(QVPrematchBoosterPopup::AssetKey, BuildPreMatchBoosterPopup);
 }
 
 }  // namespace qv

@@ -26,6 +26,8 @@ void BuildGameEndDraw(Node& screen);
 /// The search screen while it searches, and with the opponent found.
 void BuildFindMatchSearching(Node& screen);
 void BuildFindMatchFound(Node& screen);
+/// The booster picker over the battle page.
+void BuildPreMatchScene(Node& screen);
 /// Booster icons by item id - 1, as the menu hands them to its screens.
 std::vector<std::string> TourBoosterSprites();
 
