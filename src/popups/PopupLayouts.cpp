@@ -5,6 +5,7 @@
 #include "popups/FindMatchPopup/FindMatchPopup.h"
 #include "popups/GameEndPopup/GameEndPopup.h"
 #include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
+#include "popups/SearchOpponentPanel/SearchOpponentPanel.h"
 
 namespace qv {
 
@@ -13,6 +14,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(QVGameEndPopup::AssetKey, BuildGameEndPopup);
     layouts.Register(FindMatchPopup::AssetKey, BuildFindMatchPopup);
     layouts.Register(QVPrematchBoosterPopup::AssetKey, BuildPreMatchBoosterPopup);
+    layouts.Register(SearchOpponentPanel::AssetKey, BuildSearchOpponentPanel);
 }
 
 }  // namespace qv

@@ -28,6 +28,8 @@ void BuildFindMatchSearching(Node& screen);
 void BuildFindMatchFound(Node& screen);
 /// The booster picker over the battle page.
 void BuildPreMatchScene(Node& screen);
+/// The versus panel with both bars landed.
+void BuildSearchOpponentScene(Node& screen);
 /// Booster icons by item id - 1, as the menu hands them to its screens.
 std::vector<std::string> TourBoosterSprites();
 

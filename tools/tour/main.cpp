@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "FindMatchPopup-searching.png", tour::BuildFindMatchSearching) && ok;
     ok = Shoot(out, "FindMatchPopup.png", tour::BuildFindMatchFound) && ok;
     ok = Shoot(out, "PreMatchBoosterPopup.png", tour::BuildPreMatchScene) && ok;
+    ok = Shoot(out, "SearchOpponentPanel.png", tour::BuildSearchOpponentScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;
