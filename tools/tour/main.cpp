@@ -41,6 +41,15 @@ int main(int argc, char** argv) {
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
+    ok = Shoot(out, "RetreatPopup.png", tour::BuildRetreatScene) && ok;
+    ok = Shoot(out, "NoConnectionPopup.png", tour::BuildNoConnectionScene) && ok;
+    ok = Shoot(out, "ForceUpdatePupup.png", tour::BuildForceUpdateScene) && ok;
+    ok = Shoot(out, "RatePopup.png", tour::BuildRateScene) && ok;
+    ok = Shoot(out, "ChangeNicknamePopup.png", tour::BuildChangeNicknameScene) && ok;
+    ok = Shoot(out, "ProfilePopup.png", tour::BuildProfileScene) && ok;
+    ok = Shoot(out, "LevelUpPopup.png", tour::BuildLevelUpScene) && ok;
+    ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
+    ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;
     ok = Shoot(out, "GameEndPopup-win.png", tour::BuildGameEndWin) && ok;
     ok = Shoot(out, "GameEndPopup-loss.png", tour::BuildGameEndLoss) && ok;
     ok = Shoot(out, "GameEndPopup-draw.png", tour::BuildGameEndDraw) && ok;
