@@ -1,4 +1,3 @@
-
 #include "popups/PopupLayouts.h"
 
 #include "engine/scene/Layouts.h"
