@@ -226,6 +226,17 @@ TEST_F(GameEndPopupTest, APlayerWhoCannotPayTheFeeIsOfferedOnlyHomeCentred) {
     EXPECT_EQ(end.GoHomeBtn->Position().x, 0);
 }
 
+TEST_F(GameEndPopupTest, AnArenaMissingFromTheCatalogueCountsAsNoFee) {
+    store->SetArenas(ArenasData());
+    store->LeagueData.emplace();
+    QVGameEndPopup& end = Open(2, 0, 12, false, 100);
+    EXPECT_EQ(end.ArenaBet(), 0);
+    EXPECT_EQ(end.TotalCoinText->GetText(), "0");
+    EXPECT_EQ(store->LeagueDeltaCoin, 100);
+    finger->Seconds(6.0f);
+    EXPECT_TRUE(end.BattleBtn->IsActiveSelf());
+}
+
 TEST_F(GameEndPopupTest, EmotesShowBesideTheirSideAndTheOwnOneClosesThePanel) {
     QVGameEndPopup& end = Open(1, 0, 5);
     finger->Seconds(1.0f);
