@@ -3,12 +3,16 @@
 #include "engine/scene/Layouts.h"
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
+#include "popups/FindMatchPopup/FindMatchPopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
+#include "popups/GameEndPopup/GameEndPopup.h"
 #include "popups/LevelUpPopup/QVLevelUpPopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
+#include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/RatePopup/RatePopup.h"
 #include "popups/RetreatPopup/QVRetreatPopup.h"
+#include "popups/SearchOpponentPanel/SearchOpponentPanel.h"
 
 namespace qv {
 
@@ -21,6 +25,10 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(ChangeNicknamePopup::AssetKey, BuildChangeNicknamePopup);
     layouts.Register(QVPlayerProfile::AssetKey, BuildPlayerProfile);
     layouts.Register(QVLevelUpPopup::AssetKey, BuildLevelUpPopup);
+    layouts.Register(QVGameEndPopup::AssetKey, BuildGameEndPopup);
+    layouts.Register(FindMatchPopup::AssetKey, BuildFindMatchPopup);
+    layouts.Register(QVPrematchBoosterPopup::AssetKey, BuildPreMatchBoosterPopup);
+    layouts.Register(SearchOpponentPanel::AssetKey, BuildSearchOpponentPanel);
 }
 
 }  // namespace qv
