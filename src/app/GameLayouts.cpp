@@ -1,10 +1,10 @@
 #include "app/GameLayouts.h"
 
+#include "arena/ArenaLayouts.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "frame/PreLaunch.h"
 #include "frame/SceneManager.h"
-#include "arena/ArenaLayouts.h"
 #include "menu/MenuLayouts.h"
 #include "net/NetLayouts.h"
 #include "popups/PopupLayouts.h"
