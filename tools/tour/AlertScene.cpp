@@ -17,7 +17,7 @@ void BuildAlertScene(Node& s) {
     Place(kit::Icon(s, "icons/trophy_large", {360, 360}), 360, 720);
     Place(kit::Button(s, kit::Go, "Battle").Size({640, 172}), 220, 1506);
 
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     Node* popup = GetLayouts().Build(AlertPopup::AssetKey, s);
     auto* alert = popup ? popup->Get<AlertPopup>() : nullptr;
     if (!alert) return;

@@ -26,7 +26,7 @@ void Advance(float seconds) {
 /// The menu's search screen for Nova in the first arena; `found` brings the opponent in.
 void BuildFind(Node& s, bool found) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     static fixture::StoreOnDisk disk;
     UserDataManager& store = disk.Use();
     QVProfile profile;

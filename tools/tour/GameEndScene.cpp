@@ -23,7 +23,7 @@ Json Skills(std::initializer_list<int> levels) {
 /// A finished match in the first arena, the player's score against the rival's.
 void BuildResult(Node& s, int myScore, int theirScore, int deltaTrophy) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     // The store keeps the catalogue on files; these live as long as the tour.
     static fixture::StoreOnDisk disk;
     UserDataManager* store = &disk.Use();

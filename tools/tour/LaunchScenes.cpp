@@ -32,7 +32,7 @@ LaunchSceneController* OpenLaunchScene(Node& s) {
     net.port = 1;
     NetDevice::Use(net);
     UserDataManager::Instance()->Use(StoreDevice::Of(*offline.device, "1.0.0"));
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     RegisterNetLayouts(GetLayouts());
     Node* built = GetLayouts().Build(LaunchSceneController::AssetKey, s);
     return built ? built->GetInChildren<LaunchSceneController>() : nullptr;

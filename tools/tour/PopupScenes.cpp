@@ -29,7 +29,7 @@ void MenuBehind(Node& s) {
 
 template <class T>
 T* Open(Node& s) {
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     Node* popup = GetLayouts().Build(T::AssetKey, s);
     return popup ? popup->Get<T>() : nullptr;
 }

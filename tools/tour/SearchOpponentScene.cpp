@@ -11,7 +11,7 @@ namespace qv::tour {
 
 void BuildSearchOpponentScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     static fixture::StoreOnDisk disk;
     QVProfile profile;
     profile.Nickname = "Nova";

@@ -24,6 +24,23 @@ void Caption(Node& screen, std::string text, float x, float y, float width) {
     Place(kit::Piece(rule), x, y + 40);
 }
 
+namespace {
+
+std::string& ChosenLanguage() {
+    static std::string language = "en";
+    return language;
+}
+
+}  // namespace
+
+const std::string& Language() {
+    return ChosenLanguage();
+}
+
+void SetLanguage(std::string language) {
+    ChosenLanguage() = std::move(language);
+}
+
 void Backdrop(Node& screen) {
     kit::Icon(screen, "backgrounds/space", screen.Size()).GetNode().Get<Picture>()->preserveAspect = false;
 }

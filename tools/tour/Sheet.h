@@ -12,6 +12,9 @@ namespace qv::tour {
 kit::Piece Place(kit::Piece piece, float x, float y);
 /// A section's caption with a rule under it, as the kit sheet heads its groups.
 void Caption(Node& screen, std::string text, float x, float y, float width);
+/// The language that the shots are taken in, "en" or "tr".
+const std::string& Language();
+void SetLanguage(std::string language);
 /// The menu's night sky, over the whole screen.
 void Backdrop(Node& screen);
 

@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/assets/SpriteStore.h"
@@ -18,6 +20,24 @@ namespace {
 
 using namespace qv;
 
+// The window that every shot is taken in.
+Vec2& ScreenSize() {
+    static Vec2 size{1080, 1920};
+    return size;
+}
+
+// "WxH" with both between 100 and 4000; none otherwise.
+std::optional<Vec2> ScreenFrom(std::string_view text) {
+    int width = 0, height = 0;
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = std::from_chars(text.data(), text.data() + x, width);
+    const auto h = std::from_chars(text.data() + x + 1, text.data() + text.size(), height);
+    const bool whole = w.ptr == text.data() + x && h.ptr == text.data() + text.size();
+    if (!whole || width < 100 || height < 100 || width > 4000 || height > 4000) return std::nullopt;
+    return Vec2{static_cast<float>(width), static_cast<float>(height)};
+}
+
 // What every shot cost, for tour.json.
 qv::Json& Figures() {
     static qv::Json figures = qv::Json::array();
@@ -28,7 +48,7 @@ qv::Json& Figures() {
 /// shows something wrong: text that leaves its box, a missing glyph or sprite, raw markup, "missing" or "{0}".
 bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Node&)) {
     std::string error;
-    auto stage = OffscreenStage::Open({1080, 1920}, &error);
+    auto stage = OffscreenStage::Open(ScreenSize(), &error);
     if (!stage) {
         Log::Error("No window: {}", error);
         return false;
@@ -51,11 +71,26 @@ bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Nod
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        Log::Error("Usage: quorvex-tour OUT");
+    std::filesystem::path out;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool valued = i + 1 < argc;
+        if (arg == "--language" && valued &&
+            (std::string_view(argv[i + 1]) == "en" || std::string_view(argv[i + 1]) == "tr")) {
+            tour::SetLanguage(argv[++i]);
+        } else if (arg == "--screen" && valued && ScreenFrom(argv[i + 1])) {
+            ScreenSize() = *ScreenFrom(argv[++i]);
+        } else if (!arg.starts_with("--") && out.empty()) {
+            out = arg;
+        } else {
+            out.clear();
+            break;
+        }
+    }
+    if (out.empty()) {
+        Log::Error("Usage: quorvex-tour OUT [--language en|tr] [--screen WxH]");
         return 2;
     }
-    const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
