@@ -2,11 +2,13 @@
 
 #include "engine/scene/Layouts.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/QVRewardsPopup/QVRewardsPopup.h"
 
 namespace qv {
 
 void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(AlertPopup::AssetKey, BuildAlertPopup);
+    layouts.Register(QVRewardsPopup::AssetKey, BuildRewardsPopup);
 }
 
 }  // namespace qv

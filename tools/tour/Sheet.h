@@ -4,6 +4,10 @@
 
 #include "kit/Kit.h"
 
+namespace qv {
+class UserDataManager;
+}
+
 namespace qv::tour {
 
 /// Places `piece` with its upper left corner at (x, y) of the screen, counted from the top as the look's
@@ -18,5 +22,12 @@ void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
 /// A menu page behind an open alert.
 void BuildAlertScene(Node& screen);
+
+/// The player store over a scratch preference file, with a small catalogue and a profile to show.
+qv::UserDataManager& SampleStore();
+/// The reward presentation: the box as it opens, a big card, and the summary.
+void BuildRewardsBoxScene(Node& screen);
+void BuildRewardsCardScene(Node& screen);
+void BuildRewardsSummaryScene(Node& screen);
 
 }  // namespace qv::tour

@@ -14,7 +14,7 @@ namespace {
 using namespace qv;
 
 /// Builds one sheet on a fresh stage, lets it settle and photographs it.
-bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Node&)) {
+bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Node&), int frames = 90) {
     std::string error;
     auto stage = OffscreenStage::Open({1080, 1920}, &error);
     if (!stage) {
@@ -23,7 +23,7 @@ bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Nod
     }
     RegisterPopupLayouts(stage->GetEngine().GetLayouts());
     build(stage->Scene());
-    stage->Frames(90);
+    stage->Frames(frames);
     const bool written = stage->Shoot(out / file);
     if (written) Log::Info("Wrote {}", (out / file).string());
     return written;
@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
+    ok = Shoot(out, "RewardsPopup-box.png", tour::BuildRewardsBoxScene, 100) && ok;
+    ok = Shoot(out, "RewardsPopup-card.png", tour::BuildRewardsCardScene, 150) && ok;
+    ok = Shoot(out, "RewardsPopup-summary.png", tour::BuildRewardsSummaryScene, 1080) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;
