@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layouts.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
 
 namespace qv {
@@ -9,6 +10,7 @@ namespace qv {
 void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(AlertPopup::AssetKey, BuildAlertPopup);
     layouts.Register(QVRewardsPopup::AssetKey, BuildRewardsPopup);
+    layouts.Register(ItemDetailsPopup::AssetKey, BuildItemDetailsPopup);
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "model/ArenasData.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
@@ -59,7 +60,23 @@ UserDataManager& SampleStore() {
              {QVSkillEffectData("power", 20), QVSkillEffectData("curve", 10), QVSkillEffectData("time", 5)}),
     };
     store.SetItems(std::move(items));
+    ArenasData arenas;
+    const std::vector<std::vector<int>> unlocks = {{3, 7, 1, 2}, {4, 12}, {23}, {5, 9}, {17, 30}, {}, {20, 36}, {}, {}};
+    for (int id = 1; id <= 9; ++id) {
+        QVArenaData arena;
+        arena.Id = id;
+        arena.BaseArenaId = (id - 1) / 3 + 1;
+        arena.SubArenaId = (id - 1) % 3 + 1;
+        arena.Bet = 50 * id * id;
+        arena.UnlockTrophy = 400.f * (id - 1);
+        arena.UnlockItems = unlocks[id - 1];
+        arenas.Arenas.push_back(arena);
+    }
+    store.SetArenas(std::move(arenas));
     QVProfile profile;
+    profile.UnLockedItemIds = {3, 7, 1, 2, 4, 12, 23, 5, 9, 17, 30};
+    profile.Inventory = {{1, 1}, {2, 1}, {23, 1}, {3, 4}, {12, 2}, {9, 1}};
+    profile.SelectedBar = 23;
     profile.Coin = 12450;
     profile.Gem = 360;
     profile.Trophy = 1284;

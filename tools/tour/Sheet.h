@@ -29,5 +29,8 @@ qv::UserDataManager& SampleStore();
 void BuildRewardsBoxScene(Node& screen);
 void BuildRewardsCardScene(Node& screen);
 void BuildRewardsSummaryScene(Node& screen);
+/// The item details of a booster, and of a skin for sale.
+void BuildItemDetailsBoosterScene(Node& screen);
+void BuildItemDetailsSkinScene(Node& screen);
 
 }  // namespace qv::tour

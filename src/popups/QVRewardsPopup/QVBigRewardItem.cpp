@@ -18,8 +18,6 @@ constexpr float TitleSize = 48;
 constexpr float BigTitleSize = 72;
 constexpr float SkinDescSize = 36;
 constexpr Color SpBlue = Color::Hex(0x0090FF);
-/// The skin view's own size before its showcase scale.
-constexpr Vec2 SkinViewSize{120, 30};
 
 std::string Upper(std::string_view key) {
     const QVLocalizationManager* texts = QVLocalizationManager::Instance();
@@ -65,7 +63,7 @@ void QVBigRewardItem::SetSkin(int id, int count, const std::string& title, QVCon
     itemId = id;
     ClearSkin();
     bar = &Icon->AddChild("Skin");
-    bar->SetSize(SkinViewSize);
+    bar->SetSize(reward_art::SkinViewSize);
     bar->Add<Picture>(reward_art::SkinSprite(id));
     if (auto* picture = Icon->Get<Picture>()) picture->SetEnabled(false);
     CountText->SetText("+" + QVConstants::FormatGameCurrency(count)).SetFontSize(CountSize);

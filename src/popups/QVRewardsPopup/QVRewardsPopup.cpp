@@ -225,7 +225,7 @@ void QVRewardsPopup::SummaryAnim(Callback onComplete) {
         Desc1->SetText(Upper(Localized("reward_popup_skin_unlocked_desc")));
         Desc2->SetText(Upper(skinItem->Title));
         Node& view = BarHolder->AddChild("Skin");
-        view.SetSize({120, 30});
+        view.SetSize(reward_art::SkinViewSize);
         view.Add<Picture>(reward_art::SkinSprite(skin->ItemId));
         view.SetOpacity(0).SetScale(2.5f).SetRotation(0);
         Animate(view, *this).Alpha(1, 0.3s).Ease(OutBack);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "frame/QVConstants.h"
 #include "kit/Kit.h"
 
@@ -16,6 +17,8 @@ class Reward;
 /// tables lack gives the neutral picture and a log line, so that no screen breaks on a new catalogue entry.
 namespace reward_art {
 
+/// A bar skin's view before a showcase scales it up.
+inline constexpr Vec2 SkinViewSize{160, 40};
 /// Drawn for anything without a picture of its own.
 inline constexpr const char* NeutralSprite = "icons/symbol_gift";
 

@@ -1,0 +1,30 @@
+#include "engine/scene/Layouts.h"
+#include "frame/QVLocalizationManager.h"
+#include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
+#include "tools/tour/Sheet.h"
+
+namespace qv::tour {
+namespace {
+
+void OpenItem(Node& s, int itemId) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    SampleStore();
+    Node* node = GetLayouts().Build(ItemDetailsPopup::AssetKey, s);
+    auto* popup = node ? node->Get<ItemDetailsPopup>() : nullptr;
+    if (!popup) return;
+    popup->SetData(itemId, {});
+    popup->Show();
+}
+
+}  // namespace
+
+void BuildItemDetailsBoosterScene(Node& s) {
+    OpenItem(s, 9);
+}
+
+void BuildItemDetailsSkinScene(Node& s) {
+    OpenItem(s, 30);
+}
+
+}  // namespace qv::tour
