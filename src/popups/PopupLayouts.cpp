@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layouts.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
 
@@ -11,6 +12,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(AlertPopup::AssetKey, BuildAlertPopup);
     layouts.Register(QVRewardsPopup::AssetKey, BuildRewardsPopup);
     layouts.Register(ItemDetailsPopup::AssetKey, BuildItemDetailsPopup);
+    layouts.Register(ArenaDetailsPopup::AssetKey, BuildArenaDetailsPopup);
 }
 
 }  // namespace qv

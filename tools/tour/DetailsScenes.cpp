@@ -1,5 +1,6 @@
 #include "engine/scene/Layouts.h"
 #include "frame/QVLocalizationManager.h"
+#include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "tools/tour/Sheet.h"
 
@@ -25,6 +26,17 @@ void BuildItemDetailsBoosterScene(Node& s) {
 
 void BuildItemDetailsSkinScene(Node& s) {
     OpenItem(s, 30);
+}
+
+void BuildArenaDetailsScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    SampleStore();
+    Node* node = GetLayouts().Build(ArenaDetailsPopup::AssetKey, s);
+    auto* popup = node ? node->Get<ArenaDetailsPopup>() : nullptr;
+    if (!popup) return;
+    popup->SetData(4);
+    popup->Show();
 }
 
 }  // namespace qv::tour

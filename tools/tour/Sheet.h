@@ -32,5 +32,7 @@ void BuildRewardsSummaryScene(Node& screen);
 /// The item details of a booster, and of a skin for sale.
 void BuildItemDetailsBoosterScene(Node& screen);
 void BuildItemDetailsSkinScene(Node& screen);
+/// A locked arena's details.
+void BuildArenaDetailsScene(Node& screen);
 
 }  // namespace qv::tour

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "RewardsPopup-summary.png", tour::BuildRewardsSummaryScene, 1080) && ok;
     ok = Shoot(out, "ItemDetailsPopup-booster.png", tour::BuildItemDetailsBoosterScene) && ok;
     ok = Shoot(out, "ItemDetailsPopup-skin.png", tour::BuildItemDetailsSkinScene) && ok;
+    ok = Shoot(out, "ArenaDetailsPopup.png", tour::BuildArenaDetailsScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;
