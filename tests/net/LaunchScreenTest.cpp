@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/core/Clock.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
+#include "model/LoginInfo.h"
 #include "net/LaunchSceneController.h"
 #include "net/NetLayouts.h"
 #include "net/NetTexts.h"
@@ -90,6 +92,28 @@ TEST(LaunchScreenPictures, Shoot) {
     launch->NicknameAnim();
     stage->Frames(90);
     stage->Shoot(std::filesystem::path(folder) / "LaunchScene-nickname.png");
+}
+
+}  // namespace
+}  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+TEST_F(LaunchScreenTest, TheLoginMeasuresTheServersClockAndTheProfileKeepsAKnownLeague) {
+    ManualClock clock(1'600'000'030'000);
+    Frames(2);
+    NotificationCenter::Post(nullptr, NotifType::LoggedIn, LoginInfo(Json{{"uid", "u"}, {"timestamp", "1600000000"}}));
+    Frames(2);
+    EXPECT_DOUBLE_EQ(UserDataManager::Instance()->ServerDeltaTimeSec, 30);
+
+    UserDataManager::Instance()->SetLastLeagueId(4);
+    auto profile = std::make_shared<QVProfile>();
+    profile->League = 2;
+    NotificationCenter::Post(nullptr, NotifType::ProfileReceived, profile);
+    Frames(2);
+    EXPECT_EQ(UserDataManager::Instance()->LastLeagueId(), 4);
+    EXPECT_EQ(UserDataManager::Instance()->Profile()->League, 2) << "the profile is stored";
 }
 
 }  // namespace
