@@ -13,6 +13,7 @@
 #include "model/ArenasData.h"
 #include "model/UserDataManager.h"
 #include "popups/ArenaDetailsPopup/ArenaUnlockedItems.h"
+#include "popups/Showcase/PopupOpening.h"
 #include "popups/Showcase/RewardArt.h"
 
 namespace qv {
@@ -37,19 +38,16 @@ std::string GroupedNumber(long long value) {
 
 void ArenaDetailsPopup::Start() {
     hidePageView = false;
+    WhenOpened(*this, [this] {
+        UpdateUI();
+        HideLoadingLayout();
+    });
     Setup();
     closable = true;
 }
 
 void ArenaDetailsPopup::SetData(int id) {
     arenaId = id;
-}
-
-void ArenaDetailsPopup::Show() {
-    QVPopupBase::Show([this] {
-        UpdateUI();
-        HideLoadingLayout();
-    });
 }
 
 void ArenaDetailsPopup::UpdateUI() {

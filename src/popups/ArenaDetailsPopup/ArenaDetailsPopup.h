@@ -10,7 +10,8 @@ class Text;
 class ArenaUnlockedItems;
 
 /// One arena described: its base arena's picture, name, backdrop and story, its entry fee, the trophies that open it
-/// while it is locked, and what it unlocks. It changes nothing and leaves the pages visible. Main thread only.
+/// while it is locked, and what it unlocks, drawn once it has slid in. It changes nothing and leaves the pages visible.
+/// Main thread only.
 class ArenaDetailsPopup : public QVPopupBase {
 public:
     static constexpr const char* AssetKey = "ArenaDetailsPopup";
@@ -20,8 +21,6 @@ public:
     Ref<ArenaUnlockedItems> UnlockedItems;
 
     void SetData(int arenaId);
-    /// Slides in, then draws.
-    void Show();
     void UpdateUI();
     void BackClicked();
 

@@ -17,6 +17,7 @@
 #include "model/QVItemData.h"
 #include "model/UserDataManager.h"
 #include "net/WSAPI.h"
+#include "popups/Showcase/PopupOpening.h"
 #include "popups/Showcase/RewardArt.h"
 #include "popups/Showcase/ShowcaseLights.h"
 
@@ -66,6 +67,11 @@ SkinCommands SkinCommands::Server() {
 void ItemDetailsPopup::Start() {
     // The collection or page below stays in sight.
     hidePageView = false;
+    WhenOpened(*this, [this] {
+        UpdateUI();
+        HideLoadingLayout();
+        if (Lights) Lights->AnimateLights();
+    });
     Setup();
     closable = true;
 }
@@ -75,14 +81,6 @@ void ItemDetailsPopup::SetData(int id, SkinCommands value) {
     commands = std::move(value);
     subscribeNotification(NotifType::SelectedBarChanged, &ItemDetailsPopup::Redraw);
     subscribeNotification(NotifType::SkinBought, &ItemDetailsPopup::Redraw);
-}
-
-void ItemDetailsPopup::Show() {
-    QVPopupBase::Show([this] {
-        UpdateUI();
-        HideLoadingLayout();
-        if (Lights) Lights->AnimateLights();
-    });
 }
 
 void ItemDetailsPopup::UpdateUI() {

@@ -26,8 +26,8 @@ struct SkinCommands {
 
 /// One catalogue item in a lit showcase: its picture, name, rarity and the arena that unlocks it, then a booster's
 /// description and class or a skin's skill effects with buy, use, in-use or locked. It opens over other popups and
-/// leaves the pages visible. An item that the catalogue lacks shows the neutral picture alone, and an item that no
-/// arena unlocks shows no arena. Main thread only.
+/// leaves the pages visible, and draws and lights the showcase once it has slid in. An item that the catalogue lacks
+/// shows the neutral picture alone, and an item that no arena unlocks shows no arena. Main thread only.
 class ItemDetailsPopup : public QVPopupBase {
 public:
     static constexpr const char* AssetKey = "ItemDetailsPopup";
@@ -38,8 +38,6 @@ public:
 
     /// Subscribes the redraws after buying and selecting.
     void SetData(int itemId, SkinCommands commands = SkinCommands::Server());
-    /// Slides in, then draws and lights the showcase.
-    void Show();
     void UpdateUI();
     void BackClicked();
     void BuyClicked();

@@ -15,6 +15,7 @@
 #include "model/UserDataManager.h"
 #include "popups/QVRewardsPopup/QVBigRewardItem.h"
 #include "popups/QVRewardsPopup/QVRewardItem.h"
+#include "popups/Showcase/PopupOpening.h"
 #include "popups/Showcase/RewardArt.h"
 
 namespace qv {
@@ -58,6 +59,10 @@ void QVRewardsPopup::Start() {
     BarRewardPanel->SetActive(false);
     if (Sparks) Sparks->SetActive(false);
     summaryY = SummaryPanel->Position().y;
+    WhenOpened(*this, [this] {
+        UpdateUI();
+        HideLoadingLayout();
+    });
     Setup();
     // Only Claim closes it: every reward is seen before the popup goes.
     closable = false;
@@ -67,13 +72,6 @@ void QVRewardsPopup::SetData(BoxRewards value) {
     boxRewards = std::move(value);
     UserDataManager* store = UserDataManager::Instance();
     allItems = store ? store->Items() : nullptr;
-}
-
-void QVRewardsPopup::Show() {
-    QVPopupBase::Show([this] {
-        UpdateUI();
-        HideLoadingLayout();
-    });
 }
 
 void QVRewardsPopup::UpdateUI() {

@@ -18,7 +18,8 @@ class QVRewardItem;
 
 /// Presents a bundle of rewards that the server has already granted, like a present: a box shakes and opens, each
 /// reward comes in on a large lit card, one per tap, and a summary shows everything with a Claim button, the only
-/// way out. It changes nothing and sends nothing. Taps are taken only while nothing moves. Main thread only.
+/// way out. The presentation starts once it has slid in. It changes nothing and sends nothing. Taps are taken only
+/// while nothing moves. Main thread only.
 class QVRewardsPopup : public QVPopupBase {
 public:
     static constexpr const char* AssetKey = "RewardsPopup";
@@ -30,8 +31,6 @@ public:
 
     /// Keeps the bundle; the item catalogue comes from the player store.
     void SetData(BoxRewards boxRewards);
-    /// Slides in, then starts the presentation.
-    void Show();
     /// A tap anywhere: the next step when the popup is at rest.
     void Tapped();
     void ClaimClicked();
