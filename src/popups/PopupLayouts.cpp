@@ -5,6 +5,7 @@
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
+#include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
 
 namespace qv {
 
@@ -13,6 +14,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(QVRewardsPopup::AssetKey, BuildRewardsPopup);
     layouts.Register(ItemDetailsPopup::AssetKey, BuildItemDetailsPopup);
     layouts.Register(ArenaDetailsPopup::AssetKey, BuildArenaDetailsPopup);
+    layouts.Register(SkillUpgradePopup::AssetKey, BuildSkillUpgradePopup);
 }
 
 }  // namespace qv

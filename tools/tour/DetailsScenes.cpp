@@ -2,6 +2,7 @@
 #include "frame/QVLocalizationManager.h"
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
+#include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
 #include "tools/tour/Sheet.h"
 
 namespace qv::tour {
@@ -36,6 +37,17 @@ void BuildArenaDetailsScene(Node& s) {
     auto* popup = node ? node->Get<ArenaDetailsPopup>() : nullptr;
     if (!popup) return;
     popup->SetData(4);
+    popup->Show();
+}
+
+void BuildSkillUpgradeScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    SampleStore();
+    Node* node = GetLayouts().Build(SkillUpgradePopup::AssetKey, s);
+    auto* popup = node ? node->Get<SkillUpgradePopup>() : nullptr;
+    if (!popup) return;
+    popup->Init({});
     popup->Show();
 }
 

@@ -4,6 +4,7 @@
 #include "model/ArenasData.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVProfile.h"
+#include "model/SkillLevelsData.h"
 #include "model/UserDataManager.h"
 #include "platform/CredentialCipher.h"
 #include "platform/KeyStorage.h"
@@ -76,7 +77,36 @@ UserDataManager& SampleStore() {
     QVProfile profile;
     profile.UnLockedItemIds = {3, 7, 1, 2, 4, 12, 23, 5, 9, 17, 30};
     profile.Inventory = {{1, 1}, {2, 1}, {23, 1}, {3, 4}, {12, 2}, {9, 1}};
-    profile.SelectedBar = 23;
+    profile.SelectedBar = 30;
+    profile.Nickname = "Nova";
+    profile.SkillPoints = 14;
+    profile.Power = 342;
+    profile.PowerFromBarSkin = 12;
+    const std::pair<QVConstants::SkillType, int> skills[] = {{QVConstants::SkillType::length, 3},
+                                                             {QVConstants::SkillType::speed, 5},
+                                                             {QVConstants::SkillType::power, 2},
+                                                             {QVConstants::SkillType::curve, 10},
+                                                             {QVConstants::SkillType::time, 1}};
+    SkillLevelsData table;
+    for (const auto& [type, level] : skills) {
+        UserSkillLevel skill;
+        skill.SkillType = type;
+        skill.Level = level;
+        profile.SkillLevels.push_back(skill);
+        for (int l = 0; l <= 10; ++l) {
+            QVSkillLevel row;
+            row.SkillType = type;
+            row.Level = l;
+            row.UpgradeCost = l == 10 ? 0 : 250 * (l + 1) * (l + 1);
+            row.SPForNext = l == 10 ? 0 : 2 + l * 2;
+            row.Value = 10 * (l + 1);
+            table.Levels.push_back(row);
+        }
+    }
+    store.SetSkillLevels(std::move(table));
+    QVParams params;
+    params.SPRefreshCost = 50;
+    store.Params = params;
     profile.Coin = 12450;
     profile.Gem = 360;
     profile.Trophy = 1284;

@@ -34,5 +34,7 @@ void BuildItemDetailsBoosterScene(Node& screen);
 void BuildItemDetailsSkinScene(Node& screen);
 /// A locked arena's details.
 void BuildArenaDetailsScene(Node& screen);
+/// The skills with one to upgrade, one too dear and one at the top.
+void BuildSkillUpgradeScene(Node& screen);
 
 }  // namespace qv::tour
