@@ -3,6 +3,7 @@
 #include "engine/scene/Layouts.h"
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
+#include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
@@ -15,6 +16,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(ItemDetailsPopup::AssetKey, BuildItemDetailsPopup);
     layouts.Register(ArenaDetailsPopup::AssetKey, BuildArenaDetailsPopup);
     layouts.Register(SkillUpgradePopup::AssetKey, BuildSkillUpgradePopup);
+    layouts.Register(BoosterSelectPopup::AssetKey, BuildBoosterSelectPopup);
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "engine/scene/Layouts.h"
 #include "frame/QVLocalizationManager.h"
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
+#include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
 #include "tools/tour/Sheet.h"
@@ -48,6 +49,17 @@ void BuildSkillUpgradeScene(Node& s) {
     auto* popup = node ? node->Get<SkillUpgradePopup>() : nullptr;
     if (!popup) return;
     popup->Init({});
+    popup->Show();
+}
+
+void BuildBoosterSelectScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    SampleStore();
+    Node* node = GetLayouts().Build(BoosterSelectPopup::AssetKey, s);
+    auto* popup = node ? node->Get<BoosterSelectPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init();
     popup->Show();
 }
 

@@ -36,5 +36,7 @@ void BuildItemDetailsSkinScene(Node& screen);
 void BuildArenaDetailsScene(Node& screen);
 /// The skills with one to upgrade, one too dear and one at the top.
 void BuildSkillUpgradeScene(Node& screen);
+/// The booster collection: owned, for sale and locked.
+void BuildBoosterSelectScene(Node& screen);
 
 }  // namespace qv::tour
