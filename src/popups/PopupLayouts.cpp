@@ -3,6 +3,7 @@
 #include "engine/scene/Layouts.h"
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
+#include "popups/BarSelectPopup/BarSelectPopup.h"
 #include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
@@ -17,6 +18,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(ArenaDetailsPopup::AssetKey, BuildArenaDetailsPopup);
     layouts.Register(SkillUpgradePopup::AssetKey, BuildSkillUpgradePopup);
     layouts.Register(BoosterSelectPopup::AssetKey, BuildBoosterSelectPopup);
+    layouts.Register(BarSelectPopup::AssetKey, BuildBarSelectPopup);
 }
 
 }  // namespace qv

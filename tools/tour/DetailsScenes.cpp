@@ -1,6 +1,7 @@
 #include "engine/scene/Layouts.h"
 #include "frame/QVLocalizationManager.h"
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
+#include "popups/BarSelectPopup/BarSelectPopup.h"
 #include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
@@ -60,6 +61,17 @@ void BuildBoosterSelectScene(Node& s) {
     auto* popup = node ? node->Get<BoosterSelectPopup>() : nullptr;
     if (!popup) return;
     popup->Init();
+    popup->Show();
+}
+
+void BuildBarSelectScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    SampleStore();
+    Node* node = GetLayouts().Build(BarSelectPopup::AssetKey, s);
+    auto* popup = node ? node->Get<BarSelectPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init({});
     popup->Show();
 }
 

@@ -77,7 +77,7 @@ UserDataManager& SampleStore() {
     QVProfile profile;
     profile.UnLockedItemIds = {3, 7, 1, 2, 4, 12, 23, 5, 9, 17, 30};
     profile.Inventory = {{1, 1}, {2, 1}, {23, 1}, {3, 4}, {12, 2}, {9, 1}};
-    profile.SelectedBar = 30;
+    profile.SelectedBar = 23;
     profile.Nickname = "Nova";
     profile.SkillPoints = 14;
     profile.Power = 342;

@@ -38,5 +38,7 @@ void BuildArenaDetailsScene(Node& screen);
 void BuildSkillUpgradeScene(Node& screen);
 /// The booster collection: owned, for sale and locked.
 void BuildBoosterSelectScene(Node& screen);
+/// The bar-skin collection: in use, owned, for sale and locked.
+void BuildBarSelectScene(Node& screen);
 
 }  // namespace qv::tour

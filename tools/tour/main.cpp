@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "ArenaDetailsPopup.png", tour::BuildArenaDetailsScene) && ok;
     ok = Shoot(out, "SkillUpgradePopup.png", tour::BuildSkillUpgradeScene) && ok;
     ok = Shoot(out, "BoosterSelectPopup.png", tour::BuildBoosterSelectScene) && ok;
+    ok = Shoot(out, "BarSelectPopup.png", tour::BuildBarSelectScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;

@@ -16,7 +16,6 @@
 #include "model/QVAllItemsData.h"
 #include "model/QVItemData.h"
 #include "model/UserDataManager.h"
-#include "net/WSAPI.h"
 #include "popups/Showcase/PopupOpening.h"
 #include "popups/Showcase/RewardArt.h"
 #include "popups/Showcase/ShowcaseLights.h"
@@ -54,15 +53,6 @@ const QVArenaData* UnlockingArena(int itemId) {
 }
 
 }  // namespace
-
-SkinCommands SkinCommands::Server() {
-    return {[](int id) {
-                if (WSAPI* api = WSAPI::Instance()) api->BuySkin(id);
-            },
-            [](int id) {
-                if (WSAPI* api = WSAPI::Instance()) api->SelectBar(id);
-            }};
-}
 
 void ItemDetailsPopup::Start() {
     // The collection or page below stays in sight.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "frame/QVPopupBase.h"
+#include "popups/Showcase/SkinCommands.h"
 
 namespace qv {
 
@@ -14,15 +15,6 @@ class Notification;
 class QVItemData;
 class QVSkillBadge;
 class ShowcaseLights;
-
-/// What the skin screens ask of the game server; the caller wires them, by default to the WebSocket commands.
-struct SkinCommands {
-    std::function<void(int itemId)> BuySkin;
-    std::function<void(int itemId)> SelectBar;
-
-    /// The WebSocket's "buy_skin" and "select_bar".
-    static SkinCommands Server();
-};
 
 /// One catalogue item in a lit showcase: its picture, name, rarity and the arena that unlocks it, then a booster's
 /// description and class or a skin's skill effects with buy, use, in-use or locked. It opens over other popups and
