@@ -65,7 +65,7 @@ inline QVAllItemsData SmallCatalogue() {
         Item(12, ItemType::booster, Rarity::rare, "Teleport"),
         Item(1, ItemType::bar_skin, Rarity::common, "Starter"),
         Item(30, ItemType::bar_skin, Rarity::epic, "Comet", {QVSkillEffectData("speed", 15)}),
-        Item(40, ItemType::support, Rarity::rare, "Helper"),
+        Item(40, ItemType::support, Rarity::rare, "Spare Wall"),
     };
     return items;
 }
