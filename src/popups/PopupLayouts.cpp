@@ -5,14 +5,28 @@
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
 #include "popups/BarSelectPopup/BarSelectPopup.h"
 #include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
+#include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
+#include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
+#include "popups/LevelUpPopup/QVLevelUpPopup.h"
+#include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
+#include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
+#include "popups/RatePopup/RatePopup.h"
+#include "popups/RetreatPopup/QVRetreatPopup.h"
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
 
 namespace qv {
 
 void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(AlertPopup::AssetKey, BuildAlertPopup);
+    layouts.Register(QVRetreatPopup::AssetKey, BuildRetreatPopup);
+    layouts.Register(QVNoConnectionPopup::AssetKey, BuildNoConnectionPopup);
+    layouts.Register(QVForceUpdatePopup::AssetKey, BuildForceUpdatePopup);
+    layouts.Register(RatePopup::AssetKey, BuildRatePopup);
+    layouts.Register(ChangeNicknamePopup::AssetKey, BuildChangeNicknamePopup);
+    layouts.Register(QVPlayerProfile::AssetKey, BuildPlayerProfile);
+    layouts.Register(QVLevelUpPopup::AssetKey, BuildLevelUpPopup);
     layouts.Register(QVRewardsPopup::AssetKey, BuildRewardsPopup);
     layouts.Register(ItemDetailsPopup::AssetKey, BuildItemDetailsPopup);
     layouts.Register(ArenaDetailsPopup::AssetKey, BuildArenaDetailsPopup);

@@ -22,6 +22,17 @@ void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
 /// A menu page behind an open alert.
 void BuildAlertScene(Node& screen);
+/// Each popup as it stands once shown, over what it covers.
+void BuildRetreatScene(Node& screen);
+void BuildNoConnectionScene(Node& screen);
+void BuildForceUpdateScene(Node& screen);
+void BuildRateScene(Node& screen);
+void BuildChangeNicknameScene(Node& screen);
+void BuildProfileScene(Node& screen);
+void BuildLevelUpScene(Node& screen);
+/// The launch screen while it checks the connection, and with the nickname entry in.
+void BuildLaunchScene(Node& screen);
+void BuildLaunchNicknameScene(Node& screen);
 
 /// The player store over a scratch preference file, with a small catalogue and a profile to show.
 qv::UserDataManager& SampleStore();

@@ -131,7 +131,7 @@ QVSkillBar& BuildSkillBar(Node& parent) {
     rim.outlineColor = rim.shadowColor = kit::palette::RewardLight;
     level->SetStyle(rim);
     Ref<Text> desc =
-        kit::Label(row, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({430, 40}).At({-75, 2});
+        kit::Label(row, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({476, 40}).At({-70, 2});
     LeftAligned(desc);
     kit::Piece track = kit::Well(row, {430, 30}, true).Name("Track").At({-75, -54});
     Node& effectBar = track.GetNode().AddChild("SkinEffect");
@@ -147,7 +147,7 @@ QVSkillBar& BuildSkillBar(Node& parent) {
     Ref<Text> cost = kit::Amount(panel, "icons/coin", "", 150).Name("Cost").At({72, 52});
     kit::Piece idle = kit::Button(panel, kit::Violet, "").Name("Idle").Size({240, 92}).At({0, -28}).Disabled();
     kit::Piece active = kit::Button(panel, kit::Go, "").Name("UpgradeBtn").Size({240, 92}).At({0, -28});
-    Ref<Text> max = kit::Label(row, "", kit::TextRole::Heading, kit::palette::Reward).Size({260, 60}).Right(20);
+    Ref<Text> max = kit::Label(row, "", kit::TextRole::Value, kit::palette::Reward).Size({300, 60}).Right(16);
 
     auto& bar = row.GetNode().Add<QVSkillBar>();
     bar.SkillIcon = icon;
