@@ -1,9 +1,11 @@
 #include "app/GameLayouts.h"
 
+#include "arena/ArenaLayouts.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "frame/PreLaunch.h"
 #include "frame/SceneManager.h"
+#include "menu/MenuLayouts.h"
 #include "net/NetLayouts.h"
 #include "popups/PopupLayouts.h"
 
@@ -23,6 +25,8 @@ void OnScreen(Node& scene, void (*build)(Node&)) {
 void RegisterGameLayouts(Layouts& layouts) {
     PreLaunch::Register(layouts);
     layouts.Register(SceneManager::LaunchScene, [](Node& scene) { OnScreen(scene, &BuildLaunchScene); });
+    RegisterMenuLayouts(layouts);
+    RegisterMatchLayouts();
     RegisterPopupLayouts(layouts);
 }
 

@@ -6,14 +6,18 @@
 #include "popups/BarSelectPopup/BarSelectPopup.h"
 #include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
+#include "popups/FindMatchPopup/FindMatchPopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
+#include "popups/GameEndPopup/GameEndPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "popups/LevelUpPopup/QVLevelUpPopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
+#include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
 #include "popups/RatePopup/RatePopup.h"
 #include "popups/RetreatPopup/QVRetreatPopup.h"
+#include "popups/SearchOpponentPanel/SearchOpponentPanel.h"
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
 
 namespace qv {
@@ -27,6 +31,10 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(ChangeNicknamePopup::AssetKey, BuildChangeNicknamePopup);
     layouts.Register(QVPlayerProfile::AssetKey, BuildPlayerProfile);
     layouts.Register(QVLevelUpPopup::AssetKey, BuildLevelUpPopup);
+    layouts.Register(QVGameEndPopup::AssetKey, BuildGameEndPopup);
+    layouts.Register(FindMatchPopup::AssetKey, BuildFindMatchPopup);
+    layouts.Register(QVPrematchBoosterPopup::AssetKey, BuildPreMatchBoosterPopup);
+    layouts.Register(SearchOpponentPanel::AssetKey, BuildSearchOpponentPanel);
     layouts.Register(QVRewardsPopup::AssetKey, BuildRewardsPopup);
     layouts.Register(ItemDetailsPopup::AssetKey, BuildItemDetailsPopup);
     layouts.Register(ArenaDetailsPopup::AssetKey, BuildArenaDetailsPopup);

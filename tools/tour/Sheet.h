@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kit/Kit.h"
 
@@ -33,6 +34,19 @@ void BuildLevelUpScene(Node& screen);
 /// The launch screen while it checks the connection, and with the nickname entry in.
 void BuildLaunchScene(Node& screen);
 void BuildLaunchNicknameScene(Node& screen);
+/// The result screen after a win, a loss and a draw.
+void BuildGameEndWin(Node& screen);
+void BuildGameEndLoss(Node& screen);
+void BuildGameEndDraw(Node& screen);
+/// The search screen while it searches, and with the opponent found.
+void BuildFindMatchSearching(Node& screen);
+void BuildFindMatchFound(Node& screen);
+/// The booster picker over the battle page.
+void BuildPreMatchScene(Node& screen);
+/// The versus panel with both bars landed.
+void BuildSearchOpponentScene(Node& screen);
+/// Booster icons by item id - 1, as the menu hands them to its screens.
+std::vector<std::string> TourBoosterSprites();
 
 /// The player store over a scratch preference file, with a small catalogue and a profile to show.
 qv::UserDataManager& SampleStore();

@@ -69,6 +69,13 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "LevelUpPopup.png", tour::BuildLevelUpScene) && ok;
     ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
     ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;
+    ok = Shoot(out, "GameEndPopup-win.png", tour::BuildGameEndWin) && ok;
+    ok = Shoot(out, "GameEndPopup-loss.png", tour::BuildGameEndLoss) && ok;
+    ok = Shoot(out, "GameEndPopup-draw.png", tour::BuildGameEndDraw) && ok;
+    ok = Shoot(out, "FindMatchPopup-searching.png", tour::BuildFindMatchSearching) && ok;
+    ok = Shoot(out, "FindMatchPopup.png", tour::BuildFindMatchFound) && ok;
+    ok = Shoot(out, "PreMatchBoosterPopup.png", tour::BuildPreMatchScene) && ok;
+    ok = Shoot(out, "SearchOpponentPanel.png", tour::BuildSearchOpponentScene) && ok;
     ok = Shoot(out, "RewardsPopup-box.png", tour::BuildRewardsBoxScene, 100) && ok;
     ok = Shoot(out, "RewardsPopup-card.png", tour::BuildRewardsCardScene, 150) && ok;
     ok = Shoot(out, "RewardsPopup-summary.png", tour::BuildRewardsSummaryScene, 1080) && ok;

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layouts.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "frame/NotifType.h"
+#include "frame/NotificationCenter.h"
+#include "frame/QVServices.h"
+#include "model/QVAllItemsData.h"
+#include "model/UserDataManager.h"
+#include "popups/PopupLayouts.h"
+#include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
+#include "tests/popups/StoreOnDisk.h"
+
+namespace qv {
+namespace {
+
+using QVConstants::Rarity;
+using testing::ElementsAre;
+using testing::Pair;
+using Sent = std::vector<std::pair<int, int>>;
+
+struct PreMatchBoosterPopupTest : ::testing::Test {
+    PreMatchBoosterPopupTest() {
+        QVServices::ResetAll();
+        Dispatcher::Clear();
+        engine = std::make_unique<Engine>();
+        RegisterPopupLayouts(engine->GetLayouts());
+        scene = &engine->AddScene("Main");
+        finger = std::make_unique<UiDriver>(*engine);
+        store = &disk.Use();
+        // Catalogue order: 1 common, 2 legendary, 3 epic, 4 common, 5 rare (not owned), 6 a skin.
+        QVAllItemsData items;
+        for (auto [id, rarity] : {std::pair{1, Rarity::common},
+                                  {2, Rarity::legendary},
+                                  {3, Rarity::epic},
+                                  {4, Rarity::common},
+                                  {5, Rarity::rare},
+                                  {6, Rarity::mythic}}) {
+            QVItemData& item = items.Items.emplace_back();
+            item.Id = id;
+            item.Rarity = rarity;
+            item.ItemType = id == 6 ? QVConstants::ItemType::bar_skin : QVConstants::ItemType::booster;
+        }
+        store->SetItems(std::move(items));
+        QVProfile profile;
+        profile.BoosterSlotCount = 3;
+        profile.SelectedBoosters = {4, -1, -1};
+        profile.CanShowBoosterSelect = true;
+        profile.Inventory = {{1, 2}, {2, 1}, {3, 12}, {4, 3}, {5, 0}, {6, 1}};
+        store->SetProfile(std::move(profile));
+    }
+    ~PreMatchBoosterPopupTest() override {
+        finger.reset();
+        engine.reset();
+        QVServices::ResetAll();
+        Dispatcher::Clear();
+    }
+
+    QVPrematchBoosterPopup& Open() {
+        Node* node = engine->GetLayouts().Build(QVPrematchBoosterPopup::AssetKey, *scene);
+        auto& picker = *node->Get<QVPrematchBoosterPopup>();
+        picker.Send = [this](int slot, int id) { sent.emplace_back(slot, id); };
+        picker.Init({"icons/booster_aim", "icons/booster_cannon", "icons/booster_mud", "icons/booster_smoke",
+                     "icons/booster_shield", "skins/bar_1"},
+                    {});
+        finger->Seconds(0.4f);
+        return picker;
+    }
+    std::vector<int> Strip(const QVPrematchBoosterPopup& picker) const {
+        std::vector<int> ids;
+        for (const auto& item : picker.BoosterSelectionItems) ids.push_back(item->ItemId);
+        return ids;
+    }
+
+    fixture::StoreOnDisk disk;
+    std::unique_ptr<Engine> engine;
+    Node* scene = nullptr;
+    std::unique_ptr<UiDriver> finger;
+    UserDataManager* store = nullptr;
+    Sent sent;
+};
+
+TEST_F(PreMatchBoosterPopupTest, TheStripOffersOwnedBoostersByRarityAndTheSlotsShowTheProfile) {
+    QVPrematchBoosterPopup& picker = Open();
+    EXPECT_FALSE(store->Profile()->CanShowBoosterSelect);
+    // Slotted ones are offered too; none owned and skins are not.
+    EXPECT_EQ(Strip(picker), (std::vector<int>{1, 4, 3, 2}));
+    ASSERT_EQ(picker.BoosterSlots.size(), 3u);
+    EXPECT_EQ(picker.BoosterSlots[0]->BoosterId(), 4);
+    EXPECT_EQ(picker.BoosterSlots[0]->Count->GetText(), "3");
+    EXPECT_EQ(picker.BoosterSlots[1]->BoosterId(), -1);
+    EXPECT_FALSE(picker.SlotsContent->Children()[3]->IsActiveSelf()) << "the fourth slot is not the player's";
+}
+
+TEST_F(PreMatchBoosterPopupTest, ABoosterGoesToTheChosenSlotAndTheSlotsRedrawOnlyFromTheAnswer) {
+    QVPrematchBoosterPopup& picker = Open();
+    Node& epic = *picker.BoosterSelectionItemsContent->Find("Booster3");
+    picker.OnBoosterItemClicked(*epic.Get<PrematchBoosterItem>());
+    EXPECT_TRUE(sent.empty()) << "no slot chosen yet";
+
+    finger->Tap("PreMatchBoosterPopup/Panel/Slots/Slot2");
+    EXPECT_EQ(picker.SelectedSlot(), 2);
+    EXPECT_TRUE(picker.BoosterSlots[2]->Selected->IsActiveSelf());
+    finger->Seconds(0.3f);
+    picker.OnBoosterItemClicked(*epic.Get<PrematchBoosterItem>());
+    EXPECT_THAT(sent, ElementsAre(Pair(2, 3)));
+    EXPECT_EQ(picker.SelectedSlot(), -1);
+    EXPECT_FALSE(picker.BoosterSlots[2]->Selected->IsActiveSelf());
+    EXPECT_EQ(picker.BoosterSlots[2]->BoosterId(), -1) << "nothing changes before the answer";
+
+    store->Profile()->SelectedBoosters = {4, -1, 3};
+    NotificationCenter::Post(nullptr, QVConstants::NotifType::SelectedBoosterChanged);
+    finger->Frames();
+    EXPECT_EQ(picker.BoosterSlots[2]->BoosterId(), 3);
+    EXPECT_EQ(picker.BoosterSlots[2]->Count->GetText(), "9+");
+}
+
+TEST_F(PreMatchBoosterPopupTest, AQuickDragScrollsAndSwallowsItsTapWhileALateOneIsStillATap) {
+    ManualClock clock;
+    QVPrematchBoosterPopup& picker = Open();
+    auto& item = *picker.BoosterSelectionItemsContent->Find("Booster1")->Get<PrematchBoosterItem>();
+    picker.SlotSelected(0);
+    const float start = picker.BoosterSelectionItemsContent->Position().x;
+    PointerEvent drag;
+    drag.position = drag.pressPosition = {100, 100};
+
+    picker.OnBoosterItemPointerDown(item);
+    clock.Advance(50ms);
+    picker.OnBoosterItemDragBegin(drag, item);
+    EXPECT_TRUE(picker.BoostersScrollView->IsDragging());
+    drag.position = {-300, 100};
+    drag.delta = {-400, 0};
+    picker.OnBoosterItemDrag(drag, item);
+    picker.OnBoosterItemDragEnd(drag, item);
+    picker.OnBoosterItemClicked(item);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_NE(picker.BoosterSelectionItemsContent->Position().x, start);
+
+    picker.OnBoosterItemPointerDown(item);
+    clock.Advance(300ms);
+    picker.OnBoosterItemDragBegin(drag, item);
+    EXPECT_FALSE(picker.BoostersScrollView->IsDragging());
+    picker.OnBoosterItemClicked(item);
+    EXPECT_THAT(sent, ElementsAre(Pair(0, 1)));
+}
+
+TEST_F(PreMatchBoosterPopupTest, AutoFillPutsTheRarestUnslottedBoostersInTheEmptySlots) {
+    struct Case {
+        std::vector<int> selected;
+        Sent expected;
+    };
+    const Case cases[] = {
+        {{4, -1, -1}, {{1, 2}, {2, 3}}},
+        {{-1, 2, -1}, {{0, 3}, {2, 1}}},
+        {{4, 2, 3}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.selected));
+        sent.clear();
+        store->Profile()->SelectedBoosters = c.selected;
+        QVPrematchBoosterPopup& picker = Open();
+        finger->Tap("PreMatchBoosterPopup/Panel/AutoFill");
+        EXPECT_EQ(sent, c.expected);
+        picker.GetNode().Destroy();
+        finger->Frames();
+    }
+}
+
+TEST_F(PreMatchBoosterPopupTest, APressOutsideThePanelClosesItEvenWhileItGrows) {
+    Node* node = engine->GetLayouts().Build(QVPrematchBoosterPopup::AssetKey, *scene);
+    node->Get<QVPrematchBoosterPopup>()->Init({}, {});
+    finger->Frames(3);
+    finger->Tap("PreMatchBoosterPopup/Panel");
+    finger->Seconds(0.5f);
+    ASSERT_TRUE(finger->Exists("PreMatchBoosterPopup")) << "a press inside keeps it";
+    finger->TapAt({540, 1800});
+    finger->Seconds(0.3f);
+    EXPECT_FALSE(finger->Exists("PreMatchBoosterPopup"));
+}
+
+}  // namespace
+}  // namespace qv
