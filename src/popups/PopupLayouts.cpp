@@ -2,17 +2,23 @@
 
 #include "engine/scene/Layouts.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
+#include "popups/BarSelectPopup/BarSelectPopup.h"
+#include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
 #include "popups/FindMatchPopup/FindMatchPopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "popups/GameEndPopup/GameEndPopup.h"
+#include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "popups/LevelUpPopup/QVLevelUpPopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
 #include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
+#include "popups/QVRewardsPopup/QVRewardsPopup.h"
 #include "popups/RatePopup/RatePopup.h"
 #include "popups/RetreatPopup/QVRetreatPopup.h"
 #include "popups/SearchOpponentPanel/SearchOpponentPanel.h"
+#include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
 
 namespace qv {
 
@@ -29,6 +35,12 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(FindMatchPopup::AssetKey, BuildFindMatchPopup);
     layouts.Register(QVPrematchBoosterPopup::AssetKey, BuildPreMatchBoosterPopup);
     layouts.Register(SearchOpponentPanel::AssetKey, BuildSearchOpponentPanel);
+    layouts.Register(QVRewardsPopup::AssetKey, BuildRewardsPopup);
+    layouts.Register(ItemDetailsPopup::AssetKey, BuildItemDetailsPopup);
+    layouts.Register(ArenaDetailsPopup::AssetKey, BuildArenaDetailsPopup);
+    layouts.Register(SkillUpgradePopup::AssetKey, BuildSkillUpgradePopup);
+    layouts.Register(BoosterSelectPopup::AssetKey, BuildBoosterSelectPopup);
+    layouts.Register(BarSelectPopup::AssetKey, BuildBarSelectPopup);
 }
 
 }  // namespace qv

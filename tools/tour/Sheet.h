@@ -5,6 +5,10 @@
 
 #include "kit/Kit.h"
 
+namespace qv {
+class UserDataManager;
+}
+
 namespace qv::tour {
 
 /// Places `piece` with its upper left corner at (x, y) of the screen, counted from the top as the look's
@@ -46,5 +50,23 @@ void BuildPreMatchScene(Node& screen);
 void BuildSearchOpponentScene(Node& screen);
 /// Booster icons by item id - 1, as the menu hands them to its screens.
 std::vector<std::string> TourBoosterSprites();
+
+/// The player store over a scratch preference file, with a small catalogue and a profile to show.
+qv::UserDataManager& SampleStore();
+/// The reward presentation: the box as it opens, a big card, and the summary.
+void BuildRewardsBoxScene(Node& screen);
+void BuildRewardsCardScene(Node& screen);
+void BuildRewardsSummaryScene(Node& screen);
+/// The item details of a booster, and of a skin for sale.
+void BuildItemDetailsBoosterScene(Node& screen);
+void BuildItemDetailsSkinScene(Node& screen);
+/// A locked arena's details.
+void BuildArenaDetailsScene(Node& screen);
+/// The skills with one to upgrade, one too dear and one at the top.
+void BuildSkillUpgradeScene(Node& screen);
+/// The booster collection: owned, for sale and locked.
+void BuildBoosterSelectScene(Node& screen);
+/// The bar-skin collection: in use, owned, for sale and locked.
+void BuildBarSelectScene(Node& screen);
 
 }  // namespace qv::tour

@@ -46,7 +46,7 @@ qv::Json& Figures() {
 
 /// Builds one sheet on a fresh stage, lets it settle, photographs and measures it. False when it cannot be shot or
 /// shows something wrong: text that leaves its box, a missing glyph or sprite, raw markup, "missing" or "{0}".
-bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Node&)) {
+bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Node&), int frames = 90) {
     std::string error;
     auto stage = OffscreenStage::Open(ScreenSize(), &error);
     if (!stage) {
@@ -55,7 +55,7 @@ bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Nod
     }
     RegisterPopupLayouts(stage->GetEngine().GetLayouts());
     build(stage->Scene());
-    stage->Frames(90);
+    stage->Frames(frames);
     const bool written = stage->Shoot(out / file);
     if (written) Log::Info("Wrote {}", (out / file).string());
     const std::vector<std::string> faults = UiDriver(stage->GetEngine()).ScreenFaults();
@@ -111,6 +111,15 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "FindMatchPopup.png", tour::BuildFindMatchFound) && ok;
     ok = Shoot(out, "PreMatchBoosterPopup.png", tour::BuildPreMatchScene) && ok;
     ok = Shoot(out, "SearchOpponentPanel.png", tour::BuildSearchOpponentScene) && ok;
+    ok = Shoot(out, "RewardsPopup-box.png", tour::BuildRewardsBoxScene, 100) && ok;
+    ok = Shoot(out, "RewardsPopup-card.png", tour::BuildRewardsCardScene, 150) && ok;
+    ok = Shoot(out, "RewardsPopup-summary.png", tour::BuildRewardsSummaryScene, 1080) && ok;
+    ok = Shoot(out, "ItemDetailsPopup-booster.png", tour::BuildItemDetailsBoosterScene) && ok;
+    ok = Shoot(out, "ItemDetailsPopup-skin.png", tour::BuildItemDetailsSkinScene) && ok;
+    ok = Shoot(out, "ArenaDetailsPopup.png", tour::BuildArenaDetailsScene) && ok;
+    ok = Shoot(out, "SkillUpgradePopup.png", tour::BuildSkillUpgradeScene) && ok;
+    ok = Shoot(out, "BoosterSelectPopup.png", tour::BuildBoosterSelectScene) && ok;
+    ok = Shoot(out, "BarSelectPopup.png", tour::BuildBarSelectScene) && ok;
     std::ofstream(out / "tour.json") << Figures().dump(2) << '\n';
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);

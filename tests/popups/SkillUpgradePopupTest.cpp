@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "engine/core/EnumNames.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "menu/widgets/QVPowerBadge.h"
+#include "model/QVAlertData.h"
+#include "model/SkillLevelsData.h"
+#include "popups/SkillUpgradePopup/QVSkillBar.h"
+#include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
+#include "tests/popups/PopupFixture.h"
+
+namespace qv::testing {
+namespace {
+
+using QVConstants::NotifType;
+using QVConstants::SkillType;
+using ::testing::ElementsAre;
+
+QVSkillLevel Row(SkillType type, int level, int cost, int sp, int value) {
+    QVSkillLevel row;
+    row.SkillType = type;
+    row.Level = level;
+    row.UpgradeCost = cost;
+    row.SPForNext = sp;
+    row.Value = value;
+    return row;
+}
+
+struct SkillUpgradePopupTest : PopupFixture {
+    SkillUpgradePopupTest() {
+        QVParams params;
+        params.SPRefreshCost = 50;
+        Store().Params = params;
+        SkillLevelsData table;
+        table.Levels = {Row(SkillType::length, 0, 100, 2, 10), Row(SkillType::speed, 4, 900, 6, 40),
+                        Row(SkillType::power, 0, 100, 2, 10), Row(SkillType::curve, 10, 0, 0, 90)};
+        Store().SetSkillLevels(table);
+        QVProfile& p = Profile();
+        p.SkillLevels.clear();
+        for (auto [type, level] : {std::pair{SkillType::length, 0},
+                                   {SkillType::speed, 4},
+                                   {SkillType::power, 0},
+                                   {SkillType::curve, 10},
+                                   {SkillType::time, 2}}) {
+            UserSkillLevel skill;
+            skill.SkillType = type;
+            skill.Level = level;
+            p.SkillLevels.push_back(skill);
+        }
+        p.SkillPoints = 6;
+        p.Coin = 500;
+        p.Gem = 50;
+        p.Power = 399;
+        p.PowerFromBarSkin = 1.7f;
+        p.SelectedBar = 30;
+        Store().Items()->Items[4].SkillEffects = {QVSkillEffectData("speed", 50)};
+    }
+    SkillUpgradePopup& Open() {
+        auto& popup = Build<SkillUpgradePopup>(SkillUpgradePopup::AssetKey);
+        popup.Init({[this](SkillType type) { sent.push_back("upgrade " + std::string(EnumName(type))); },
+                    [this] { sent.push_back("reset"); }});
+        popup.Show();
+        finger->Seconds(0.8f);
+        return popup;
+    }
+    std::vector<std::string> sent;
+};
+
+TEST_F(SkillUpgradePopupTest, ResetNeedsALevelAboveZeroAndTheGemsThenAsksFirst) {
+    listener->Hear(NotifType::ShowAlertPopup);
+    struct Case {
+        const char* name;
+        bool anyLevel;
+        int gems;
+        bool active;
+    };
+    const Case cases[] = {
+        {"all at zero", false, 999, false}, {"one gem short", true, 49, false}, {"gems exactly", true, 50, true}};
+    const std::vector<UserSkillLevel> levels = Profile().SkillLevels;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listener->heard.clear();
+        Profile().SkillLevels = levels;
+        if (!c.anyLevel)
+            for (UserSkillLevel& s : Profile().SkillLevels) s.Level = 0;
+        Profile().Gem = c.gems;
+        SkillUpgradePopup& popup = Open();
+        EXPECT_EQ(popup.CanReset(), c.active);
+        EXPECT_FLOAT_EQ(popup.ResetBtnText->GetNode().Opacity(), c.active ? 1 : 0.5f);
+        finger->Tap("SkillUpgradePopup/Dialog/Reset");
+        finger->Frames(2);
+        ASSERT_EQ(listener->heard.size(), c.active ? 1u : 0u);
+        if (c.active) {
+            const auto& alert = std::any_cast<const QVAlertData&>(listener->heard[0].Data);
+            EXPECT_EQ(alert.ActionType, QVConstants::AlertActionType::yesno);
+            EXPECT_TRUE(sent.empty());
+            alert.Action1();
+            EXPECT_THAT(sent, ElementsAre("reset"));
+        }
+        popup.GetNode().Destroy();
+        finger->Frames();
+    }
+}
+
+TEST_F(SkillUpgradePopupTest, RowsOfferTheUpgradeOnlyWhenPointsAndCoinsSufficeAndShowTheSkinsShare) {
+    SkillUpgradePopup& popup = Open();
+    // 399 and the skin's 1.7 make 400, the top tier.
+    EXPECT_EQ(popup.PowerBadge->Power(), 400);
+    EXPECT_EQ(popup.PowerBadge->Icon->Get<Picture>()->GetSprite()->name, "icons/power_4");
+    const QVSkillBar& length = *popup.SkillBars[0];
+    const QVSkillBar& speed = *popup.SkillBars[1];
+    const QVSkillBar& curve = *popup.SkillBars[3];
+    const QVSkillBar& time = *popup.SkillBars[4];
+    EXPECT_TRUE(length.CanUpgrade());
+    // Points enough, coins short.
+    EXPECT_FALSE(speed.CanUpgrade());
+    EXPECT_EQ(speed.CompletedSP->GetColor(), QVConstants::ToColor("#44EE7C"));
+    EXPECT_EQ(speed.Cost->GetColor(), QVConstants::ToColor("#D4575D"));
+    // Level 4 with half again from the skin: a = 2 on a scale of 12.
+    const float w = speed.SkillLevelContainer->Size().x;
+    EXPECT_FLOAT_EQ(speed.SkillLevelBar->Size().x, w * 4 / 12);
+    EXPECT_FLOAT_EQ(speed.SkinEffectBar->Size().x, w * 6 / 12);
+    EXPECT_FALSE(curve.UpgradePanel->IsActiveSelf());
+    EXPECT_EQ(curve.LevelMaxText->GetText(), Text("skill_level_3_max"));
+    // No table row for time: the row stands without costs.
+    EXPECT_FALSE(time.CanUpgrade());
+    EXPECT_EQ(time.LevelTxt->GetText(), "2");
+
+    finger->Tap("SkillUpgradePopup/Dialog/Skill0/Upgrade/UpgradeBtn");
+    EXPECT_THAT(sent, ElementsAre("upgrade length"));
+}
+
+TEST_F(SkillUpgradePopupTest, AnAnswerRedrawsWithCountingNumbers) {
+    SkillUpgradePopup& popup = Open();
+    EXPECT_EQ(finger->TextOf("SkillUpgradePopup/Header/Coin"), "500");
+    Profile().Coin = 400;
+    Profile().SkillLevels[0].Level = 1;
+    Profile().SkillPoints = 4;
+    NotificationCenter::Post(nullptr, NotifType::SkillUpgraded);
+    finger->Seconds(4);
+    EXPECT_EQ(finger->TextOf("SkillUpgradePopup/Header/Coin"), "400");
+    EXPECT_EQ(finger->TextOf("SkillUpgradePopup/Header/Sp"), "4");
+    EXPECT_EQ(popup.SkillBars[0]->LevelTxt->GetText(), "1");
+}
+
+TEST_F(SkillUpgradePopupTest, TheGemCountClosesThePopupBeforeTheShopOpens) {
+    listener->Hear(NotifType::NavigateToMenu);
+    Open();
+    finger->Tap("SkillUpgradePopup/Header/Gem");
+    finger->Seconds(1);
+    EXPECT_FALSE(finger->Exists("SkillUpgradePopup"));
+    ASSERT_EQ(listener->heard.size(), 1u);
+    EXPECT_THAT(std::any_cast<std::vector<int>>(listener->heard[0].Data),
+                ElementsAre(static_cast<int>(QVConstants::NavigationType::shop_gem_section)));
+}
+
+}  // namespace
+}  // namespace qv::testing
