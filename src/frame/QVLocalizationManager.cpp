@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/text/TextLayout.h"
 #include "frame/LocalizationData.h"
 
 namespace qv {
@@ -36,6 +37,7 @@ std::optional<std::pair<std::size_t, std::size_t>> PlaceholderAt(std::string_vie
 
 void QVLocalizationManager::WakeUp(std::string_view systemLanguage) {
     turkish = IsTurkish(systemLanguage);
+    SetDottedCapitalI(turkish);
     const auto name = turkish ? "lng_tr" : "lng_en";
     const auto document = Resources::LoadText(name);
     if (!document) {

@@ -228,5 +228,19 @@ TEST_F(TextLayoutTest, LayoutDoesNotDependOnTheRasterScaleAndUpperCases) {
     EXPECT_EQ(LayoutText("arena ğüş", upper, {0, 0}).size, LayoutText("ARENA ĞÜŞ", style, {0, 0}).size);
 }
 
+TEST_F(TextLayoutTest, UpperCasesTheLetterIByTheLanguagesRule) {
+    TextStyle upper = Style(44);
+    upper.upperCase = true;
+    const auto glyphs = [&](std::string_view text, const TextStyle& s) { return LayoutText(text, s, {0, 0}).quads; };
+    const TextStyle plain = Style(44);
+    // The dotted capital stands taller than the plain one, so the two layouts differ in their quads.
+    EXPECT_EQ(glyphs("dikkat", upper).size(), glyphs("DIKKAT", plain).size());
+    EXPECT_EQ(glyphs("dikkat", upper)[1].rect.height, glyphs("DIKKAT", plain)[1].rect.height);
+    SetDottedCapitalI(true);
+    EXPECT_EQ(glyphs("dikkat", upper)[1].rect.height, glyphs("DİKKAT", plain)[1].rect.height);
+    EXPECT_NE(glyphs("dikkat", upper)[1].rect.height, glyphs("DIKKAT", plain)[1].rect.height);
+    SetDottedCapitalI(false);
+}
+
 }  // namespace
 }  // namespace qv

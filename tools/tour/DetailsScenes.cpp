@@ -12,7 +12,7 @@ namespace {
 
 void OpenItem(Node& s, int itemId) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     SampleStore();
     Node* node = GetLayouts().Build(ItemDetailsPopup::AssetKey, s);
     auto* popup = node ? node->Get<ItemDetailsPopup>() : nullptr;
@@ -33,7 +33,7 @@ void BuildItemDetailsSkinScene(Node& s) {
 
 void BuildArenaDetailsScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     SampleStore();
     Node* node = GetLayouts().Build(ArenaDetailsPopup::AssetKey, s);
     auto* popup = node ? node->Get<ArenaDetailsPopup>() : nullptr;
@@ -44,7 +44,7 @@ void BuildArenaDetailsScene(Node& s) {
 
 void BuildSkillUpgradeScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     SampleStore();
     Node* node = GetLayouts().Build(SkillUpgradePopup::AssetKey, s);
     auto* popup = node ? node->Get<SkillUpgradePopup>() : nullptr;
@@ -55,7 +55,7 @@ void BuildSkillUpgradeScene(Node& s) {
 
 void BuildBoosterSelectScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     SampleStore();
     Node* node = GetLayouts().Build(BoosterSelectPopup::AssetKey, s);
     auto* popup = node ? node->Get<BoosterSelectPopup>() : nullptr;
@@ -66,7 +66,7 @@ void BuildBoosterSelectScene(Node& s) {
 
 void BuildBarSelectScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     SampleStore();
     Node* node = GetLayouts().Build(BarSelectPopup::AssetKey, s);
     auto* popup = node ? node->Get<BarSelectPopup>() : nullptr;

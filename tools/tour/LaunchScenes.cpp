@@ -30,6 +30,7 @@ LaunchSceneController* OpenLaunchScene(Node& s) {
     static OfflineDevice offline;
     NetDevice net = NetDevice::Of(*offline.device, "1.0.0");
     net.port = 1;
+    net.systemLanguage = Language();
     NetDevice::Use(net);
     UserDataManager::Instance()->Use(StoreDevice::Of(*offline.device, "1.0.0"));
     QVLocalizationManager::Instance()->WakeUp(Language());

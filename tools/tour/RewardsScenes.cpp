@@ -12,7 +12,7 @@ using QVConstants::RewardType;
 /// Opens the reward presentation over the menu and taps it on at the given moments.
 void OpenRewards(Node& s, int boxId, std::vector<Reward> rewards, std::vector<float> taps) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     SampleStore();
     Node* node = GetLayouts().Build(QVRewardsPopup::AssetKey, s);
     auto* popup = node ? node->Get<QVRewardsPopup>() : nullptr;

@@ -12,8 +12,11 @@ namespace {
 
 using Fonts::Face;
 
-/// Latin letters only; the rules of a language (Turkish i) are applied before the text gets here.
+bool dottedCapitalI = false;
+
+/// Latin letters, with the one rule that a language changes: the capital of "i".
 char32_t UpperCase(char32_t c) {
+    if (c == U'i' && dottedCapitalI) return 0x130;
     if (c >= U'a' && c <= U'z') return c - 32;
     if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;
     if (c == 0xFF) return 0x178;
@@ -252,6 +255,10 @@ private:
 };
 
 }  // namespace
+
+void SetDottedCapitalI(bool dotted) {
+    dottedCapitalI = dotted;
+}
 
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box) {
     TextLayout layout;

@@ -42,6 +42,10 @@ struct TextLayout {
 /// and broken UTF-8 as U+FFFD: neither fails.
 TextLayout LayoutText(std::string_view utf8, const TextStyle& style, Vec2 box);
 
+/// Whether upper-cased labels give "i" the dotted capital "İ", as Turkish writes it. Off until set; set it before the
+/// first label is laid out, since laid-out labels keep their letters.
+void SetDottedCapitalI(bool dotted);
+
 /// Whether the glyphs the layout points at were dropped since it was made (the fonts or their resolution changed), so
 /// that it must be made again.
 bool IsStale(const TextLayout& layout);

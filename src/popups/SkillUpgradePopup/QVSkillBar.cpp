@@ -131,8 +131,13 @@ QVSkillBar& BuildSkillBar(Node& parent) {
     rim.outlineColor = rim.shadowColor = kit::palette::RewardLight;
     level->SetStyle(rim);
     Ref<Text> desc =
-        kit::Label(row, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({476, 40}).At({-70, 2});
+        kit::Label(row, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({476, 60}).At({-70, -2});
     LeftAligned(desc);
+    // Some languages need two lines to say what a skill does.
+    TextStyle twoLines = desc->Style();
+    twoLines.wrap = true;
+    twoLines.lineSpacing = 1;
+    desc->SetStyle(twoLines);
     kit::Piece track = kit::Well(row, {430, 30}, true).Name("Track").At({-75, -54});
     Node& effectBar = track.GetNode().AddChild("SkinEffect");
     effectBar.SetSize({430, 30}).SetAnchors({0, 0.5f}).SetPivot({0, 0.5f});
