@@ -18,5 +18,7 @@ void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
 /// A menu page behind an open alert.
 void BuildAlertScene(Node& screen);
+/// The missions, bonus, announcement, league and friends popups over the menu.
+void BuildMissionsScene(Node& screen);
 
 }  // namespace qv::tour

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
+    ok = Shoot(out, "DailyMissionsPopup.png", tour::BuildMissionsScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;

@@ -1,0 +1,59 @@
+#include "engine/scene/Layouts.h"
+#include "frame/QVLocalizationManager.h"
+#include "model/UserDataManager.h"
+#include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
+#include "tools/tour/Sheet.h"
+
+namespace qv::tour {
+namespace {
+
+using QVConstants::MissionBaseType;
+using QVConstants::RewardType;
+
+MissionData Mission(int id, MissionBaseType base, int completed, int target, bool claimed, std::string title,
+                    std::string desc, Reward reward) {
+    MissionData m;
+    m.Id = id;
+    m.BaseType = base;
+    m.Completed = completed;
+    m.Target = target;
+    m.Claimed = claimed;
+    m.Title = std::move(title);
+    m.Description = std::move(desc);
+    m.Rarity = base == MissionBaseType::rare ? QVConstants::Rarity::rare : QVConstants::Rarity::none;
+    m.Rewards = {reward};
+    return m;
+}
+
+}  // namespace
+
+void BuildMissionsScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    UserDataManager& store = *UserDataManager::Instance();
+    store.SetProfile(QVProfile{});
+    store.Params = QVParams{};
+    store.Params->MissionRefreshCost = 10;
+    Missions& missions = store.Profile()->Missions;
+    missions.ExpiresAt = QVConstants::GetEpochTimeSec() + 7 * 3600 + 42 * 60 + 30;
+    missions.Data = {
+        Mission(2, MissionBaseType::standart, 2, 5, false, "Daily Goal", "Complete 5 missions",
+                Reward(RewardType::box, 3, 1)),
+        Mission(1, MissionBaseType::standart, 10, 10, false, "Sharpshooter", "Score 10 goals",
+                Reward(RewardType::coin, 0, 300)),
+        Mission(5, MissionBaseType::standart, 2, 3, false, "On a Roll", "Win 3 matches", Reward(RewardType::sp, 0, 5)),
+        Mission(6, MissionBaseType::standart, 4, 4, true, "Well Equipped", "Use 4 boosters",
+                Reward(RewardType::coin, 0, 150)),
+        Mission(7, MissionBaseType::rare, 3, 8, false, "Cold Front", "Freeze the ball 8 times",
+                Reward(RewardType::gem, 0, 25)),
+        Mission(8, MissionBaseType::rare, 0, 3, false, "Heavy Hitter", "Score with the cannon",
+                Reward(RewardType::box, 2, 1)),
+    };
+    Node* node = GetLayouts().Build(DailyMissionsPopup::AssetKey, s);
+    auto* popup = node ? node->Get<DailyMissionsPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init({}, {});
+    popup->Show();
+}
+
+}  // namespace qv::tour
