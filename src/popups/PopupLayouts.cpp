@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layouts.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 
 namespace qv {
@@ -10,6 +11,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(AlertPopup::AssetKey, BuildAlertPopup);
     // Missions, bonus, announcements, leagues and friends
     layouts.Register(DailyMissionsPopup::AssetKey, BuildDailyMissionsPopup);
+    layouts.Register(DailyBonusPopup::AssetKey, BuildDailyBonusPopup);
 }
 
 }  // namespace qv

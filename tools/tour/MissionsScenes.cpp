@@ -1,6 +1,15 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
 #include "engine/scene/Layouts.h"
 #include "frame/QVLocalizationManager.h"
 #include "model/UserDataManager.h"
+#include "platform/CredentialCipher.h"
+#include "platform/KeyStorage.h"
+#include "platform/Preferences.h"
+#include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 #include "tools/tour/Sheet.h"
 
@@ -25,12 +34,33 @@ MissionData Mission(int id, MissionBaseType base, int completed, int target, boo
     return m;
 }
 
+/// A player store on scratch files, since it writes what it is handed.
+UserDataManager& ScratchStore() {
+    static const std::filesystem::path dir = [] {
+        auto path = std::filesystem::temp_directory_path() / ("quorvex-tour-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    static auto preferences = std::make_unique<Preferences>(dir / "preferences.db");
+    static auto cipher = std::make_unique<CredentialCipher>(KeyStorage::LoadOrCreate(dir / "key"));
+    UserDataManager& store = *UserDataManager::Instance();
+    store.Use({preferences.get(), cipher.get(), nullptr, nullptr, "", "1.0.0", "TR"});
+    return store;
+}
+
+DailyBonusReward Day(int day, Reward reward) {
+    DailyBonusReward entry;
+    entry.Day = day;
+    entry.Reward = reward;
+    return entry;
+}
+
 }  // namespace
 
 void BuildMissionsScene(Node& s) {
     Backdrop(s);
     QVLocalizationManager::Instance()->WakeUp("en");
-    UserDataManager& store = *UserDataManager::Instance();
+    UserDataManager& store = ScratchStore();
     store.SetProfile(QVProfile{});
     store.Params = QVParams{};
     store.Params->MissionRefreshCost = 10;
@@ -51,6 +81,31 @@ void BuildMissionsScene(Node& s) {
     };
     Node* node = GetLayouts().Build(DailyMissionsPopup::AssetKey, s);
     auto* popup = node ? node->Get<DailyMissionsPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init({}, {});
+    popup->Show();
+}
+
+void BuildDailyBonusScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    UserDataManager& store = ScratchStore();
+    store.SetProfile(QVProfile{});
+    store.Profile()->DBData.Streak = 2;
+    DailyBonusRewards table;
+    table.DBRewards = {Day(1, Reward(RewardType::coin, 0, 100)), Day(2, Reward(RewardType::gem, 0, 5)),
+                       Day(3, Reward(RewardType::box, 4, 1)),    Day(4, Reward(RewardType::coin, 0, 300)),
+                       Day(5, Reward(RewardType::gem, 0, 15)),   Day(6, Reward(RewardType::sp, 0, 4)),
+                       Day(7, Reward(RewardType::box, 6, 1))};
+    store.SetDBRewards(table);
+    BoxPosibilities boxes;
+    BoxPosibility box;
+    box.Id = 4;
+    box.Title = "box";
+    boxes.Boxes = {box};
+    store.SetBoxPosibilities(boxes);
+    Node* node = GetLayouts().Build(DailyBonusPopup::AssetKey, s);
+    auto* popup = node ? node->Get<DailyBonusPopup>() : nullptr;
     if (!popup) return;
     popup->Init({}, {});
     popup->Show();

@@ -20,5 +20,6 @@ void BuildArtSheet(Node& screen);
 void BuildAlertScene(Node& screen);
 /// The missions, bonus, announcement, league and friends popups over the menu.
 void BuildMissionsScene(Node& screen);
+void BuildDailyBonusScene(Node& screen);
 
 }  // namespace qv::tour

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
     ok = Shoot(out, "DailyMissionsPopup.png", tour::BuildMissionsScene) && ok;
+    ok = Shoot(out, "DailyBonusPopup.png", tour::BuildDailyBonusScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;
