@@ -4,6 +4,8 @@
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
+#include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
+#include "popups/NotifCenterPopup/NotifCenterPopup.h"
 
 namespace qv {
 
@@ -12,6 +14,8 @@ void RegisterPopupLayouts(Layouts& layouts) {
     // Missions, bonus, announcements, leagues and friends
     layouts.Register(DailyMissionsPopup::AssetKey, BuildDailyMissionsPopup);
     layouts.Register(DailyBonusPopup::AssetKey, BuildDailyBonusPopup);
+    layouts.Register(NotifCenterPopup::AssetKey, BuildNotifCenterPopup);
+    layouts.Register(NotifCenterDetailedNotifPopup::AssetKey, BuildNotifCenterDetailedNotifPopup);
 }
 
 }  // namespace qv

@@ -11,6 +11,8 @@
 #include "platform/Preferences.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
+#include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
+#include "popups/NotifCenterPopup/NotifCenterPopup.h"
 #include "tools/tour/Sheet.h"
 
 namespace qv::tour {
@@ -53,6 +55,34 @@ DailyBonusReward Day(int day, Reward reward) {
     entry.Day = day;
     entry.Reward = reward;
     return entry;
+}
+
+AnnouncementData Announcement(int id, QVConstants::AnnType type, bool acted, std::string title, std::string desc,
+                              std::vector<Reward> rewards = {}) {
+    AnnouncementData a;
+    a.Id = id;
+    a.Type = type;
+    a.Acted = acted;
+    a.Title = std::move(title);
+    a.Desc = std::move(desc);
+    a.FullDesc =
+        "Season two brings the Ice Rink: a slippery floor, faster balls and a brand new league ladder.\n\n"
+        "Climb before the season ends to keep your boxes, and look out for the double-coin weekends.";
+    a.LocalizationData = {"Ice Rink"};
+    a.Rewards = std::move(rewards);
+    return a;
+}
+
+void FillAnnouncements(UserDataManager& store) {
+    store.SetProfile(QVProfile{});
+    using QVConstants::AnnType;
+    store.Profile()->Announcements = {
+        Announcement(1, AnnType::reward, false, "A gift for you", "Thanks for playing! Here is something shiny.",
+                     {Reward(RewardType::gem, 0, 50), Reward(RewardType::coin, 0, 1000)}),
+        Announcement(2, AnnType::detailed_info, false, "Season two", "The {0} opens this Friday."),
+        Announcement(3, AnnType::info, false, "Maintenance", "The servers rest tonight from 02:00 to 03:00."),
+        Announcement(4, AnnType::info, true, "Welcome", "Good to have you in the stadium."),
+    };
 }
 
 }  // namespace
@@ -108,6 +138,28 @@ void BuildDailyBonusScene(Node& s) {
     auto* popup = node ? node->Get<DailyBonusPopup>() : nullptr;
     if (!popup) return;
     popup->Init({}, {});
+    popup->Show();
+}
+
+void BuildNotifCenterScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    FillAnnouncements(ScratchStore());
+    Node* node = GetLayouts().Build(NotifCenterPopup::AssetKey, s);
+    auto* popup = node ? node->Get<NotifCenterPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init({}, {});
+    popup->Show();
+}
+
+void BuildNotifDetailScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    FillAnnouncements(ScratchStore());
+    Node* node = GetLayouts().Build(NotifCenterDetailedNotifPopup::AssetKey, s);
+    auto* popup = node ? node->Get<NotifCenterDetailedNotifPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init(2);
     popup->Show();
 }
 

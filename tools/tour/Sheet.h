@@ -21,5 +21,7 @@ void BuildAlertScene(Node& screen);
 /// The missions, bonus, announcement, league and friends popups over the menu.
 void BuildMissionsScene(Node& screen);
 void BuildDailyBonusScene(Node& screen);
+void BuildNotifCenterScene(Node& screen);
+void BuildNotifDetailScene(Node& screen);
 
 }  // namespace qv::tour

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
     ok = Shoot(out, "DailyMissionsPopup.png", tour::BuildMissionsScene) && ok;
     ok = Shoot(out, "DailyBonusPopup.png", tour::BuildDailyBonusScene) && ok;
+    ok = Shoot(out, "NotifCenterPopup.png", tour::BuildNotifCenterScene) && ok;
+    ok = Shoot(out, "NotifCenterDetailedNotifPopup.png", tour::BuildNotifDetailScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;

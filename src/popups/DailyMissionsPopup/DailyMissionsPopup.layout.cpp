@@ -1,5 +1,6 @@
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
@@ -60,7 +61,9 @@ MissionItem& BuildMissionRow(Node& parent, float top) {
         .At({0, 54});
     auto price = kit::PriceButton(skip, kit::Violet, "icons/gem", "0").Size({210, 96}).At({0, -18});
     item.SkipPrice = price.OnClick(item, &MissionItem::SkipClicked);
-    kit::Piece(*item.RewardImg).OnClick(item, &MissionItem::RewardImgClicked);
+    // The reward opens the box's contents, so it takes the pointer.
+    item.RewardImg->Get<Picture>()->SetTakesPointer(true);
+    item.RewardImg->Add<Button>().OnClick(WhileAlive(item, [&item] { item.RewardImgClicked(); }));
     return item;
 }
 
