@@ -4,6 +4,7 @@
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
+#include "popups/LeaderboardPopup/LeaderboardPopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
 
@@ -16,6 +17,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(DailyBonusPopup::AssetKey, BuildDailyBonusPopup);
     layouts.Register(NotifCenterPopup::AssetKey, BuildNotifCenterPopup);
     layouts.Register(NotifCenterDetailedNotifPopup::AssetKey, BuildNotifCenterDetailedNotifPopup);
+    layouts.Register(LeaderboardPopup::AssetKey, BuildLeaderboardPopup);
 }
 
 }  // namespace qv

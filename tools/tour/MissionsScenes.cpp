@@ -11,6 +11,7 @@
 #include "platform/Preferences.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
+#include "popups/LeaderboardPopup/LeaderboardPopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
 #include "tools/tour/Sheet.h"
@@ -83,6 +84,65 @@ void FillAnnouncements(UserDataManager& store) {
         Announcement(3, AnnType::info, false, "Maintenance", "The servers rest tonight from 02:00 to 03:00."),
         Announcement(4, AnnType::info, true, "Welcome", "Good to have you in the stadium."),
     };
+}
+
+const char* const Names[] = {"Nova",    "Blitz",  "Kaan",  "Mira",  "Orbit",  "Zeynep", "Comet",
+                             "Deniz",   "Pulsar", "Ayla",  "Rex",   "Quasar", "Selin",  "Vega",
+                             "Bora",    "Lumen",  "Ece",   "Drift", "Atlas",  "Nebula", "Ivo",
+                             "Polaris", "Defne",  "Spark", "Mert",  "Halo",   "Ruzgar", "Flux"};
+
+std::vector<LeagueUser> Players(int n, int meAt) {
+    std::vector<LeagueUser> users;
+    for (int i = 1; i <= n; ++i) {
+        LeagueUser u;
+        u.UId = i == meAt ? "me" : "p" + std::to_string(i);
+        u.Nickname = i == meAt ? "You" : Names[(i - 1) % std::size(Names)];
+        u.Trophy = 6200 - i * 97;
+        u.DeltaCoin = 1480 - i * 43;
+        users.push_back(u);
+    }
+    return users;
+}
+
+/// A league group of 20 with its zones and prizes, the player ninth.
+void FillLeague(UserDataManager& store) {
+    store.SetProfile(QVProfile{});
+    store.Profile()->UId = "me";
+    LeaguesData leagues;
+    QVLeagueData gold;
+    gold.Id = 4;
+    gold.Title = "Gold League";
+    leagues.Leagues = {gold};
+    store.SetLeagues(leagues);
+    LeagueData data;
+    data.Top50 = Players(50, 31);
+    data.Friends = Players(6, 3);
+    UserLeagueData& league = data.UserLeague;
+    league.Status = QVConstants::LeaderboardStatus::active;
+    league.League = 4;
+    league.ResetTime = QVConstants::GetEpochTimeSec() + 2 * 86400 + 5 * 3600 + 12 * 60 + 30;
+    league.Promotion = 20;
+    league.Relegation = 15;
+    league.Data = Players(20, 9);
+    auto prize = [](int first, int last, int box) {
+        LeagueReward r;
+        r.Range = {first, last};
+        r.BoxId = box;
+        return r;
+    };
+    league.Rewards = {prize(1, 1, 7), prize(2, 2, 6), prize(3, 3, 5), prize(4, 10, 3)};
+    store.LeagueData = data;
+}
+
+void ShowLeaderboard(Node& s, int page) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    FillLeague(ScratchStore());
+    Node* node = GetLayouts().Build(LeaderboardPopup::AssetKey, s);
+    auto* popup = node ? node->Get<LeaderboardPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init({{}, {}, [] { return true; }});
+    popup->Show([popup, page] { popup->PageChanged(page); });
 }
 
 }  // namespace
@@ -161,6 +221,18 @@ void BuildNotifDetailScene(Node& s) {
     if (!popup) return;
     popup->Init(2);
     popup->Show();
+}
+
+void BuildLeaderboardTopScene(Node& s) {
+    ShowLeaderboard(s, LeaderboardPopup::Top50);
+}
+
+void BuildLeaderboardLeagueScene(Node& s) {
+    ShowLeaderboard(s, LeaderboardPopup::League);
+}
+
+void BuildLeaderboardFriendsScene(Node& s) {
+    ShowLeaderboard(s, LeaderboardPopup::Friends);
 }
 
 }  // namespace qv::tour

@@ -23,5 +23,8 @@ void BuildMissionsScene(Node& screen);
 void BuildDailyBonusScene(Node& screen);
 void BuildNotifCenterScene(Node& screen);
 void BuildNotifDetailScene(Node& screen);
+void BuildLeaderboardTopScene(Node& screen);
+void BuildLeaderboardLeagueScene(Node& screen);
+void BuildLeaderboardFriendsScene(Node& screen);
 
 }  // namespace qv::tour

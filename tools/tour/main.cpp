@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "DailyBonusPopup.png", tour::BuildDailyBonusScene) && ok;
     ok = Shoot(out, "NotifCenterPopup.png", tour::BuildNotifCenterScene) && ok;
     ok = Shoot(out, "NotifCenterDetailedNotifPopup.png", tour::BuildNotifDetailScene) && ok;
+    ok = Shoot(out, "LeaderboardPopup-top.png", tour::BuildLeaderboardTopScene) && ok;
+    ok = Shoot(out, "LeaderboardPopup-league.png", tour::BuildLeaderboardLeagueScene) && ok;
+    ok = Shoot(out, "LeaderboardPopup-friends.png", tour::BuildLeaderboardFriendsScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;
