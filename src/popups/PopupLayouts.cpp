@@ -5,6 +5,7 @@
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 #include "popups/LeaderboardPopup/LeaderboardPopup.h"
+#include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
 
@@ -18,6 +19,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(NotifCenterPopup::AssetKey, BuildNotifCenterPopup);
     layouts.Register(NotifCenterDetailedNotifPopup::AssetKey, BuildNotifCenterDetailedNotifPopup);
     layouts.Register(LeaderboardPopup::AssetKey, BuildLeaderboardPopup);
+    layouts.Register(LeagueRankUpdatePopup::AssetKey, BuildLeaderboardRankUpdatePopup);
 }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 #include "popups/LeaderboardPopup/LeaderboardPopup.h"
+#include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
 #include "tools/tour/Sheet.h"
@@ -233,6 +234,17 @@ void BuildLeaderboardLeagueScene(Node& s) {
 
 void BuildLeaderboardFriendsScene(Node& s) {
     ShowLeaderboard(s, LeaderboardPopup::Friends);
+}
+
+void BuildRankClimbScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    FillLeague(ScratchStore());
+    Node* node = GetLayouts().Build(LeagueRankUpdatePopup::AssetKey, s);
+    auto* popup = node ? node->Get<LeagueRankUpdatePopup>() : nullptr;
+    if (!popup) return;
+    popup->Init(120);
+    popup->Show();
 }
 
 }  // namespace qv::tour

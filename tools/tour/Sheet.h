@@ -26,5 +26,6 @@ void BuildNotifDetailScene(Node& screen);
 void BuildLeaderboardTopScene(Node& screen);
 void BuildLeaderboardLeagueScene(Node& screen);
 void BuildLeaderboardFriendsScene(Node& screen);
+void BuildRankClimbScene(Node& screen);
 
 }  // namespace qv::tour

@@ -34,6 +34,8 @@ public:
     bool IsMe() const { return isMe; }
     int BoxId() const { return boxId; }
     const LeagueUser& User() const { return user; }
+    /// Takes the player's new standing without drawing it, for a count to run up to.
+    void UpdateUser(LeagueUser value) { user = std::move(value); }
     /// Counts the score up to the row's own and the rank to `newRank` over `time`, then keeps `newRank`.
     void AnimateDeltaTrophyAndRank(int newRank, Seconds time);
     void Clicked();
