@@ -6,6 +6,7 @@
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 #include "popups/LeaderboardPopup/LeaderboardPopup.h"
 #include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
+#include "popups/LeagueListPopup/LeagueListPopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
 
@@ -20,6 +21,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(NotifCenterDetailedNotifPopup::AssetKey, BuildNotifCenterDetailedNotifPopup);
     layouts.Register(LeaderboardPopup::AssetKey, BuildLeaderboardPopup);
     layouts.Register(LeagueRankUpdatePopup::AssetKey, BuildLeaderboardRankUpdatePopup);
+    layouts.Register(LeagueListPopup::AssetKey, BuildLeagueListPopup);
 }
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 #include "popups/LeaderboardPopup/LeaderboardPopup.h"
 #include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
+#include "popups/LeagueListPopup/LeagueListPopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
 #include "tools/tour/Sheet.h"
@@ -244,6 +245,33 @@ void BuildRankClimbScene(Node& s) {
     auto* popup = node ? node->Get<LeagueRankUpdatePopup>() : nullptr;
     if (!popup) return;
     popup->Init(120);
+    popup->Show();
+}
+
+void BuildLeagueLadderScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    UserDataManager& store = ScratchStore();
+    store.SetProfile(QVProfile{});
+    store.Profile()->League = 4;
+    const char* titles[] = {"Rookie", "Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Legend"};
+    LeaguesData leagues;
+    for (int id = 1; id <= 8; ++id) {
+        QVLeagueData league;
+        league.Id = id;
+        league.Title = titles[id - 1];
+        LeagueReward prize;
+        prize.Range = {1, 1};
+        prize.BoxId = id;
+        league.Rewards = {prize};
+        leagues.Leagues.push_back(league);
+    }
+    store.SetLeagues(leagues);
+    store.SetLastLeagueId(4);
+    Node* node = GetLayouts().Build(LeagueListPopup::AssetKey, s);
+    auto* popup = node ? node->Get<LeagueListPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init(false);
     popup->Show();
 }
 

@@ -27,5 +27,6 @@ void BuildLeaderboardTopScene(Node& screen);
 void BuildLeaderboardLeagueScene(Node& screen);
 void BuildLeaderboardFriendsScene(Node& screen);
 void BuildRankClimbScene(Node& screen);
+void BuildLeagueLadderScene(Node& screen);
 
 }  // namespace qv::tour

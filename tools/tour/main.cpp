@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "LeaderboardPopup-league.png", tour::BuildLeaderboardLeagueScene) && ok;
     ok = Shoot(out, "LeaderboardPopup-friends.png", tour::BuildLeaderboardFriendsScene) && ok;
     ok = Shoot(out, "LeaderboardRankUpdatePopup.png", tour::BuildRankClimbScene) && ok;
+    ok = Shoot(out, "LeagueListPopup.png", tour::BuildLeagueLadderScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;
