@@ -4,6 +4,7 @@
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
+#include "popups/FriendsPopup/FriendsPopup.h"
 #include "popups/LeaderboardPopup/LeaderboardPopup.h"
 #include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
 #include "popups/LeagueListPopup/LeagueListPopup.h"
@@ -22,6 +23,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(LeaderboardPopup::AssetKey, BuildLeaderboardPopup);
     layouts.Register(LeagueRankUpdatePopup::AssetKey, BuildLeaderboardRankUpdatePopup);
     layouts.Register(LeagueListPopup::AssetKey, BuildLeagueListPopup);
+    layouts.Register(FriendsPopup::AssetKey, BuildFriendsPopup);
 }
 
 }  // namespace qv

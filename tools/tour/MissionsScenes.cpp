@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/scene/Layouts.h"
+#include "frame/NotifType.h"
+#include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "model/UserDataManager.h"
 #include "platform/CredentialCipher.h"
@@ -11,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
+#include "popups/FriendsPopup/FriendsPopup.h"
 #include "popups/LeaderboardPopup/LeaderboardPopup.h"
 #include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
 #include "popups/LeagueListPopup/LeagueListPopup.h"
@@ -273,6 +276,42 @@ void BuildLeagueLadderScene(Node& s) {
     if (!popup) return;
     popup->Init(false);
     popup->Show();
+}
+
+void ShowFriends(Node& s, std::vector<MiniProfile> friends) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    UserDataManager& store = ScratchStore();
+    store.SetProfile(QVProfile{});
+    Node* node = GetLayouts().Build(FriendsPopup::AssetKey, s);
+    auto* popup = node ? node->Get<FriendsPopup>() : nullptr;
+    if (!popup) return;
+    // The server answers at once.
+    popup->SetCommands({[friends] {
+                            UserDataManager::Instance()->Profile()->Friends = friends;
+                            NotificationCenter::Post(nullptr, QVConstants::NotifType::GotFriends);
+                        },
+                        {}});
+    popup->Show();
+}
+
+void BuildFriendsScene(Node& s) {
+    std::vector<MiniProfile> friends;
+    const QVConstants::ProfileStatus states[] = {QVConstants::ProfileStatus::online, QVConstants::ProfileStatus::ingame,
+                                                 QVConstants::ProfileStatus::offline};
+    for (int i = 0; i < 7; ++i) {
+        MiniProfile f;
+        f.UId = "f" + std::to_string(i);
+        f.Nickname = Names[i * 3 % std::size(Names)];
+        f.Trophy = 4800 - i * 310;
+        f.Status = states[i % 3];
+        friends.push_back(f);
+    }
+    ShowFriends(s, friends);
+}
+
+void BuildFriendsEmptyScene(Node& s) {
+    ShowFriends(s, {});
 }
 
 }  // namespace qv::tour

@@ -28,5 +28,7 @@ void BuildLeaderboardLeagueScene(Node& screen);
 void BuildLeaderboardFriendsScene(Node& screen);
 void BuildRankClimbScene(Node& screen);
 void BuildLeagueLadderScene(Node& screen);
+void BuildFriendsScene(Node& screen);
+void BuildFriendsEmptyScene(Node& screen);
 
 }  // namespace qv::tour

@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "LeaderboardPopup-friends.png", tour::BuildLeaderboardFriendsScene) && ok;
     ok = Shoot(out, "LeaderboardRankUpdatePopup.png", tour::BuildRankClimbScene) && ok;
     ok = Shoot(out, "LeagueListPopup.png", tour::BuildLeagueLadderScene) && ok;
+    ok = Shoot(out, "FriendsPopup.png", tour::BuildFriendsScene) && ok;
+    ok = Shoot(out, "FriendsPopup-empty.png", tour::BuildFriendsEmptyScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;
