@@ -1,6 +1,7 @@
 #include "popups/PopupLayouts.h"
 
 #include "engine/scene/Layouts.h"
+#include "popups/AccountSelectPopup/AccountSelectPopup.h"
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
@@ -10,6 +11,7 @@
 #include "popups/LeagueListPopup/LeagueListPopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
+#include "popups/SettingsPopup/SettingsPopup.h"
 
 namespace qv {
 
@@ -24,6 +26,8 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(LeagueRankUpdatePopup::AssetKey, BuildLeaderboardRankUpdatePopup);
     layouts.Register(LeagueListPopup::AssetKey, BuildLeagueListPopup);
     layouts.Register(FriendsPopup::AssetKey, BuildFriendsPopup);
+    layouts.Register(SettingsPopup::AssetKey, BuildSettingsPopup);
+    layouts.Register(AccountSelectPopup::AssetKey, BuildAccountSelectPopup);
 }
 
 }  // namespace qv

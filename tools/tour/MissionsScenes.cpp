@@ -11,6 +11,7 @@
 #include "platform/CredentialCipher.h"
 #include "platform/KeyStorage.h"
 #include "platform/Preferences.h"
+#include "popups/AccountSelectPopup/AccountSelectPopup.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 #include "popups/FriendsPopup/FriendsPopup.h"
@@ -19,6 +20,7 @@
 #include "popups/LeagueListPopup/LeagueListPopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
+#include "popups/SettingsPopup/SettingsPopup.h"
 #include "tools/tour/Sheet.h"
 
 namespace qv::tour {
@@ -312,6 +314,38 @@ void BuildFriendsScene(Node& s) {
 
 void BuildFriendsEmptyScene(Node& s) {
     ShowFriends(s, {});
+}
+
+void BuildSettingsScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    UserDataManager& store = ScratchStore();
+    store.SetProfile(QVProfile{});
+    QVSettings settings;
+    settings.Vibration = false;
+    store.SetSettings(settings);
+    Node* node = GetLayouts().Build(SettingsPopup::AssetKey, s);
+    auto* popup = node ? node->Get<SettingsPopup>() : nullptr;
+    if (!popup) return;
+    popup->Init({}, "1.0.0");
+    popup->Show();
+}
+
+void BuildAccountSelectScene(Node& s) {
+    Backdrop(s);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    Node* node = GetLayouts().Build(AccountSelectPopup::AssetKey, s);
+    auto* popup = node ? node->Get<AccountSelectPopup>() : nullptr;
+    if (!popup) return;
+    std::vector<SelectableAccountData> accounts(3);
+    const char* nicks[] = {"Nova", "NovaStriker", "Comet"};
+    for (int i = 0; i < 3; ++i) {
+        accounts[i].UId = "a" + std::to_string(i);
+        accounts[i].Nickname = nicks[i];
+        accounts[i].Trophy = 3400 - i * 1250;
+    }
+    popup->SetData(accounts);
+    popup->Show();
 }
 
 }  // namespace qv::tour

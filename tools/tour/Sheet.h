@@ -30,5 +30,7 @@ void BuildRankClimbScene(Node& screen);
 void BuildLeagueLadderScene(Node& screen);
 void BuildFriendsScene(Node& screen);
 void BuildFriendsEmptyScene(Node& screen);
+void BuildSettingsScene(Node& screen);
+void BuildAccountSelectScene(Node& screen);
 
 }  // namespace qv::tour

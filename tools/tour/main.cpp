@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "LeagueListPopup.png", tour::BuildLeagueLadderScene) && ok;
     ok = Shoot(out, "FriendsPopup.png", tour::BuildFriendsScene) && ok;
     ok = Shoot(out, "FriendsPopup-empty.png", tour::BuildFriendsEmptyScene) && ok;
+    ok = Shoot(out, "SettingsPopup.png", tour::BuildSettingsScene) && ok;
+    ok = Shoot(out, "AccountSelectPopup.png", tour::BuildAccountSelectScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;
