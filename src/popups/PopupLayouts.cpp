@@ -3,20 +3,34 @@
 #include "engine/scene/Layouts.h"
 #include "popups/AccountSelectPopup/AccountSelectPopup.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
+#include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "popups/FriendsPopup/FriendsPopup.h"
 #include "popups/LeaderboardPopup/LeaderboardPopup.h"
 #include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
 #include "popups/LeagueListPopup/LeagueListPopup.h"
+#include "popups/LevelUpPopup/QVLevelUpPopup.h"
+#include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
+#include "popups/ProfilePopup/QVPlayerProfile.h"
+#include "popups/RatePopup/RatePopup.h"
+#include "popups/RetreatPopup/QVRetreatPopup.h"
 #include "popups/SettingsPopup/SettingsPopup.h"
 
 namespace qv {
 
 void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(AlertPopup::AssetKey, BuildAlertPopup);
+    layouts.Register(QVRetreatPopup::AssetKey, BuildRetreatPopup);
+    layouts.Register(QVNoConnectionPopup::AssetKey, BuildNoConnectionPopup);
+    layouts.Register(QVForceUpdatePopup::AssetKey, BuildForceUpdatePopup);
+    layouts.Register(RatePopup::AssetKey, BuildRatePopup);
+    layouts.Register(ChangeNicknamePopup::AssetKey, BuildChangeNicknamePopup);
+    layouts.Register(QVPlayerProfile::AssetKey, BuildPlayerProfile);
+    layouts.Register(QVLevelUpPopup::AssetKey, BuildLevelUpPopup);
     // Missions, bonus, announcements, leagues and friends
     layouts.Register(DailyMissionsPopup::AssetKey, BuildDailyMissionsPopup);
     layouts.Register(DailyBonusPopup::AssetKey, BuildDailyBonusPopup);

@@ -1,9 +1,14 @@
 #include "tests/support/OffscreenStage.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <vector>
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "frame/QVServices.h"
@@ -55,6 +60,41 @@ bool OffscreenStage::Shoot(const std::filesystem::path& path, Color clear) {
     engine->Draw(list);
     window->Present(list, clear);
     return window->Screenshot(path);
+}
+
+namespace {
+
+// Each frame is drawn, presented and waited for, so that the driver's queue does not hide its time.
+template <class Fill>
+double MedianFrameMs(Window& window, int frames, Fill fill) {
+    std::vector<double> spans;
+    DrawList list;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        list.Clear();
+        fill(list);
+        window.Present(list, Color::Black);
+        window.Finish();
+        spans.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::nth_element(spans, spans.begin() + spans.size() / 2);
+    return spans[spans.size() / 2];
+}
+
+}  // namespace
+
+OffscreenStage::Cost OffscreenStage::Measure(int frames) {
+    const Vec2 screen = window->ScreenSize();
+    window->SetResolutionCap(static_cast<int>(screen.y / 2));
+    Cost cost;
+    cost.frameMs = MedianFrameMs(*window, frames, [&](DrawList& list) { engine->Draw(list); });
+    cost.drawCalls = window->LastDrawCalls();
+    const Sprite* backdrop = SpriteStore::Instance().Find("backgrounds/space");
+    cost.floorMs = MedianFrameMs(*window, frames, [&](DrawList& list) {
+        DrawSprite(list, *backdrop, Affine::Identity(), Rect{0, 0, screen.x, screen.y}, SpritePaint{});
+    });
+    window->SetResolutionCap(std::nullopt);
+    return cost;
 }
 
 }  // namespace qv

@@ -30,6 +30,15 @@ public:
     /// Draws what the scene shows now and writes it as a PNG. False, logged, on failure.
     bool Shoot(const std::filesystem::path& path, Color clear = Color::Black);
 
+    /// What drawing the scene costs, at half the window's height: the median of whole frames, and of frames that
+    /// draw one full-screen sprite instead, as the floor that the screen is measured against.
+    struct Cost {
+        int drawCalls = 0;
+        double frameMs = 0;
+        double floorMs = 0;
+    };
+    Cost Measure(int frames = 15);
+
 private:
     OffscreenStage() = default;
 

@@ -44,7 +44,8 @@ void BuildArtSheet(Node& s) {
     const float rowHeight = std::min(96.0f, (s.Size().y - Top - 10) / static_cast<float>(std::max(rows, 1)));
     TextStyle label = kit::Style(kit::TextRole::Caption, kit::palette::TextSecondary);
     label.size = 13;
-    label.minSize = 8;
+    label.minSize = 5;
+    label.shrinkToFit = true;
     for (int i = 0; i < static_cast<int>(names.size()); ++i) {
         const float x = (i % Columns) * Cell, y = Top + (i / Columns) * rowHeight;
         Place(kit::Well(s, {Cell - 4, rowHeight - 4}), x + 2, y + 2);

@@ -18,6 +18,17 @@ void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
 /// A menu page behind an open alert.
 void BuildAlertScene(Node& screen);
+/// Each popup as it stands once shown, over what it covers.
+void BuildRetreatScene(Node& screen);
+void BuildNoConnectionScene(Node& screen);
+void BuildForceUpdateScene(Node& screen);
+void BuildRateScene(Node& screen);
+void BuildChangeNicknameScene(Node& screen);
+void BuildProfileScene(Node& screen);
+void BuildLevelUpScene(Node& screen);
+/// The launch screen while it checks the connection, and with the nickname entry in.
+void BuildLaunchScene(Node& screen);
+void BuildLaunchNicknameScene(Node& screen);
 /// The missions, bonus, announcement, league and friends popups over the menu.
 void BuildMissionsScene(Node& screen);
 void BuildDailyBonusScene(Node& screen);

@@ -1,10 +1,15 @@
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/assets/SpriteStore.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
+#include "engine/ui/UiDriver.h"
 #include "popups/PopupLayouts.h"
 #include "tests/support/OffscreenStage.h"
 #include "tools/tour/Sheet.h"
@@ -13,7 +18,14 @@ namespace {
 
 using namespace qv;
 
-/// Builds one sheet on a fresh stage, lets it settle and photographs it.
+// What every shot cost, for tour.json.
+qv::Json& Figures() {
+    static qv::Json figures = qv::Json::array();
+    return figures;
+}
+
+/// Builds one sheet on a fresh stage, lets it settle, photographs and measures it. False when it cannot be shot or
+/// shows something wrong: text that leaves its box, a missing glyph or sprite, raw markup, "missing" or "{0}".
 bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Node&)) {
     std::string error;
     auto stage = OffscreenStage::Open({1080, 1920}, &error);
@@ -26,7 +38,14 @@ bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Nod
     stage->Frames(90);
     const bool written = stage->Shoot(out / file);
     if (written) Log::Info("Wrote {}", (out / file).string());
-    return written;
+    const std::vector<std::string> faults = UiDriver(stage->GetEngine()).ScreenFaults();
+    for (const std::string& fault : faults) Log::Error("{}: {}", file, fault);
+    const OffscreenStage::Cost cost = stage->Measure();
+    Figures().push_back({{"name", std::filesystem::path(file).stem().string()},
+                         {"draw_calls", cost.drawCalls},
+                         {"frame_ms", cost.frameMs},
+                         {"floor_ms", cost.floorMs}});
+    return written && faults.empty();
 }
 
 }  // namespace
@@ -41,6 +60,15 @@ int main(int argc, char** argv) {
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
+    ok = Shoot(out, "RetreatPopup.png", tour::BuildRetreatScene) && ok;
+    ok = Shoot(out, "NoConnectionPopup.png", tour::BuildNoConnectionScene) && ok;
+    ok = Shoot(out, "ForceUpdatePupup.png", tour::BuildForceUpdateScene) && ok;
+    ok = Shoot(out, "RatePopup.png", tour::BuildRateScene) && ok;
+    ok = Shoot(out, "ChangeNicknamePopup.png", tour::BuildChangeNicknameScene) && ok;
+    ok = Shoot(out, "ProfilePopup.png", tour::BuildProfileScene) && ok;
+    ok = Shoot(out, "LevelUpPopup.png", tour::BuildLevelUpScene) && ok;
+    ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
+    ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;
     ok = Shoot(out, "DailyMissionsPopup.png", tour::BuildMissionsScene) && ok;
     ok = Shoot(out, "DailyBonusPopup.png", tour::BuildDailyBonusScene) && ok;
     ok = Shoot(out, "NotifCenterPopup.png", tour::BuildNotifCenterScene) && ok;
@@ -54,6 +82,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "FriendsPopup-empty.png", tour::BuildFriendsEmptyScene) && ok;
     ok = Shoot(out, "SettingsPopup.png", tour::BuildSettingsScene) && ok;
     ok = Shoot(out, "AccountSelectPopup.png", tour::BuildAccountSelectScene) && ok;
+    std::ofstream(out / "tour.json") << Figures().dump(2) << '\n';
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;

@@ -1,0 +1,18 @@
+#include "net/NetTexts.h"
+
+#include "frame/ExtensionMethods.h"
+#include "frame/QVLocalizationManager.h"
+
+namespace qv::NetTexts {
+
+std::string Text(std::string_view key) {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    if (!texts) return std::string(QVLocalizationManager::MissingTextString);
+    return texts->GetLocalizedValue(key);
+}
+
+std::string UpperText(std::string_view key) {
+    return ExtensionMethods::ToQVUpper(Text(key));
+}
+
+}  // namespace qv::NetTexts

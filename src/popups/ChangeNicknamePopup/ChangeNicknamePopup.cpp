@@ -1,0 +1,80 @@
+#include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
+
+#include <cmath>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "frame/QVConstants.h"
+#include "frame/SoundManager.h"
+#include "model/UserDataManager.h"
+#include "net/WSAPI.h"
+#include "popups/Shared/PopupText.h"
+
+namespace qv {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    constexpr const char* Blanks = " \t\r\n\f\v";
+    const auto first = text.find_first_not_of(Blanks);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+/// Seconds until the next change is allowed; negative once it is.
+double RemainingSeconds() {
+    const UserDataManager* store = UserDataManager::Instance();
+    const QVProfile* profile = store ? store->Profile() : nullptr;
+    const double period = store && store->Params ? store->Params->NicknameChangePeriod : 0;
+    const double changedAt = profile ? profile->NicknameChangedAt : 0;
+    return changedAt + period - QVConstants::GetEpochTimeSec();
+}
+
+}  // namespace
+
+void ChangeNicknamePopup::Awake() {
+    DropInPopup::Awake();
+    if (!SendNickname)
+        SendNickname = [](const std::string& name) {
+            if (WSAPI* socket = WSAPI::Instance()) socket->ChangeNickname(name);
+        };
+    if (NewNickname) NewNickname->characterLimit = NicknameLimit;
+    const double remaining = RemainingSeconds();
+    // The change opens strictly after the cool-down's last second.
+    const bool waiting = remaining >= 0;
+    if (NewNicknameInput) NewNicknameInput->SetActive(!waiting);
+    if (SubmitBtn) SubmitBtn->SetActive(!waiting);
+    if (!TimeAlertLabel) return;
+    TimeAlertLabel->GetNode().SetActive(waiting);
+    if (waiting)
+        TimeAlertLabel->SetText(popups::Localized("change_nickname_time_desc", {GetRemainingTimeText(remaining)}));
+}
+
+std::string ChangeNicknamePopup::GetRemainingTimeText(double remainingSecs) {
+    const long long total = remainingSecs > 0 ? static_cast<long long>(std::floor(remainingSecs)) : 0;
+    const long long days = total / 86400, hours = total % 86400 / 3600, minutes = total % 3600 / 60;
+    std::string text;
+    if (days > 0) text += popups::Localized("days_short", {std::to_string(days)}) + " ";
+    if (hours > 0) text += popups::Localized("hours_short", {std::to_string(hours)}) + " ";
+    if (minutes > 0) text += popups::Localized("mins_short", {std::to_string(minutes)});
+    // A whole number of days or hours would leave a blank before the sentence goes on.
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return popups::Upper(text);
+}
+
+void ChangeNicknamePopup::OnSubmitButtonClicked() {
+    if (closedCalled || !NewNickname) return;
+    const std::string name = Trimmed(NewNickname->Value());
+    if (name.empty()) return;
+    popups::Play(&SoundManager::PlayClick);
+    Invoke(SendNickname, popups::Upper(name));
+    Hide();
+}
+
+void ChangeNicknamePopup::CloseClicked() {
+    if (closedCalled) return;
+    popups::Play(&SoundManager::PlayClick);
+    Hide();
+}
+
+}  // namespace qv

@@ -1,0 +1,230 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "model/GroupParams.h"
+#include "model/PosData.h"
+#include "net/AdManager.h"
+#include "net/HTTPAPI.h"
+#include "net/PNManager.h"
+#include "net/UDPAPI.h"
+#include "platform/DesktopAdverts.h"
+#include "tests/net/HandFixture.h"
+
+namespace qv::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// HTTP answers in place of the network, by the end of the address.
+class CannedHttp : public Http {
+public:
+    std::map<std::string, HttpResponse> answers;
+    std::vector<std::string> asked;
+
+    void Get(std::string url, HttpHandler onDone) override { Answer(std::move(url), std::move(onDone)); }
+    void PostForm(std::string url, const FormFields& fields, HttpHandler onDone) override {
+        forms.push_back(fields);
+        Answer(std::move(url), std::move(onDone));
+    }
+    void DownloadImage(std::string url, HttpHandler onDone) override { Answer(std::move(url), std::move(onDone)); }
+    void Poll() override {
+        auto now = std::move(due);
+        due.clear();
+        for (auto& call : now) call();
+    }
+    std::vector<FormFields> forms;
+
+private:
+    void Answer(std::string url, HttpHandler onDone) {
+        asked.push_back(url);
+        HttpResponse response{false, 404, "", "HTTP response code said error"};
+        for (const auto& [ending, answer] : answers)
+            if (url.ends_with(ending)) response = answer;
+        due.push_back([onDone = std::move(onDone), response] { onDone(response); });
+    }
+    std::vector<Callback> due;
+};
+
+class HttpApiTest : public HandTest {
+protected:
+    HttpApiTest() {
+        NetDevice net = NetDevice::Current();
+        net.http = &http;
+        net.host = "game.example";
+        NetDevice::Use(net);
+    }
+    void Poll() {
+        http.Poll();
+        Frames();
+    }
+    CannedHttp http;
+};
+
+TEST_F(HttpApiTest, AddressesAndPaths) {
+    EXPECT_EQ(HTTPAPI::GetURL("params"), "http://game.example:7070/params");
+    EXPECT_EQ(HTTPAPI::GetURL("https://cdn.example/p.png"), "https://cdn.example/p.png");
+    HTTPAPI::Instance()->GroupParams(QVConstants::TestGroups::a, {});
+    HTTPAPI::Instance()->GroupParams(QVConstants::TestGroups::none, {});
+    HTTPAPI::Instance()->PreRegister({});
+    ASSERT_EQ(http.asked.size(), 3u);
+    EXPECT_EQ(http.asked[0], "http://game.example:7070/group_params?group=a");
+    EXPECT_EQ(http.asked[1], "http://game.example:7070/group_params?group=none");
+    EXPECT_TRUE(http.forms.at(0).empty()) << "the pre-registration posts an empty form";
+}
+
+TEST_F(HttpApiTest, AnswersThatCannotBeUsedGoToTheFailureCallback) {
+    struct Row {
+        const char* name;
+        HttpResponse response;
+        /// The pre-registration takes any object; only the catalogue set reads a record.
+        int successes = 0;
+    };
+    const std::vector<Row> rows{
+        {"not found", {false, 404, "", "HTTP response code said error"}},
+        {"server error", {false, 500, "{}", "HTTP response code said error"}},
+        {"HTML page", {true, 200, "<html><body>hello</body></html>", ""}},
+        {"wrong record", {true, 200, R"({"d":"undefined"})", ""}, 1},
+        {"not an object", {true, 200, "[1,2]", ""}},
+    };
+    for (const Row& row : rows) {
+        http.answers["group_params?group=b"] = row.response;
+        http.answers["pre_register"] = row.response;
+        int successes = 0;
+        std::vector<std::string> failures;
+        HTTPAPI::Instance()->GroupParams(
+            QVConstants::TestGroups::b, [&](GroupParams) { ++successes; },
+            [&](const std::string& e) { failures.push_back(e); });
+        HTTPAPI::Instance()->PreRegister([&](Json) { ++successes; },
+                                         [&](const std::string& e) { failures.push_back(e); });
+        Poll();
+        EXPECT_EQ(successes, row.successes) << row.name;
+        EXPECT_EQ(failures.size(), 2u - row.successes) << row.name;
+    }
+}
+
+TEST_F(HttpApiTest, APictureIsDownloadedOnceAndAFailedOneCallsNothing) {
+    int calls = 0;
+    HTTPAPI::Instance()->DownloadSprite("http://cdn.example/missing.png", [&](const Sprite*) { ++calls; });
+    Poll();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(http.asked.size(), 1u);
+}
+
+TEST(Reminders, FireTimesCountFromTheLocalDay) {
+    // Day D at 23:30: the daily bonus fires on D+1 at 09:00 plus its spread.
+    const double day = 20000 * 86400.0;
+    const double now = day + 23.5 * 3600;
+    EXPECT_DOUBLE_EQ(now + PNManager::DelayUntil(now, 0, 9, 0), day + 86400 + 9 * 3600);
+    EXPECT_DOUBLE_EQ(now + PNManager::DelayUntil(now, 3, 9, 120), day + 4 * 86400 + 9 * 3600 + 120);
+    EXPECT_DOUBLE_EQ(now + PNManager::DelayUntil(now, 7, 9, 0), day + 8 * 86400 + 9 * 3600);
+    EXPECT_EQ(PNManager::StringToPnType("free_gift"), PNManager::NotifType::free_gift);
+    EXPECT_EQ(PNManager::StringToPnType("birthday"), PNManager::NotifType::none);
+}
+
+TEST_F(HandTest, RewardedVideosReachTheLastSubscriberOnly) {
+    AdManager& ads = *AdManager::Instance();
+    ads.Init();
+    int first = 0, loaded = 0, shown = 0;
+    ads.SubscribeToRewarded([&] { ++first; }, {}, {});
+    ads.SubscribeToRewarded([&] { ++shown; }, {}, [&] { ++loaded; });
+    ads.DidRewardedVideoLoad("net", 1);
+    EXPECT_EQ(loaded, 0) << "no show waits";
+    ads.showAfterLoad = true;
+    ads.DidRewardedVideoLoad("net", 1);
+    EXPECT_EQ(loaded, 1);
+    ads.DidDismissRewardedVideo();
+    ads.DidCompleteRewardedVideo();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(shown, 1);
+}
+
+// A match server on the loopback, and one stranger beside it.
+class DatagramTest : public HandTest, public UdpMatchListener {
+protected:
+    DatagramTest() {
+        peer = Bound();
+        stranger = Bound();
+    }
+    ~DatagramTest() override {
+        UDPAPI::Instance()->CloseSocket();
+        close(peer);
+        close(stranger);
+    }
+    static int Bound() {
+        const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        timeval limit{2, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        return fd;
+    }
+    static std::uint16_t PortOf(int fd) {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
+    std::string Receive(sockaddr_in* from) {
+        char buffer[2048];
+        socklen_t size = sizeof *from;
+        const ssize_t got = recvfrom(peer, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(from), &size);
+        return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+    }
+    static void SendFrom(int fd, const sockaddr_in& to, const std::string& text) {
+        sendto(fd, text.data(), text.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(1ms);
+        }
+        return done();
+    }
+
+    void StartGame(const StartGameData&) override { events.push_back("start"); }
+    void StartCountDown(int seconds) override { events.push_back(fmt::format("count {}", seconds)); }
+    void UpdatePosData(const PosData&) override { events.push_back("up"); }
+    void Goal(const GoalData&) override { events.push_back("goal"); }
+    void Kickoff(const StartGameData&) override { events.push_back("kickoff"); }
+    void BoosterUsed(const std::vector<int>& ids) override { events.push_back(fmt::format("boosters {}", ids.size())); }
+    void EmoteReceieved(int emote) override { events.push_back(fmt::format("emote {}", emote)); }
+    void UpdatePing(int) override { events.push_back("pong"); }
+    void GameOver() override { events.push_back("over"); }
+
+    int peer, stranger;
+    std::vector<std::string> events;
+};
+
+TEST_F(DatagramTest, ExchangesWithTheMatchServerOnlyAndStopsOnClose) {
+    UDPAPI& udp = *UDPAPI::Instance();
+    ASSERT_TRUE(udp.Init("127.0.0.1", PortOf(peer)));
+    udp.InitUdp("u1", "m1", this);
+    udp.Block(1.5f, 2, 3, 4);
+    sockaddr_in client{};
+    EXPECT_EQ(Receive(&client), R"({"n":"init_udp","d":{"user_id":"u1","match_id":"m1"}})");
+    EXPECT_EQ(Receive(&client), R"({"n":"ping","d":{}})");
+    EXPECT_EQ(Receive(&client), R"({"n":"block","d":{"sx":1.5,"sy":2.0,"ex":3.0,"ey":4.0}})");
+
+    SendFrom(stranger, client, R"({"n":"game_over"})");
+    SendFrom(peer, client, R"({"n":"send_e","d":3})");
+    SendFrom(peer, client, "rubbish");
+    SendFrom(peer, client, R"({"r":"x","n":"game_over"})");
+    SendFrom(peer, client, R"({"n":"use_b","d":[4,5]})");
+    SendFrom(peer, client, R"({"n":"pong"})");
+    ASSERT_TRUE(RunUntil([this] { return events.size() >= 3; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"emote 3", "boosters 2", "pong"}))
+        << "the stranger, the rubbish and the answer are dropped";
+
+    udp.CloseSocket();
+    EXPECT_FALSE(udp.IsOpen());
+    udp.Ping();
+    udp.CloseSocket();
+}
+
+}  // namespace
+}  // namespace qv::testing

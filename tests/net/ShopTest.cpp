@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "model/UserDataManager.h"
+#include "net/NetworkManager.h"
+#include "net/ShopManager.h"
+#include "net/WSAPI.h"
+#include "platform/DesktopStore.h"
+#include "tests/net/NetFixture.h"
+
+namespace qv::testing {
+namespace {
+
+using QVConstants::NotifType;
+
+class ShopTest : public NetTest {
+protected:
+    ShopTest() {
+        shapeDevice = [](Device& d) { d.desktopStore->SetSheetHook([](PurchaseSheet sheet) { sheet.buy(); }); };
+        Restart();
+    }
+
+    void LogIn() {
+        Launch();
+        if (!registered) {
+            registered = true;
+            ASSERT_TRUE(RunUntil([this] { return Controller() && Controller()->NicknameShown(); }));
+            Controller()->SubmitNickname("Buyer");
+        }
+        ASSERT_TRUE(RunUntil([this] { return CurrentScene() == "MainScene" && WSAPI::Instance()->LoggedIn; }));
+        ASSERT_TRUE(RunUntil([] { return ShopManager::Instance()->IsInitialized(); }));
+    }
+    int ServerGems() { return server->GetGame().GetPlayer(*UserDataManager::Instance()->LoginCredentials()->UId)->gem; }
+    std::size_t Pending() const { return device->desktopStore->Pending().size(); }
+
+    bool registered = false;
+};
+
+TEST_F(ShopTest, APaidPurchaseCutOffBeforeTheAnswerIsCreditedExactlyOnceAfterARestart) {
+    heard->Listen({NotifType::IapSuccessfull, NotifType::ShowMainLoadingLayout, NotifType::HideMainLoadingLayout});
+    LogIn();
+    const int before = ServerGems();
+    ShopManager::Instance()->BuyItemWithId("gem_1");
+    ASSERT_TRUE(RunUntil([this] { return heard->Count(NotifType::IapSuccessfull) == 1; }));
+    EXPECT_EQ(Pending(), 0u) << "the server's answer completed it";
+    EXPECT_EQ(heard->Count(NotifType::ShowMainLoadingLayout), 1);
+    EXPECT_GE(heard->Count(NotifType::HideMainLoadingLayout), 1);
+    EXPECT_EQ(UserDataManager::Instance()->Profile()->Gem, ServerGems());
+    const int one = ServerGems() - before;
+    ASSERT_GT(one, 0);
+
+    // Paid and handed off, but the game ends before the answer is read.
+    ShopManager::Instance()->BuyItemWithId("gem_1");
+    ASSERT_TRUE(RunUntil([] { return ShopManager::Instance()->IsHandedOff(); }));
+    Restart();
+    EXPECT_EQ(Pending(), 1u) << "the store still holds it";
+    LogIn();
+    ASSERT_TRUE(RunUntil([this] { return Pending() == 0; }));
+    EXPECT_EQ(ServerGems() - before, 2 * one);
+
+    // Paid while the socket was down: handed off once the next login brings the profile.
+    WSAPI::Instance()->DisconnectFromSocket();
+    ASSERT_TRUE(RunUntil([] { return !WSAPI::Instance()->isConnected; }));
+    ShopManager::Instance()->BuyItemWithId("gem_1");
+    ASSERT_TRUE(RunUntil([] { return ShopManager::Instance()->IsPending(); }));
+    EXPECT_FALSE(NetworkManager::Instance()->DisconnectForShop) << "the purchase has ended toward the store";
+    Restart();
+    LogIn();
+    ASSERT_TRUE(RunUntil([this] { return Pending() == 0; }));
+    EXPECT_EQ(ServerGems() - before, 3 * one);
+}
+
+TEST_F(ShopTest, AnErrorOfAGemPurchaseConfirmsNoPaidPurchase) {
+    LogIn();
+    WSAPI::Instance()->DisconnectFromSocket();
+    ASSERT_TRUE(RunUntil([] { return !WSAPI::Instance()->isConnected; }));
+    ShopManager::Instance()->BuyItemWithId("gem_1");
+    ASSERT_TRUE(RunUntil([] { return ShopManager::Instance()->IsPending(); }));
+
+    WSAPI::Instance()->ParseMessage(R"({"r":"purchase","n":"store_purchase","e":"invalid_purchase","d":"undefined"})");
+    WSAPI::Instance()->ParseMessage(
+        R"({"r":"purchase","n":"iap_purchase","e":"","d":{"product_id":"gem_1","currency":"iap","cost":99,"box":{"box_id":-1,"rewards":[]}}})");
+    RunFor(0.5f);
+    EXPECT_TRUE(ShopManager::Instance()->IsPending()) << "neither answer was to its hand-off";
+    EXPECT_EQ(Pending(), 1u);
+}
+
+TEST(ShopFormats, PricesAndCurrencySymbols) {
+    EXPECT_EQ(ShopManager::FormatPrice(4.50), "4.5");
+    EXPECT_EQ(ShopManager::FormatPrice(3.00), "3");
+    EXPECT_EQ(ShopManager::FormatPrice(0.99), "0.99");
+    EXPECT_EQ(ShopManager::FormatPrice(1.999), "2");
+    EXPECT_EQ(ShopManager::TryGetCurrencySymbol("TRY"), "₺");
+    EXPECT_EQ(ShopManager::TryGetCurrencySymbol("XYZ"), "XYZ");
+}
+
+}  // namespace
+}  // namespace qv::testing
