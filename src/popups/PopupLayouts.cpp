@@ -1,23 +1,33 @@
 #include "popups/PopupLayouts.h"
 
 #include "engine/scene/Layouts.h"
+#include "popups/AccountSelectPopup/AccountSelectPopup.h"
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
 #include "popups/BarSelectPopup/BarSelectPopup.h"
 #include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
+#include "popups/DailyBonusPopup/DailyBonusPopup.h"
+#include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 #include "popups/FindMatchPopup/FindMatchPopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
+#include "popups/FriendsPopup/FriendsPopup.h"
 #include "popups/GameEndPopup/GameEndPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
+#include "popups/LeaderboardPopup/LeaderboardPopup.h"
+#include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
+#include "popups/LeagueListPopup/LeagueListPopup.h"
 #include "popups/LevelUpPopup/QVLevelUpPopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
+#include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
+#include "popups/NotifCenterPopup/NotifCenterPopup.h"
 #include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
 #include "popups/RatePopup/RatePopup.h"
 #include "popups/RetreatPopup/QVRetreatPopup.h"
 #include "popups/SearchOpponentPanel/SearchOpponentPanel.h"
+#include "popups/SettingsPopup/SettingsPopup.h"
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
 
 namespace qv {
@@ -41,6 +51,17 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(SkillUpgradePopup::AssetKey, BuildSkillUpgradePopup);
     layouts.Register(BoosterSelectPopup::AssetKey, BuildBoosterSelectPopup);
     layouts.Register(BarSelectPopup::AssetKey, BuildBarSelectPopup);
+    // Missions, bonus, announcements, leagues and friends
+    layouts.Register(DailyMissionsPopup::AssetKey, BuildDailyMissionsPopup);
+    layouts.Register(DailyBonusPopup::AssetKey, BuildDailyBonusPopup);
+    layouts.Register(NotifCenterPopup::AssetKey, BuildNotifCenterPopup);
+    layouts.Register(NotifCenterDetailedNotifPopup::AssetKey, BuildNotifCenterDetailedNotifPopup);
+    layouts.Register(LeaderboardPopup::AssetKey, BuildLeaderboardPopup);
+    layouts.Register(LeagueRankUpdatePopup::AssetKey, BuildLeaderboardRankUpdatePopup);
+    layouts.Register(LeagueListPopup::AssetKey, BuildLeagueListPopup);
+    layouts.Register(FriendsPopup::AssetKey, BuildFriendsPopup);
+    layouts.Register(SettingsPopup::AssetKey, BuildSettingsPopup);
+    layouts.Register(AccountSelectPopup::AssetKey, BuildAccountSelectPopup);
 }
 
 }  // namespace qv

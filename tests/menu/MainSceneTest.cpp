@@ -104,8 +104,8 @@ TEST_F(MainScene, NavigationMovesBetweenPagesAndFreesRequestsThatCannotBeServed)
     finger->Seconds(0.6f);
     ExpectOn(0);
 
-    // No missions popup exists yet: the veil fades again and the request is not left hanging.
-    Navigate(NavigationType::missions_popup);
+    // No arena details popup exists yet: the veil fades again and the request is not left hanging.
+    Navigate(NavigationType::arena_details);
     finger->Seconds(0.8f);
     EXPECT_EQ(Scene().CurrentPopup(), NavigationType::none);
     EXPECT_FALSE(Scene().MainLoadingLayout->IsActiveSelf());

@@ -68,5 +68,19 @@ void BuildSkillUpgradeScene(Node& screen);
 void BuildBoosterSelectScene(Node& screen);
 /// The bar-skin collection: in use, owned, for sale and locked.
 void BuildBarSelectScene(Node& screen);
+/// The missions, bonus, announcement, league and friends popups over the menu.
+void BuildMissionsScene(Node& screen);
+void BuildDailyBonusScene(Node& screen);
+void BuildNotifCenterScene(Node& screen);
+void BuildNotifDetailScene(Node& screen);
+void BuildLeaderboardTopScene(Node& screen);
+void BuildLeaderboardLeagueScene(Node& screen);
+void BuildLeaderboardFriendsScene(Node& screen);
+void BuildRankClimbScene(Node& screen);
+void BuildLeagueLadderScene(Node& screen);
+void BuildFriendsScene(Node& screen);
+void BuildFriendsEmptyScene(Node& screen);
+void BuildSettingsScene(Node& screen);
+void BuildAccountSelectScene(Node& screen);
 
 }  // namespace qv::tour

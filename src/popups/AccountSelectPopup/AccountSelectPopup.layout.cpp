@@ -1,0 +1,46 @@
+#include "popups/AccountSelectPopup/AccountSelectPopup.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/QVLocalizationManager.h"
+#include "kit/Kit.h"
+
+namespace qv {
+namespace {
+
+std::string Localized(std::string_view key) {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    return texts ? texts->GetLocalizedValue(key) : std::string();
+}
+
+}  // namespace
+
+AccountItem& BuildAccountItem(Node& parent, float top) {
+    Node& row = kit::ListRow(parent, {800, 150}).Name("Account").Top(top);
+    auto& item = row.Add<AccountItem>();
+    row.Add<Button>().OnClick(WhileAlive(item, [&item] { item.Clicked(); }));
+    kit::Icon(row, "ui/avatar_gold", {104, 104}).Left(30);
+    Text& nick = *kit::Label(row, {}, kit::TextRole::Value).Size({400, 56}).Left(160).GetNode().Get<Text>();
+    TextStyle style = nick.Style();
+    style.align = HAlign::Left;
+    nick.SetStyle(style);
+    item.Nickname = &nick;
+    auto trophies = kit::Amount(row, "icons/trophy", {}, 210).Right(40);
+    item.TrophyText = trophies;
+    return item;
+}
+
+void BuildAccountSelectPopup(Node& root) {
+    root.Stretch();
+    auto& popup = root.Add<AccountSelectPopup>();
+    popup.AlphaLayout = kit::Dim(root);
+    auto dialog = kit::Dialog(root, {900, 900});
+    popup.Content = dialog;
+    kit::Ribbon(dialog, Localized("account_select"));
+    kit::Paragraph(dialog, Localized("account_select_desc"), {780, 120}, kit::TextRole::Body,
+                   kit::palette::TextSecondary)
+        .Top(110);
+    popup.AccountsContainer = kit::Piece(dialog.GetNode().AddChild("Accounts")).Size({800, 600}).Top(260);
+}
+
+}  // namespace qv

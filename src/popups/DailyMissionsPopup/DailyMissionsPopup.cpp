@@ -1,0 +1,353 @@
+#include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Animate.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "frame/ExtensionMethods.h"
+#include "frame/NotifType.h"
+#include "frame/Notification.h"
+#include "frame/NotificationCenter.h"
+#include "frame/QVLocalizationManager.h"
+#include "frame/SoundManager.h"
+#include "kit/ProgressBar.h"
+#include "model/BoxPosibilities.h"
+#include "model/ClaimMissionData.h"
+#include "model/QVAlertData.h"
+#include "model/RewardsAnimData.h"
+#include "model/SkipMissionData.h"
+#include "model/UserDataManager.h"
+
+namespace qv {
+namespace {
+
+using QVConstants::MissionBaseType;
+using QVConstants::NotifType;
+using QVConstants::RewardType;
+constexpr int ScrollFirstId = 23;
+constexpr Color CompletedColor = Color::Hex(0xA7A0C7);
+constexpr Color GoalColor = Color::Hex(0xFFD83D);
+
+std::string Localized(std::string_view key, const std::vector<std::string>& values = {}) {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    if (!texts) return std::string(QVLocalizationManager::MissingTextString);
+    return values.empty() ? texts->GetLocalizedValue(key) : texts->GetLocalizedValue(key, values);
+}
+
+void Play(void (SoundManager::*sound)()) {
+    if (SoundManager* manager = SoundManager::Instance()) (manager->*sound)();
+}
+
+/// "7h 42m", or only the minutes in the last hour.
+std::string TimeLeft(double expiresAt) {
+    const auto seconds = static_cast<long>(std::max(0.0, expiresAt - QVConstants::GetEpochTimeSec()));
+    const long hours = seconds / 3600, minutes = seconds % 3600 / 60;
+    std::string text = Localized("mins_short", {std::to_string(minutes)});
+    return hours > 0 ? Localized("hours_short", {std::to_string(hours)}) + " " + text : text;
+}
+
+std::string FirstRewardSprite(const RewardSprites& sprites, const MissionData& mission) {
+    if (mission.Rewards.empty()) return {};
+    return sprites.For(mission.Rewards.front());
+}
+
+void SetShown(const Ref<Node>& node, bool on) {
+    if (node) node->SetActive(on);
+}
+
+}  // namespace
+
+void MissionItem::Init(MissionData mission, std::string sprite, Pressed claim, Pressed skip) {
+    claimClicked = std::move(claim);
+    skipClicked = std::move(skip);
+    data = std::move(mission);
+    rewardSprite = std::move(sprite);
+    Id = data.Id;
+    UpdateUI(1);
+}
+
+void MissionItem::SetData(MissionData mission, std::string sprite) {
+    data = std::move(mission);
+    rewardSprite = std::move(sprite);
+    Id = data.Id;
+    UpdateUI(0);
+}
+
+float MissionItem::Share() const {
+    if (data.Target <= 0) return 1;
+    return static_cast<float>(data.Completed) / static_cast<float>(data.Target);
+}
+
+bool MissionItem::CanClaim() const {
+    return !data.Claimed && Share() > DoneShare;
+}
+
+void MissionItem::UpdateUI(float alpha) {
+    GetNode().SetOpacity(alpha);
+    const bool goals = Id == DailyGoalsId;
+    const bool rare = data.BaseType == MissionBaseType::rare;
+    const bool done = Share() > DoneShare;
+    if (Title) Title->SetText(data.Title).SetColor(goals ? GoalColor : Color::White);
+    if (Desc) Desc->SetText(data.Description).SetColor(CompletedColor);
+    if (RewardImg) {
+        if (auto* picture = RewardImg->Get<Picture>()) picture->SetSprite(rewardSprite);
+        RewardImg->SetActive(!data.Rewards.empty());
+    }
+    if (data.Rewards.empty()) Log::Warning("Mission {} has no reward", data.Id);
+    if (RewardText) RewardText->SetText(data.Rewards.empty() ? "" : std::to_string(data.Rewards.front().Amount));
+    if (Bar) Bar->SetValue(data.Completed, std::max(data.Target, data.Completed > 0 ? data.Completed : 1));
+    if (Bar && data.Target <= 0) Bar->SetValue(1, 1);
+    SetShown(ClaimedText, false);
+    SetShown(RarityIcon, rare && !goals);
+    if (RarityIcon && rare) {
+        if (auto* picture = RarityIcon->Get<Picture>()) picture->SetColor(QVConstants::GetRarityColor(data.Rarity, 1));
+    }
+    std::string look = "";
+    if (done && data.Claimed) {
+        SetShown(ClaimedText, true);
+        SetShown(ClaimBtn, false);
+        if (Title) Title->SetColor(CompletedColor);
+        look = "_dim";
+    } else if (done) {
+        SetShown(ClaimBtn, true);
+        look = "_green";
+    } else {
+        SetShown(ClaimBtn, false);
+        if (rare && !goals) look = "_blue";
+    }
+    if (!goals) SetShown(SkipBtn, !done && rare);
+    const UserDataManager* store = UserDataManager::Instance();
+    if (SkipPrice && store && store->Params) SkipPrice->SetText(std::to_string(store->Params->MissionRefreshCost));
+    if (Background) Background->SetSprite(BackgroundArt + look);
+}
+
+void MissionItem::ClaimClicked() {
+    if (!CanClaim()) return;
+    Play(&SoundManager::PlayClick);
+    SetShown(ClaimBtn, false);
+    if (claimClicked) claimClicked(Id);
+}
+
+void MissionItem::SkipClicked() {
+    const UserDataManager* store = UserDataManager::Instance();
+    const int cost = store && store->Params ? store->Params->MissionRefreshCost : 0;
+    const std::string price = std::to_string(cost) + " " + Localized("gem");
+    Ref<MissionItem> self(this);
+    NotificationCenter::Post(this, NotifType::ShowAlertPopup,
+                             QVAlertData(QVConstants::AlertType::attention, Localized("purchase_alert", {price}),
+                                         QVConstants::AlertActionType::confirmdiscard, [self] {
+                                             if (!self) return;
+                                             SetShown(self->SkipBtn, false);
+                                             if (self->skipClicked) self->skipClicked(self->Id);
+                                         }));
+}
+
+void MissionItem::RewardImgClicked() {
+    if (data.Rewards.size() != 1 || data.Rewards.front().RewardType != RewardType::box) return;
+    UserDataManager* store = UserDataManager::Instance();
+    const qv::BoxPosibilities* boxes = store ? store->BoxPosibilities() : nullptr;
+    const int boxId = data.Rewards.front().ItemId;
+    if (boxes) {
+        for (const BoxPosibility& box : boxes->Boxes) {
+            if (box.Id != boxId) continue;
+            NotificationCenter::Post(this, NotifType::ShowShopPackDetailsPopup, box);
+            return;
+        }
+    }
+    Log::Warning("No box {} in the catalogue", boxId);
+}
+
+void MissionItem::AnimClaimBtn() {
+    if (!ClaimBtn) return;
+    Animate(ClaimBtn, *this).Scale(1.25f, 0.4s).Ease(OutBack).Loops(2, LoopMode::PingPong);
+}
+
+void DailyMissionsPopup::Start() {
+    Setup();
+}
+
+void DailyMissionsPopup::Init(RewardSprites value, Commands wired) {
+    sprites = std::move(value);
+    commands = std::move(wired);
+    subscribeNotification(NotifType::MissionSkipped, &DailyMissionsPopup::OnMissionSkipped);
+    subscribeNotification(NotifType::MissionClaimed, &DailyMissionsPopup::OnMissionClaimed);
+}
+
+void DailyMissionsPopup::Show(std::function<void(DailyMissionsPopup&)> onComplete) {
+    QVPopupBase::Show([this, onComplete = std::move(onComplete)] {
+        UpdateUI();
+        HideLoadingLayout();
+        if (onComplete) onComplete(*this);
+        After(*this, 0.2s, [this] { ScrollToCanClaimMission([](MissionItem& row) { row.AnimClaimBtn(); }); });
+    });
+}
+
+void DailyMissionsPopup::UpdateUI() {
+    if (built) return;
+    built = true;
+    const UserDataManager* store = UserDataManager::Instance();
+    const QVProfile* profile = store ? store->Profile() : nullptr;
+    if (!profile) {
+        Log::Warning("Missions shown without a profile");
+        return;
+    }
+    const Missions& missions = profile->Missions;
+    if (TimeDescText)
+        TimeDescText->SetText(
+            Localized("next_missions_in", {"<color=#FFD83D>" + TimeLeft(missions.ExpiresAt) + "</color>"}));
+    items.clear();
+    float top = Gap / 2;
+    bool anyToday = false, anyRare = false;
+    for (const MissionData& m : missions.Data) {
+        anyRare |= m.BaseType == MissionBaseType::rare && m.Id > MissionItem::DailyGoalsId;
+        anyToday |= m.Id != MissionItem::DailyGoalsId && (m.Id == 1 || m.BaseType != MissionBaseType::rare);
+    }
+    // Today's list leads, as the player looks for claims first; rare swaps follow.
+    if (anyToday) AddHeader("missions_today", top);
+    for (const MissionData& mission : missions.Data) {
+        if (mission.Id == MissionItem::DailyGoalsId && DailyGoalsMissionItem) {
+            DailyGoalsMissionItem->Init(mission, FirstRewardSprite(sprites, mission),
+                                        [this](int id) { MissionClaimClicked(id); }, {});
+            items.emplace_back(DailyGoalsMissionItem);
+        } else if (mission.Id == 1) {
+            AddRow(mission, top);
+        }
+    }
+    std::vector<const MissionData*> sorted;
+    for (const MissionData& mission : missions.Data) sorted.push_back(&mission);
+    auto share = [](const MissionData* m) {
+        return m->Target <= 0 ? 1.0f : static_cast<float>(m->Completed) / static_cast<float>(m->Target);
+    };
+    std::ranges::stable_sort(sorted, [&](const MissionData* a, const MissionData* b) {
+        const bool rareA = a->BaseType == MissionBaseType::rare, rareB = b->BaseType == MissionBaseType::rare;
+        if (rareA != rareB) return rareA;
+        return share(a) > share(b);
+    });
+    for (const MissionData* m : sorted)
+        if (m->BaseType != MissionBaseType::rare && m->Id > MissionItem::DailyGoalsId) AddRow(*m, top);
+    if (anyRare) AddHeader("missions_rare", top);
+    for (const MissionData* m : sorted)
+        if (m->BaseType == MissionBaseType::rare && m->Id != 1 && m->Id != MissionItem::DailyGoalsId) AddRow(*m, top);
+    const bool listed =
+        std::ranges::any_of(items, [this](const Ref<MissionItem>& row) { return row != DailyGoalsMissionItem; });
+    SetShown(Empty, !listed);
+    if (ScrollContent) ScrollContent->SetSizeDelta({ScrollContent->SizeDelta().x, top + Gap});
+}
+
+MissionItem& DailyMissionsPopup::AddRow(const MissionData& mission, float& top) {
+    MissionItem& row = BuildMissionRow(*ScrollContent, top);
+    row.Init(
+        mission, FirstRewardSprite(sprites, mission), [this](int id) { MissionClaimClicked(id); },
+        [this](int id) { MissionSkipClicked(id); });
+    items.emplace_back(&row);
+    top += RowHeight + Gap;
+    return row;
+}
+
+void DailyMissionsPopup::AddHeader(const char* key, float& top) {
+    BuildMissionSectionHeader(*ScrollContent, Localized(key), top);
+    top += HeaderHeight;
+}
+
+void DailyMissionsPopup::ScrollToCanClaimMission(std::function<void(MissionItem&)> onComplete) {
+    if (!ScrollContent || !Page) return;
+    MissionItem* target = nullptr;
+    float offset = 0;
+    if (MissionItem* first = FindMissionItem(ScrollFirstId); first && first->CanClaim()) target = first;
+    for (const Ref<MissionItem>& row : items) {
+        if (target) break;
+        if (row && row->CanClaim()) {
+            target = row.Get();
+            // The fixed daily-goals row is always in view.
+            offset = row == DailyGoalsMissionItem ? 0 : row->GetNode().Position().y;
+        }
+    }
+    if (!target) return;
+    Ref<MissionItem> row(target);
+    // A row already wholly in view stays put, so that its section title stays too.
+    const float rowTop = std::abs(offset) - ScrollContent->Position().y;
+    if (rowTop >= 0 && rowTop + target->GetNode().Size().y <= Page->Size().y) {
+        if (onComplete)
+            scrollTween = After(*this, 1s, [row, onComplete] {
+                if (row) onComplete(*row);
+            });
+        return;
+    }
+    const float end = std::max(0.0f, ScrollContent->Size().y - Page->Size().y);
+    const float to = std::clamp(std::abs(offset) + ScrollContent->Position().y - Gap / 2, 0.0f, end);
+    scrollTween = Animate(ScrollContent, *this).LocalY(to, 1s).Ease(InOutQuint).Then([row, onComplete] {
+        if (row && onComplete) onComplete(*row);
+    });
+}
+
+void DailyMissionsPopup::CloseClicked() {
+    if (closedCalled) return;
+    Hide(true);
+}
+
+MissionItem* DailyMissionsPopup::FindMissionItem(int missionId) const {
+    for (const Ref<MissionItem>& row : items)
+        if (row && row->Id == missionId) return row.Get();
+    return nullptr;
+}
+
+void DailyMissionsPopup::MissionClaimClicked(int id) {
+    if (closedCalled) return;
+    if (commands.ClaimMission) commands.ClaimMission(id);
+}
+
+void DailyMissionsPopup::MissionSkipClicked(int id) {
+    if (closedCalled) return;
+    if (commands.SkipMission) commands.SkipMission(id);
+}
+
+void DailyMissionsPopup::OnMissionClaimed(const Notification& notification) {
+    const auto& claim = notification.DataAs<ClaimMissionData>();
+    MissionItem* row = FindMissionItem(claim.MissionId);
+    if (!row) {
+        Log::Warning("Claimed mission {} is not listed", claim.MissionId);
+        return;
+    }
+    // The store has marked the mission claimed; the row draws what the store holds.
+    const UserDataManager* store = UserDataManager::Instance();
+    const QVProfile* profile = store ? store->Profile() : nullptr;
+    const MissionData* stored = profile ? profile->Missions.Find(claim.MissionId) : nullptr;
+    MissionData shown = stored ? *stored : row->Data();
+    shown.Claimed = true;
+    const std::string sprite = FirstRewardSprite(sprites, shown);
+    row->Init(
+        shown, sprite, [this](int id) { MissionClaimClicked(id); }, [this](int id) { MissionSkipClicked(id); });
+    if (claim.BoxRewards.Rewards.size() >= 2) {
+        NotificationCenter::Post(this, NotifType::ShowBoxRewardsPopup, claim.BoxRewards);
+    } else if (!claim.BoxRewards.Rewards.empty()) {
+        const Vec2 from = row->RewardImg ? row->RewardImg->WorldPosition() - Vec2{25, 0} : Vec2{};
+        NotificationCenter::Post(this, NotifType::UpdateMiniHeaderWithAnim,
+                                 RewardsAnimData(from, {claim.BoxRewards.Rewards.front()}));
+    }
+}
+
+void DailyMissionsPopup::OnMissionSkipped(const Notification& notification) {
+    const auto& skip = notification.DataAs<SkipMissionData>();
+    MissionItem* found = FindMissionItem(skip.SkippedId);
+    if (!found) {
+        Log::Warning("Swapped mission {} is not listed", skip.SkippedId);
+        return;
+    }
+    Ref<MissionItem> row(found);
+    Node& node = row->GetNode();
+    const float height = node.Size().y;
+    Animate(node, *this).Alpha(0, 0.1s);
+    Animate(node, *this).Height(0, 0.5s).Ease(OutQuint).Then([this, row, height, next = skip.NewMissionData] {
+        if (!row) return;
+        row->SetData(next, FirstRewardSprite(sprites, next));
+        Animate(row->GetNode(), *this).Alpha(1, 0.2s).Delay(0.5s);
+        Animate(row->GetNode(), *this).Height(height, 0.5s).Delay(0.4s).Ease(OutBack);
+    });
+}
+
+}  // namespace qv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "frame/QVPopupBase.h"
+
+namespace qv {
+
+class Node;
+class Picture;
+class Text;
+
+/// One league on the ladder: its badge in its light, its title and the box its winner takes.
+class LeagueLadderRow : public QVBaseBehaviour {
+public:
+    Ref<Picture> Badge, Box, Background;
+    Ref<Text> Title;
+    Ref<Node> Light;
+
+    /// `boxId` 0 or less for a league without a winner's box.
+    void SetData(int leagueId, std::string title, int boxId, bool mine, bool highest);
+    int LeagueId() const { return leagueId; }
+    int BoxId() const { return boxId; }
+
+private:
+    int leagueId = 0;
+    int boxId = 0;
+};
+
+/// Every league of the catalogue as a chain, the highest on top, with a frame and an arrow on the player's league.
+/// After a promotion the marks start on the league left behind and climb to the new one while the lit cable passes
+/// from the old link to the new; the new league is then stored as seen, also when it is the highest. Main thread
+/// only.
+class LeagueListPopup : public QVPopupBase {
+public:
+    static constexpr const char* AssetKey = "LeagueListPopup";
+    static constexpr float LIST_ITEM_HEIGHT = 240, LIST_ITEM_SPACING = 15;
+
+    Ref<Node> LeagueListContent, Viewport, MyLeagueArrow, MyLeagueFrame;
+    /// The two cable layers that fade during the promotion move; null where there is none.
+    Ref<Node> DefaultCableOnMyNewLeague, MyLeagueCableOnDefaultCable;
+
+    void Init(bool promoted);
+    void Show();
+    void UpdateUI();
+    void BackClicked();
+    const std::vector<Ref<LeagueLadderRow>>& Rows() const { return rows; }
+    int MyLastLeagueId() const { return myLastLeagueId; }
+
+    void Start() override;
+
+private:
+    void FocusMyLeague(Callback done);
+    void StartLeagueChangedAnimation(Callback done);
+    void ArrowAnim();
+    void FrameAnim();
+    void CreateCable(float top, bool intoLast, bool intoNew);
+
+    std::vector<Ref<LeagueLadderRow>> rows;
+    Ref<LeagueLadderRow> myNewLeagueItem;
+    int myLeagueId = 0, myLastLeagueId = 0;
+    bool isMyLeaguePromoted = false;
+    float myLeagueArrowY = 0, contentHeight = 0;
+};
+
+LeagueLadderRow& BuildLeagueLadderRow(Node& parent, float top);
+/// A link between two rows; lit for the player's path.
+Node& BuildLeagueCable(Node& parent, bool lit, float top);
+void BuildLeagueListPopup(Node& root);
+
+}  // namespace qv

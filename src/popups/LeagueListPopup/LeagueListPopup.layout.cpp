@@ -1,0 +1,76 @@
+#include "popups/LeagueListPopup/LeagueListPopup.h"
+
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "frame/QVLocalizationManager.h"
+#include "kit/Kit.h"
+
+namespace qv {
+namespace {
+
+constexpr float RowWidth = 896, BadgeX = 120;
+
+std::string Localized(std::string_view key) {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    return texts ? texts->GetLocalizedValue(key) : std::string();
+}
+
+}  // namespace
+
+LeagueLadderRow& BuildLeagueLadderRow(Node& parent, float top) {
+    Node& row = kit::ListRow(parent, {RowWidth, LeagueListPopup::LIST_ITEM_HEIGHT}).Name("League").Top(top);
+    auto& item = row.Add<LeagueLadderRow>();
+    item.Background = row.Get<Picture>();
+    item.Light = kit::Glow(row, 300).Left(BadgeX - 150 + 20);
+    item.Badge = kit::Icon(row, "icons/league_1", {190, 190}).Left(BadgeX - 95 + 20);
+    Text& title =
+        *kit::Label(row, {}, kit::TextRole::Title).Size({440, 80}).At({-RowWidth / 2 + 480, 20}).GetNode().Get<Text>();
+    TextStyle style = title.Style();
+    style.align = HAlign::Left;
+    style.shrinkToFit = true;
+    title.SetStyle(style);
+    item.Title = &title;
+    kit::Label(row, Localized("league_winner_prize"), kit::TextRole::Caption, kit::palette::TextSecondary)
+        .Size({200, 40})
+        .At({RowWidth / 2 - 120, -78});
+    item.Box = kit::Icon(row, "icons/box_1", {150, 150}).At({RowWidth / 2 - 120, 16});
+    return item;
+}
+
+Node& BuildLeagueCable(Node& parent, bool lit, float top) {
+    Node& cable = parent.AddChild(lit ? "LitCable" : "Cable");
+    kit::Piece(cable).Size({26, LeagueListPopup::LIST_ITEM_SPACING + 60}).At({-RowWidth / 2 + 140, 0}).Top(top - 30);
+    auto& picture = cable.Add<Picture>("ui/progress_fill_violet");
+    if (lit) picture.SetSprite("ui/progress_fill_cyan");
+    picture.SetTakesPointer(false);
+    // Under the rows, so that a cable seems to run behind them.
+    cable.SetAsFirstSibling();
+    return cable;
+}
+
+void BuildLeagueListPopup(Node& root) {
+    root.Stretch();
+    auto& popup = root.Add<LeagueListPopup>();
+    kit::Dim(root);
+    auto frame = kit::Frame(root, {984, 1560}, Localized("leagues")).At({0, -30});
+    popup.X1 = kit::CloseMark(frame);
+    kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &LeagueListPopup::BackClicked);
+    auto list = kit::List(frame, {936, 1420}).Top(110);
+    popup.Viewport = *list.GetNode().Find("View");
+    Node& content = *kit::ListContent(list);
+    popup.LeagueListContent = content;
+    Node& mark = content.AddChild("MyLeagueFrame");
+    kit::Piece(mark).Size({RowWidth + 28, LeagueListPopup::LIST_ITEM_HEIGHT + 28});
+    mark.SetAnchors({0.5f, 1}).SetPivot({0.5f, 0.5f});
+    mark.Add<Picture>("ui/row_green").SetColor(kit::palette::Reward);
+    mark.Get<Picture>()->SetTakesPointer(false);
+    mark.SetActive(false);
+    popup.MyLeagueFrame = mark;
+    Node& arrow = kit::Icon(content, "icons/symbol_chevron", {100, 100}).Name("MyLeagueArrow");
+    arrow.SetAnchors({0, 1}).SetPivot({0.5f, 0.5f}).SetX(26);
+    arrow.SetActive(false);
+    popup.MyLeagueArrow = arrow;
+    popup.LoadingLayout = kit::LoadingOverlay(frame);
+}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+#include "popups/SettingsPopup/SettingsPopup.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/QVLocalizationManager.h"
+#include "kit/Kit.h"
+
+namespace qv {
+namespace {
+
+std::string Localized(std::string_view key) {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    return texts ? texts->GetLocalizedValue(key) : std::string();
+}
+
+/// A row with the setting's icon, its name and its switch.
+SettingSwitch& SwitchRow(Node& parent, std::string_view icon, std::string_view key, float top) {
+    Node& row = kit::ListRow(parent, {840, 150}).Name(std::string(key)).Top(top);
+    kit::Icon(row, icon, {96, 96}).Left(36);
+    Text& name = *kit::Label(row, Localized(key), kit::TextRole::Value).Size({420, 56}).Left(160).GetNode().Get<Text>();
+    TextStyle style = name.Style();
+    style.align = HAlign::Left;
+    name.SetStyle(style);
+    Node& knob = kit::Piece(row.AddChild("Switch")).Size({180, 96}).Right(36);
+    auto& control = knob.Add<SettingSwitch>();
+    control.On = kit::Icon(knob, "ui/switch_on", {180, 96}).Name("On");
+    control.Off = kit::Icon(knob, "ui/switch_off", {180, 96}).Name("Off");
+    control.Knob = kit::Icon(knob, "ui/switch_knob", {84, 84}).Name("Knob");
+    knob.Add<Picture>().SetColor(Color::Clear);
+    knob.Add<Button>().OnClick(WhileAlive(control, [&control] { control.OnClicked(); }));
+    return control;
+}
+
+}  // namespace
+
+void BuildSettingsPopup(Node& root) {
+    root.Stretch();
+    auto& popup = root.Add<SettingsPopup>();
+    kit::Dim(root);
+    auto frame = kit::Frame(root, {984, 1200}, Localized("settings")).At({0, 0});
+    popup.X1 = kit::CloseMark(frame);
+    kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &SettingsPopup::CloseClicked);
+    popup.MusicSwitch = &SwitchRow(frame, "icons/symbol_music", "music", 130);
+    popup.SFXSwitch = &SwitchRow(frame, "icons/symbol_sound", "sound_effects", 300);
+    popup.VibrationSwitch = &SwitchRow(frame, "icons/symbol_energy", "vibration", 470);
+    kit::Label(frame, Localized("settings_account"), kit::TextRole::Heading).Size({840, 60}).Top(670);
+    auto link = kit::Button(frame, kit::Blue, Localized("fb_link")).Name("FBLinkBtn").Size({600, 140}).Top(760);
+    popup.FBLinkBtn = link.OnClick(popup, &SettingsPopup::FBLoginClicked);
+    auto unlink = kit::Button(frame, kit::Red, Localized("fb_unlink")).Name("FBUnLinkBtn").Size({600, 140}).Top(760);
+    popup.FBUnLinkBtn = unlink.OnClick(popup, &SettingsPopup::FBUnlinkClicked);
+    popup.Version = kit::Label(frame, Localized("version") + " ", kit::TextRole::Caption, kit::palette::TextSecondary)
+                        .Size({840, 44})
+                        .Bottom(50);
+    popup.LoadingLayout = kit::LoadingOverlay(frame);
+}
+
+}  // namespace qv

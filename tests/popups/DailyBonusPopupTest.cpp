@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "model/ClaimDailyBonusData.h"
+#include "model/RewardsAnimData.h"
+#include "model/UserDataManager.h"
+#include "popups/DailyBonusPopup/DailyBonusPopup.h"
+#include "tests/popups/PopupTestBed.h"
+
+namespace qv {
+namespace {
+
+using QVConstants::NotifType;
+using QVConstants::RewardType;
+using State = DailyBonusSlot::State;
+using testing::ElementsAre;
+
+DailyBonusReward Day(int day, Reward reward) {
+    DailyBonusReward entry;
+    entry.Day = day;
+    entry.Reward = reward;
+    return entry;
+}
+
+/// Seven days: coins, gems, an epic item, coins, a box, skill points, coins.
+DailyBonusRewards Week() {
+    DailyBonusRewards table;
+    table.DBRewards = {Day(1, Reward(RewardType::coin, 0, 100)), Day(2, Reward(RewardType::gem, 0, 5)),
+                       Day(3, Reward(RewardType::item, 3, 1)),   Day(4, Reward(RewardType::coin, 0, 300)),
+                       Day(5, Reward(RewardType::box, 2, 1)),    Day(6, Reward(RewardType::sp, 0, 4)),
+                       Day(7, Reward(RewardType::coin, 0, 900))};
+    return table;
+}
+
+struct DailyBonusPopupTest : PopupTestBed {
+    DailyBonusPopupTest()
+        : PopupTestBed(R"({"items": [{"key": "day", "value": "Day"}, {"key": "coin", "value": "Coins"},
+            {"key": "gem", "value": "Gems"}, {"key": "sp", "value": "Skill Points"}, {"key": "box_2", "value": "Star Box"}]})") {
+        for (NotifType t : {NotifType::ShowBoxRewardsPopup, NotifType::UpdateMiniHeaderWithAnim}) listener->Listen(t);
+        UserDataManager& store = *UserDataManager::Instance();
+        store.SetProfile(QVProfile{});
+        store.SetDBRewards(Week());
+        QVAllItemsData items;
+        QVItemData epic;
+        epic.Id = 3;
+        epic.Rarity = QVConstants::Rarity::epic;
+        epic.Title = "Cannon";
+        items.Items = {epic};
+        store.SetItems(items);
+        BoxPosibilities boxes;
+        BoxPosibility star;
+        star.Id = 2;
+        star.Title = "box_2";
+        boxes.Boxes = {star};
+        store.SetBoxPosibilities(boxes);
+    }
+
+    DailyBonusPopup& Open(int streak) {
+        UserDataManager::Instance()->Profile()->DBData.Streak = streak;
+        auto& popup = Build<DailyBonusPopup>();
+        popup.Init({}, {[this] { ++claims; }});
+        popup.Show();
+        finger->Seconds(2);
+        return popup;
+    }
+    static std::vector<State> States(const DailyBonusPopup& popup) {
+        std::vector<State> states;
+        for (const auto& slot : popup.Slots) states.push_back(slot->Shown());
+        return states;
+    }
+    int claims = 0;
+};
+
+TEST_F(DailyBonusPopupTest, TheStreakPlacesPastTodayAndComingDays) {
+    struct Case {
+        int streak;
+        std::vector<State> states;
+        const char* firstPast;  // day label of the last past slot, or null when empty
+        const char* today;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {0,
+         {State::Empty, State::Empty, State::Empty, State::Empty, State::Coming, State::Coming, State::Coming,
+          State::Coming},
+         nullptr,
+         "DAY 1",
+         "x100 COINS"},
+        {2,
+         {State::Empty, State::Empty, State::Claimed, State::Claimed, State::Coming, State::Coming, State::Coming,
+          State::Coming},
+         "DAY 2",
+         "DAY 3",
+         "x1 CANNON"},
+        // Past the table's end the coming days stay empty.
+        {5,
+         {State::Claimed, State::Claimed, State::Claimed, State::Claimed, State::Coming, State::Empty, State::Empty,
+          State::Empty},
+         "DAY 5",
+         "DAY 6",
+         "x4 SKILL POINTS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.streak);
+        auto& popup = Open(c.streak);
+        EXPECT_EQ(States(popup), c.states);
+        if (c.firstPast) {
+            EXPECT_EQ(popup.Slots[3]->DayDetailText->GetText(), c.firstPast);
+        }
+        EXPECT_EQ(popup.CurrentItemDayText->GetText(), c.today);
+        EXPECT_EQ(popup.CurrentItemDetailText->GetText(), c.detail);
+        EXPECT_FLOAT_EQ(popup.Slots[3]->Content->Opacity(), c.firstPast ? 0.25f : 1.0f);
+        popup.GetNode().Destroy();
+        finger->Frames();
+    }
+}
+
+TEST_F(DailyBonusPopupTest, LightsShowRarityAndBoxesShineBrighterAhead) {
+    // Streak 4: today is the box; past days 1-4 and coming 6-7.
+    auto& popup = Open(4);
+    EXPECT_EQ(popup.CurrentLights(), 5);
+    EXPECT_EQ(popup.CurrentItemDetailText->GetText(), "x1 STAR BOX");
+    EXPECT_EQ(popup.Slots[0]->Lights(), 0);  // coins: no light
+    EXPECT_EQ(popup.Slots[2]->Lights(), static_cast<int>(QVConstants::Rarity::epic));
+    EXPECT_FALSE(popup.Slots[0]->LightsContainer->IsActiveSelf());
+    popup.GetNode().Destroy();
+    finger->Frames();
+
+    auto& later = Open(3);  // box tomorrow, coins today
+    EXPECT_EQ(later.Slots[4]->Lights(), 5);
+    EXPECT_EQ(later.CurrentLights(), 2);
+    later.GetNode().Destroy();
+    finger->Frames();
+    EXPECT_EQ(Open(5).Slots[3]->Lights(), 4);  // a past box
+}
+
+TEST_F(DailyBonusPopupTest, OneRewardFliesFromBesideTodaysCardThenThePopupLeaves) {
+    auto& popup = Open(0);
+    popup.ClaimClicked();
+    popup.ClaimClicked();
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(popup.ClaimBtn->IsActiveSelf());
+    ClaimDailyBonusData answer;
+    answer.BoxRewards.Rewards = {Reward(RewardType::coin, 0, 100)};
+    NotificationCenter::Post(nullptr, NotifType::DBClaimed, answer);
+    finger->Frames(2);
+    ASSERT_THAT(listener->Heard(), ElementsAre(NotifType::UpdateMiniHeaderWithAnim));
+    const auto& fly = listener->posts[0].DataAs<RewardsAnimData>();
+    EXPECT_FLOAT_EQ(fly.StartPos.x, popup.CurrentItemIcon->GetNode().WorldPosition().x - 25);
+    EXPECT_EQ(fly.Rewards.front().Amount, 100);
+    finger->Seconds(4);
+    EXPECT_FALSE(Shown("DailyBonusPopup"));
+}
+
+TEST_F(DailyBonusPopupTest, ABundleGoesToThePresentationAndThePopupLeavesAtOnce) {
+    auto& popup = Open(4);
+    popup.ClaimClicked();
+    ClaimDailyBonusData answer;
+    answer.BoxRewards.Rewards = {Reward(RewardType::coin, 0, 1), Reward(RewardType::gem, 0, 2),
+                                 Reward(RewardType::item, 3, 1)};
+    NotificationCenter::Post(nullptr, NotifType::DBClaimed, answer);
+    finger->Frames(2);
+    EXPECT_THAT(listener->Heard(), ElementsAre(NotifType::ShowBoxRewardsPopup));
+    finger->Seconds(1);
+    EXPECT_FALSE(Shown("DailyBonusPopup"));
+}
+
+TEST_F(DailyBonusPopupTest, AnUnansweredClaimGivesTheButtonBackAfterTenSecondsAndBackMayClose) {
+    auto& popup = Open(1);
+    popup.ClaimClicked();
+    finger->Seconds(9.5f);
+    EXPECT_FALSE(popup.ClaimBtn->IsActiveSelf());
+    EXPECT_TRUE(popup.LoadingLayout->IsActiveSelf());
+    finger->Seconds(1.5f);
+    EXPECT_TRUE(popup.ClaimBtn->IsActiveSelf());
+    EXPECT_FALSE(popup.LoadingLayout->IsActiveSelf());
+    EXPECT_TRUE(popup.CanClose());
+    popup.ClaimClicked();
+    EXPECT_EQ(claims, 2);
+}
+
+TEST_F(DailyBonusPopupTest, DaysAndItemsTheDataLacksAreDrawnEmpty) {
+    DailyBonusRewards gappy;
+    gappy.DBRewards = {Day(1, Reward(RewardType::coin, 0, 100)), Day(3, Reward(RewardType::item, 99, 1))};
+    UserDataManager::Instance()->SetDBRewards(gappy);
+    auto& popup = Open(2);  // today is day 3, an unknown item; day 2 is missing
+    EXPECT_EQ(popup.Slots[3]->Shown(), State::Empty);
+    EXPECT_EQ(popup.Slots[2]->Shown(), State::Claimed);
+    EXPECT_EQ(popup.CurrentItemDetailText->GetText(), "x1 ");
+    EXPECT_EQ(popup.CurrentLights(), static_cast<int>(QVConstants::Rarity::common));
+
+    auto& beyond = Open(6);  // no entry for today at all
+    EXPECT_FALSE(beyond.CurrentReward().has_value());
+    EXPECT_EQ(beyond.CurrentItemDetailText->GetText(), "");
+}
+
+}  // namespace
+}  // namespace qv
