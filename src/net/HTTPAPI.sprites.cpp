@@ -38,8 +38,10 @@ void HTTPAPI::DownloadSprite(const std::string& address, std::function<void(cons
     }
     Http* http = NetDevice::Current().http;
     if (!http) return;
-    http->DownloadImage(address, [this, address, onComplete = std::move(onComplete)](HttpResponse response) {
-        if (!response.ok) return;
+    const Ref<HTTPAPI> self(this);
+    http->DownloadImage(address, [self, address, onComplete = std::move(onComplete)](HttpResponse response) {
+        HTTPAPI* api = self.Get();
+        if (!response.ok || !api) return;
         std::optional<Image> image = DecodeImage(response.body);
         if (!image || image->width <= 0 || image->height <= 0) {
             Log::Warning("A downloaded picture of {} bytes cannot be read", response.body.size());
@@ -47,7 +49,7 @@ void HTTPAPI::DownloadSprite(const std::string& address, std::function<void(cons
             return;
         }
         auto sprite = std::make_shared<Sprite>(SpriteStore::FromImage(std::move(*image), address));
-        _downloadedSprites[address] = sprite;
+        api->_downloadedSprites[address] = sprite;
         Invoke(onComplete, static_cast<const Sprite*>(sprite.get()));
     });
 }

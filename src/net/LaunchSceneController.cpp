@@ -61,11 +61,21 @@ void LaunchSceneController::Start() {
     subscribeNotification(NotifType::GroupParamsReceived, &LaunchSceneController::GroupParamsReceived);
     LaunchManager* launch = LaunchManager::Instance();
     const bool again = launch && launch->IsInited();
-    if (launch) launch->WakeUp();
+    // Shown first: the screen says what it does even while the services wake.
     ShowStatus(Checking);
+    if (launch) launch->WakeUp();
+    ShowTexts();
     // Entered again, the watch may be off or have reported already: ask it for a report of our own.
     if (again)
         if (NetworkManager* watch = NetworkManager::Instance()) watch->RequestFreshReport();
+}
+
+void LaunchSceneController::ShowTexts() {
+    if (NickNameDesc)
+        if (Text* prompt = NickNameDesc->GetInChildren<Text>()) prompt->SetText(NetTexts::UpperText(NicknamePrompt));
+    if (Button)
+        if (Text* label = Button->GetInChildren<Text>()) label->SetText(NetTexts::UpperText("ok"));
+    if (StatusText && !status.empty()) StatusText->SetText(NetTexts::UpperText(status));
 }
 
 void LaunchSceneController::CutResolutionOnce() {
@@ -124,24 +134,25 @@ void LaunchSceneController::HandleStatus(GameMod mode) {
 void LaunchSceneController::Refresh(int mine) {
     UserDataManager* store = UserDataManager::Instance();
     if (!store) return;
-    store->GetParamsAndCheckVersions(
-        [this, mine] {
-            if (!IsGone() && mine == attempt) LoadStore(mine);
-        },
-        [this, mine](const std::string& error) {
-            Log::Info("The catalogue refresh failed: {}", error);
-            After(*this, UserDataManager::RefreshRetryDelay, [this, mine] {
-                if (mine == attempt && !forceUpdateShown) Refresh(mine);
-            });
-        });
+    // The services outlive the screen: their answers reach it only while it exists.
+    store->GetParamsAndCheckVersions(WhileAlive(*this,
+                                                [this, mine] {
+                                                    if (!IsGone() && mine == attempt) LoadStore(mine);
+                                                }),
+                                     WhileAlive(*this, [this, mine](const std::string& error) {
+                                         Log::Info("The catalogue refresh failed: {}", error);
+                                         After(*this, UserDataManager::RefreshRetryDelay, [this, mine] {
+                                             if (mine == attempt && !forceUpdateShown) Refresh(mine);
+                                         });
+                                     }));
 }
 
 void LaunchSceneController::LoadStore(int mine) {
     ShopManager* shop = ShopManager::Instance();
     if (!shop) return Login(mine);
-    shop->LoadIapProducsts([this, mine] {
+    shop->LoadIapProducsts(WhileAlive(*this, [this, mine] {
         if (!IsGone() && mine == attempt) Login(mine);
-    });
+    }));
 }
 
 void LaunchSceneController::Login(int mine) {
@@ -153,7 +164,7 @@ void LaunchSceneController::Login(int mine) {
         login->StartLoginProcess();
         return;
     }
-    login->CheckDevice([this, mine](bool known) {
+    login->CheckDevice(WhileAlive(*this, [this, mine](bool known) {
         if (IsGone() || mine != attempt) return;
         RegisterLoginManager* login = RegisterLoginManager::Instance();
         if (known) {
@@ -163,7 +174,7 @@ void LaunchSceneController::Login(int mine) {
         }
         HideStatus();
         NicknameAnim();
-    });
+    }));
 }
 
 void LaunchSceneController::NicknameAnim() {
@@ -204,19 +215,19 @@ void LaunchSceneController::SubmitNickname(const std::string& text) {
 void LaunchSceneController::StartRegister(const std::string& name) {
     RegisterLoginManager* login = RegisterLoginManager::Instance();
     if (!login) return;
-    login->Register(name, [this, name](bool stored) {
-        if (IsGone()) return;
-        if (stored) {
-            nicknameLine.clear();
-            ShowStatus(LoggingIn);
-            RegisterLoginManager::Instance()->StartLoginProcess();
-            return;
-        }
-        // The entry comes back with what the player typed and a line that says it did not work.
-        nicknameLine = RegisterFailed;
-        if (NicknameField) NicknameField->SetValue(name);
-        NicknameAnim();
-    });
+    login->Register(name, WhileAlive(*this, [this, name](bool stored) {
+                        if (IsGone()) return;
+                        if (stored) {
+                            nicknameLine.clear();
+                            ShowStatus(LoggingIn);
+                            RegisterLoginManager::Instance()->StartLoginProcess();
+                            return;
+                        }
+                        // The entry comes back with what the player typed and a line that says it did not work.
+                        nicknameLine = RegisterFailed;
+                        if (NicknameField) NicknameField->SetValue(name);
+                        NicknameAnim();
+                    }));
 }
 
 void LaunchSceneController::LoggedIn(const Notification& notification) {
@@ -241,12 +252,12 @@ void LaunchSceneController::ProfileReceived(const Notification& notification) {
 
 void LaunchSceneController::LeagueDataReceived(const Notification&) {
     UserDataManager* store = UserDataManager::Instance();
-    store->GetGroupParams([this](const std::string& error) {
+    store->GetGroupParams(WhileAlive(*this, [this](const std::string& error) {
         Log::Info("The group parameters cannot be had: {}", error);
         // Leave no one on a silent screen: the watch's next report starts the road again.
         if (!IsGone())
             if (NetworkManager* watch = NetworkManager::Instance()) watch->ReportOffline();
-    });
+    }));
 }
 
 void LaunchSceneController::GroupParamsReceived(const Notification&) {

@@ -21,6 +21,9 @@ class Text;
 /// to the screen may be absent: the logic runs without them. Main thread only.
 class LaunchSceneController : public QVBaseBehaviour {
 public:
+    static constexpr const char* AssetKey = "LaunchScene";
+    /// The nickname prompt's text key.
+    static constexpr const char* NicknamePrompt = "enter_nickname";
     static constexpr const char* Checking = "checking_network_connection";
     static constexpr const char* Offline = "no_connection_try_later";
     static constexpr const char* LoggingIn = "loggining";
@@ -75,6 +78,8 @@ private:
     void ShowStatus(const char* key);
     void HideStatus();
     void CutResolutionOnce();
+    /// The texts of the screen, once the table is loaded.
+    void ShowTexts();
 
     std::string status;
     std::string nicknameLine;

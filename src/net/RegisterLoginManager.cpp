@@ -147,7 +147,9 @@ void RegisterLoginManager::CheckDevice(Completion completion) {
     PreRegister([report](std::optional<PreRegistration> pre) {
         if (!pre) return report(false);
         UserDataManager* store = UserDataManager::Instance();
-        HTTPAPI::Instance()->CheckDevice(
+        HTTPAPI* http = HTTPAPI::Instance();
+        if (!http) return report(false);
+        http->CheckDevice(
             pre->uid, pre->token, pre->encToken, NetDevice::Current().deviceId, store ? store->Idfa : "",
             [report](Json answer) {
                 const std::string status = Text(answer, "status");
@@ -167,8 +169,9 @@ void RegisterLoginManager::Register(const std::string& nickname, Completion comp
     PreRegister([report, nickname](std::optional<PreRegistration> pre) {
         if (!pre) return report(false);
         UserDataManager* store = UserDataManager::Instance();
-        if (!store) return report(false);
-        HTTPAPI::Instance()->Register(
+        HTTPAPI* http = HTTPAPI::Instance();
+        if (!store || !http) return report(false);
+        http->Register(
             pre->uid, nickname, pre->token, pre->encToken, NetDevice::Current().deviceId, store->Idfa, store->Country,
             store->Locale,
             [report, uid = pre->uid](Json answer) {

@@ -42,7 +42,15 @@ public:
     /// Whether the next close is announced; cleared for good by the server's "multiple_connections".
     bool ThrowsSocketDisconnected() const { return _throwSocketDisconnected; }
 
-    /// Applies one received frame: the answer's record to the store and the profile, then its notifications.
+    /// Applies one received frame: the answer's record to the store and the profile, then its notifications. The
+    /// payloads: `LoggedIn` a `LoginInfo`; `ProfileReceived` a `std::shared_ptr<QVProfile>` that nobody stores yet;
+    /// `PreMatchReceived` and `MatchCreated` a `std::shared_ptr<MatchData>`; `PostMatchReceived`, `SkillUpgraded`,
+    /// `AnnActed`, `MissionSkipped`, `MissionClaimed`, `DBClaimed`, `StorePurchased`, `PlayerProfileReceived` and
+    /// `GetNewLoginCredentials` their record by value; `ShowBoxRewardsPopup` a `BoxRewards`; `AnnDeleted` an int;
+    /// `IapFailed` the error and `IapSuccessfull` the product id as `std::string`; `VideoPromoClaimed` the raw `Json`;
+    /// `FBLoginErrorIdAlreadyLinked` a `std::vector<SelectableAccountData>`; `ShowAlertPopup` a `QVAlertData`; the
+    /// header updates a bool where the answer gives one. A frame that cannot be read is logged by its size or by the
+    /// key that failed, never by its text.
     void ParseMessage(std::string_view text);
 
     // Commands.

@@ -128,22 +128,46 @@ TEST_F(FaultTest, AForcedUpdateHoldsTheLaunch) {
     EXPECT_EQ(CurrentScene(), "LaunchScene");
 }
 
-TEST_F(FaultTest, TheServerDyingAtEachStepOfTheLaunchEndsOnAUsableScreen) {
-    // Each step's request is the one that finds the server gone.
-    for (const char* step : {"/params", "/pre_register", "/check_device"}) {
+TEST_F(FaultTest, TheServerFailingAtEachStepOfTheLaunchEndsOnAUsableScreen) {
+    // Each row's request finds the server gone for as long as the row lasts.
+    struct Row {
+        const char* step;
+        /// What the screen shows meanwhile.
+        std::function<bool(LaunchSceneController&)> shows;
+    };
+    const auto checking = [](LaunchSceneController& c) { return c.Status() == LaunchSceneController::Checking; };
+    const auto nickname = [](LaunchSceneController& c) { return c.NicknameShown(); };
+    const std::vector<Row> rows{
+        {"/params", checking},
+        {"/items", checking},
+        {"/pre_register", nickname},
+        {"/check_device", nickname},
+        {"/group_params", [](LaunchSceneController& c) { return c.Status() == LaunchSceneController::Offline; }},
+    };
+    for (const Row& row : rows) {
         Restart();
         Store().DeleteAllData();
         Restart();
-        http->canned.push_back({step, {false, 0, "", "Couldn't connect to server"}, -1});
+        http->canned.push_back({row.step, {false, 0, "", "Couldn't connect to server"}, -1});
         Launch();
-        if (std::string(step) == "/params") {
-            ASSERT_TRUE(RunUntil([this] { return http->asked.size() > 3; })) << step;
-            EXPECT_EQ(Controller()->Status(), LaunchSceneController::Checking) << "the refresh keeps trying";
-        } else {
-            EXPECT_TRUE(ShowsNickname()) << step;
+        if (std::string(row.step) == "/group_params") {
+            ASSERT_TRUE(RunUntil(
+                [this] { return WSAPI::Instance()->LoggedIn || (Controller() && Controller()->NicknameShown()); }));
+            if (Controller()->NicknameShown()) Controller()->SubmitNickname("Patient");
         }
+        const std::size_t before = http->asked.size();
+        ASSERT_TRUE(RunUntil([&] {
+            return Controller() && row.shows(*Controller()) && http->asked.size() > before + 2;
+        })) << row.step
+            << ": the screen says so and keeps trying";
+        EXPECT_NE(CurrentScene(), "MainScene");
         http->canned.clear();
-        ASSERT_TRUE(ShowsNickname()) << step;
+        // The server knows this device after the first row: the device check may spare the nickname.
+        ASSERT_TRUE(RunUntil([this] {
+            return CurrentScene() == "MainScene" || (Controller() && Controller()->NicknameShown());
+        })) << row.step;
+        if (CurrentScene() != "MainScene") Controller()->SubmitNickname("Patient");
+        ASSERT_TRUE(ReachesMainScene()) << row.step;
     }
 }
 

@@ -73,6 +73,8 @@ protected:
         device = MakeDesktopDevice(settings);
         NetDevice net = NetDevice::Of(*device, "1.0.0");
         net.network = &network;
+        // Nothing here reaches a server, whatever runs on this machine.
+        net.http = nullptr;
         NetDevice::Use(net);
         UserDataManager::Instance()->Use(StoreDevice::Of(*device, "1.0.0"));
         UserDataManager::Instance()->SetProfile(std::make_unique<QVProfile>());

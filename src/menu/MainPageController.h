@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+#include "frame/TooltipData.h"
+#include "menu/QVMainPageBase.h"
+
+namespace qv::kit {
+class ProgressBar;
+}
+
+namespace qv {
+
+class ArenaSelectPanel;
+class MainMenuHeader;
+class Node;
+class QVButtonAnimation;
+class Text;
+
+/// The battle page, page 1 of the menu: header, arena, battle button, missions and league bars. The centred arena
+/// becomes the profile's current arena when it is unlocked and affordable; otherwise the battle button is passive
+/// (or offers coins for a video). After 4 s without a touch it shows one of its idle hints.
+class MainPageController : public QVMainPageBase {
+public:
+    static constexpr double IdleSeconds = 4;
+
+    Ref<MainMenuHeader> Header;
+    Ref<qv::ArenaSelectPanel> ArenaSelectPanel;
+    Ref<Node> BattleActive, BattlePassive, VideoPromoBtn, OfferPanel;
+    Ref<Text> VideoPromoAmountText1, VideoPromoAmountText2, LeagueText;
+    Ref<kit::ProgressBar> DailyMissions;
+    Ref<QVButtonAnimation> BattleButtonAnim;
+
+    void Init(Callback searchStarted);
+    void UpdateUI();
+    void UpdateHeader(bool animate);
+    void ArenaChanged(int arenaId);
+    void PauseAnims() override;
+    void ResumeAnims() override;
+    void PageSelected() override;
+    void PageDeSelected() override;
+
+    void BattleClicked();
+    void BattleDeactiveClicked();
+    void VideoPromoClicked();
+    void DailyMissionsClicked();
+    void LeaderboardClicked();
+    /// True when a newly unlocked arena is being focused; `onComplete` then runs when that ends.
+    bool CheckLastUnlockedArenaId(Callback onComplete);
+
+    void AddFreeTimeTooltipData(const TooltipData& tooltip);
+    void DeleteFreeTimeTooltipData(const TooltipData& tooltip);
+    const std::vector<TooltipData>* FreeTimeTooltips() const { return freeTimeTooltips ? &*freeTimeTooltips : nullptr; }
+    int ArenaId() const { return arenaId; }
+    bool IsFocused() const { return isMainPageFocused; }
+
+    void Awake() override;
+    void Start() override;
+    void Update(float seconds) override;
+
+private:
+    std::optional<std::vector<TooltipData>> freeTimeTooltips;
+    TooltipData offerTooltipData;
+    Callback searchStarted;
+    int arenaId = 1;
+    double clickTime = 0;
+    bool isTooltipDisplaying = false;
+    bool isMainPageFocused = true;
+    int lastDisplayedToolTipIndex = 0;
+};
+
+}  // namespace qv

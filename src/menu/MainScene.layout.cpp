@@ -1,0 +1,248 @@
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "frame/QVToolTip.h"
+#include "kit/Kit.h"
+#include "kit/ProgressBar.h"
+#include "menu/ArenaSelectPanel.h"
+#include "menu/MainPageController.h"
+#include "menu/MainSceneController.h"
+#include "menu/QVFooter.h"
+#include "menu/QVPageView.h"
+#include "menu/widgets/MainMenuHeader.h"
+#include "menu/widgets/MenuTexts.h"
+#include "menu/widgets/Place.h"
+
+namespace qv {
+namespace {
+
+using menu::Localized;
+using menu::Place;
+using menu::PlaceCentre;
+
+constexpr float FooterHeight = 164;
+// The card's art reaches past the 482-wide field with its lights and crystals.
+constexpr float CardWidth = 560;
+constexpr float CardHeight = 900;
+constexpr float NeighbourScale = 0.5f;
+
+/// A picture that shows nothing and takes the pointer, so the area answers where nothing is drawn.
+void Catch(Node& node) {
+    node.Add<Picture>().SetColor(Color::White.WithAlpha(0));
+}
+
+Node& Stretched(Node& parent, std::string name) {
+    Node& node = parent.AddChild(std::move(name));
+    node.Stretch();
+    return node;
+}
+
+Node& Page(Node& content, const char* name, int index, Vec2 screen) {
+    Node& page = content.AddChild(name);
+    page.SetAnchors({0, 0.5f}).SetPivot({0, 0.5f}).SetSize(screen).SetPosition(
+        {screen.x * static_cast<float>(index), 0});
+    page.Add<Layer>();
+    return page;
+}
+
+void BuildMissions(Node& page, MainPageController& controller) {
+    auto panel = kit::Panel(page, {520, 124}, kit::Look::Claimable).Name("Missions");
+    Place(panel, 28, 176);
+    panel.GetNode().Add<Button>().OnClick(controller, &MainPageController::DailyMissionsClicked);
+    kit::Icon(panel, "icons/symbol_missions", {100, 100}).At({-192, 0});
+    auto title = kit::Label(panel, Localized("daily_missions_title"), kit::TextRole::Value).Size({330, 44});
+    title.At({30, 24}).GetNode().Get<Text>()->SetStyle([] {
+        TextStyle style = kit::Style(kit::TextRole::Heading);
+        style.size = 40;
+        style.align = HAlign::Left;
+        return style;
+    }());
+    controller.DailyMissions = kit::Progress(panel, 330).At({30, -26});
+}
+
+void BuildLeague(Node& page, MainPageController& controller) {
+    auto panel = kit::Panel(page, {358, 124}, kit::Look::Special).Name("League");
+    Place(panel, 572, 176);
+    panel.GetNode().Add<Button>().OnClick(controller, &MainPageController::LeaderboardClicked);
+    kit::Icon(panel, "icons/league_1", {104, 104}).At({-112, 0});
+    controller.LeagueText = kit::Label(panel, "", kit::TextRole::Value).Size({190, 60}).At({44, 0});
+    kit::Icon(panel, "icons/symbol_chevron", {36, 36}).At({150, 0});
+}
+
+void BuildArena(Node& page, MainPageController& controller) {
+    PlaceCentre(kit::Glow(page, 1100, kit::palette::Nebula), 540, 860);
+    Node& holder = page.AddChild("ArenaSelectPanel");
+    holder.SetSize(page.Size());
+    auto& panel = holder.Add<ArenaSelectPanel>();
+    controller.ArenaSelectPanel = Ref<ArenaSelectPanel>(&panel);
+
+    panel.Title = PlaceCentre(kit::Label(holder, "", kit::TextRole::Title).Size({900, 90}), 540, 380);
+    panel.SubTitle = PlaceCentre(
+        kit::Label(holder, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({900, 40}), 540, 450);
+
+    auto card = [&holder](const char* name, float x, float scale) {
+        auto piece = kit::Icon(holder, "arena1/card", {CardWidth, CardHeight}).Name(name);
+        PlaceCentre(piece, x, 890);
+        piece.GetNode().SetScale(scale);
+        return piece;
+    };
+    panel.LeftCard = card("LeftCard", 0, NeighbourScale);
+    panel.RightCard = card("RightCard", 1080, NeighbourScale);
+    auto centre = card("CenterCard", 540, 1);
+    panel.CenterCard = centre;
+
+    auto lock = kit::Icon(centre, "icons/symbol_lock", {180, 180}).Name("Lock").At({0, 40});
+    panel.LockedPanel = lock;
+    auto need = kit::Amount(lock, "icons/trophy", "0", 220).At({10, -140});
+    panel.LockText = need;
+
+    Node& fee = kit::Well(holder, {380, 76}, true).Name("BetPanel");
+    Place(kit::Piece(fee), 350, 1404);
+    panel.BetPanel = Ref<Node>(&fee);
+    panel.BetTitleText =
+        kit::Label(fee, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({190, 40}).At({-80, 0});
+    kit::Icon(fee, "icons/coin", {60, 60}).At({56, 0});
+    panel.BetText = kit::Label(fee, "", kit::TextRole::Value).Size({110, 50}).At({130, 0});
+}
+
+void BuildBattleButtons(Node& page, MainPageController& controller) {
+    const Vec2 size{640, 172};
+    auto active = kit::Button(page, kit::Go, Localized("battle_button")).Name("BattleActive").Size(size);
+    Place(active, 220, 1506).OnClick(controller, &MainPageController::BattleClicked);
+    controller.BattleActive = active;
+    auto passive = kit::Button(page, kit::Go, Localized("battle_button")).Name("BattlePassive").Size(size);
+    Place(passive, 220, 1506).Disabled();
+    // A disabled button stops answering, so the shake hangs on its touch area.
+    passive.GetNode().Add<Button>().OnClick(controller, &MainPageController::BattleDeactiveClicked);
+    passive.Active(false);
+    controller.BattlePassive = passive;
+    auto promo = kit::Button(page, kit::Gold).Name("VideoPromoBtn").Size(size);
+    Place(promo, 220, 1506).OnClick(controller, &MainPageController::VideoPromoClicked).Active(false);
+    kit::Icon(promo, "icons/symbol_video", {90, 90}).At({-170, 0});
+    kit::Icon(promo, "icons/coin", {80, 80}).At({30, 0});
+    controller.VideoPromoAmountText1 = kit::Label(promo, "", kit::TextRole::Title).Size({220, 90}).At({160, 0});
+    controller.VideoPromoAmountText2 = kit::Label(promo, "", kit::TextRole::Caption).Size({200, 36}).At({-170, -62});
+    controller.VideoPromoBtn = promo;
+}
+
+MainPageController& BuildBattlePage(Node& page) {
+    auto& controller = page.Add<MainPageController>();
+    controller.Header = Ref<MainMenuHeader>(&BuildMainMenuHeader(page, QVConstants::HeaderType::main_page));
+    BuildMissions(page, controller);
+    BuildLeague(page, controller);
+    auto settings = kit::IconButton(page, kit::Violet, "icons/symbol_gear").Name("Settings").Size({100, 104});
+    Place(settings, 954, 186);
+
+    auto offer = kit::Icon(page, "icons/box_5", {170, 170}).Name("OfferPanel");
+    PlaceCentre(offer, 116, 424);
+    kit::Tag(offer, Localized("offer_tag"), kit::Red).At({0, -70});
+    offer.Active(false);
+    controller.OfferPanel = offer;
+
+    BuildArena(page, controller);
+    BuildBattleButtons(page, controller);
+    return controller;
+}
+
+QVMenuButton& BuildTab(Node& footer, QVFooter& bar, int index, const char* icon, const char* caption) {
+    Node& tab = footer.AddChild("Tab" + std::to_string(index));
+    tab.SetSize({footer.Size().x / 3, FooterHeight});
+    auto& button = tab.Add<QVMenuButton>();
+    Catch(tab);
+    tab.Add<Button>().OnClick(button, &QVMenuButton::Clicked);
+
+    // Only the selected tab stands out of the bar; the others lie flat on it.
+    Node& bg = tab.AddChild("Bg");
+    bg.Stretch();
+    button.Bg = Ref<Node>(&bg);
+    auto face = kit::Icon(bg, "ui/tab_selected").Name("ATop");
+    face.GetNode().Stretch().Get<Picture>()->preserveAspect = false;
+    button.ATop = face;
+    for (auto [name, side] : {std::pair{"PLeft", 0.0f}, std::pair{"PRight", 1.0f}}) {
+        Node& shadow = tab.AddChild(name);
+        shadow.SetAnchors({side, 0}, {side, 1}).SetPivot({side, 0.5f}).SetSizeDelta({28, 0});
+        auto& shade = shadow.Add<Picture>();
+        shade.SetColor(kit::palette::Ink);
+        shade.SetTakesPointer(false);
+        shadow.SetOpacity(0);
+        (side == 0 ? button.PLeft : button.PRight) = Ref<Node>(&shadow);
+    }
+    button.IconA = kit::Icon(tab, icon, {132, 132}).Name("Icon");
+    button.Label = kit::Label(tab, caption, kit::TextRole::Button).Name("Caption").Size({340, 56}).At({0, -52});
+    button.RedAlert = kit::Badge(tab).At({70, 50}).Active(false);
+    button.NewRedAlert = kit::Tag(tab, Localized("new_tag"), kit::Red).At({70, 50}).Active(false);
+    bar.MenuButtons.push_back(Ref<QVMenuButton>(&button));
+    return button;
+}
+
+QVFooter& BuildFooter(Node& parent) {
+    Node& footer = parent.AddChild("Footer");
+    footer.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, FooterHeight});
+    auto& bar = footer.Add<QVFooter>();
+    kit::Icon(footer, "ui/tab_bar").GetNode().Stretch().Get<Picture>()->preserveAspect = false;
+    BuildTab(footer, bar, 0, "icons/symbol_backpack", Localized("menu_tab_inventory").c_str());
+    BuildTab(footer, bar, 1, "icons/symbol_battle", Localized("menu_tab_battle").c_str());
+    BuildTab(footer, bar, 2, "icons/symbol_shop", Localized("menu_tab_shop").c_str());
+    auto light = kit::Glow(bar.MenuButtons[1]->GetNode(), 360, kit::palette::Me).Name("SelectedLight");
+    light.GetNode().SetSiblingIndex(1);
+    bar.SelectedLight = light;
+    return bar;
+}
+
+}  // namespace
+
+void BuildMainScene(Node& root) {
+    Node& screen = Stretched(root, "Canvas");
+    auto& controller = screen.Add<MainSceneController>();
+    kit::Icon(screen, "backgrounds/space", screen.Size()).GetNode().Stretch().Get<Picture>()->preserveAspect = false;
+
+    Node& menu = Stretched(screen, "Menu");
+    controller.MenuInput = Ref<Group>(&menu.Add<Group>());
+    controller.MainLayer = Ref<Layer>(&menu.Add<Layer>());
+
+    Node& view = Stretched(menu, "PageView");
+    Catch(view);
+    auto& scroller = view.Add<ScrollView>();
+    scroller.vertical = false;
+    auto& pages = view.Add<QVPageView>();
+    controller.PageView = Ref<QVPageView>(&pages);
+    pages.Scroller = Ref<ScrollView>(&scroller);
+    Node& content = view.AddChild("Content");
+    const Vec2 size = screen.Size();
+    content.SetAnchors({0, 0.5f}).SetPivot({0, 0.5f}).SetSize({size.x * 3, size.y});
+    scroller.content = Ref<Node>(&content);
+
+    Node& inventory = Page(content, "InventoryPage", 0, size);
+    auto& inventoryPage = inventory.Add<QVMainPageBase>();
+    controller.InventoryHeader =
+        Ref<MainMenuHeader>(&BuildMainMenuHeader(inventory, QVConstants::HeaderType::inventory));
+    Node& battle = Page(content, "BattlePage", 1, size);
+    controller.MainPage = Ref<MainPageController>(&BuildBattlePage(battle));
+    Node& shop = Page(content, "ShopPage", 2, size);
+    auto& shopPage = shop.Add<QVMainPageBase>();
+    controller.ShopHeader = Ref<MainMenuHeader>(&BuildMainMenuHeader(shop, QVConstants::HeaderType::shop_page));
+    controller.InventoryPage = Ref<QVMainPageBase>(&inventoryPage);
+    controller.ShopPage = Ref<QVMainPageBase>(&shopPage);
+    for (Node* page : {&inventory, &battle, &shop}) {
+        pages.Pages.emplace_back(page);
+        pages.PagesScripts.emplace_back(page->Get<QVMainPageBase>());
+        pages.PageLayers.emplace_back(page->Get<Layer>());
+    }
+
+    auto& footer = BuildFooter(menu);
+    controller.Footer = Ref<QVFooter>(&footer);
+    pages.Footer = Ref<QVFooter>(&footer);
+
+    controller.MiddleItems = Ref<Node>(&Stretched(screen, "MiddleItems"));
+    controller.PopupBack = kit::Dim(screen).Name("PopupBack");
+    controller.Popups = Ref<Node>(&Stretched(screen, "Popups"));
+    controller.ToolTip = Ref<QVToolTip>(&QVToolTip::Build(screen));
+    controller.MainLoadingLayout = kit::LoadingOverlay(screen);
+}
+
+}  // namespace qv

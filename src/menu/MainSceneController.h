@@ -1,0 +1,119 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "frame/QVBaseBehaviour.h"
+#include "frame/QVConstants.h"
+
+namespace qv {
+
+class Group;
+class Layer;
+class MainMenuHeader;
+class MainPageController;
+class Node;
+class QVFooter;
+class QVMainPageBase;
+class QVPageView;
+class QVPopupBase;
+class QVToolTip;
+
+/// The root of the main scene: it holds the pages, the tab bar and the layers that popups are made under, serves
+/// navigation requests, counts the open popups, and runs the menu entry each time the menu opens (at start, after a
+/// cancelled search, after a match). Main thread only.
+class MainSceneController : public QVBaseBehaviour {
+public:
+    static constexpr float FooterHiddenY = -220;
+    static constexpr Seconds MenuOpenDelay = 0.5s;
+
+    Ref<QVFooter> Footer;
+    Ref<MainPageController> MainPage;
+    Ref<QVMainPageBase> InventoryPage, ShopPage;
+    /// The headers of the inventory and shop pages, which have no controllers of their own yet.
+    Ref<MainMenuHeader> InventoryHeader, ShopHeader;
+    Ref<QVPageView> PageView;
+    Ref<QVToolTip> ToolTip;
+    Ref<Node> Popups, MiddleItems, PopupBack, MainLoadingLayout;
+    Ref<Group> MenuInput;
+    Ref<Layer> MainLayer;
+
+    void OpenMenus();
+    void CloseMenus();
+    void CheckForCampaigns();
+    void CheckAutoSelectBoosters();
+    bool AnyPopupOpen() const;
+
+    // Navigation and popups.
+    void NavigateToMenu(const Notification& notification);
+    /// Makes the asset `name` under `parent` in a later frame and hands it to `onComplete`; a key that cannot be
+    /// made hides the veil and frees the navigation request.
+    void InstantiateAddressable(const std::string& name, Node* parent, std::function<void(Node&)> onComplete,
+                                bool showLoadingLayout = true);
+    void CloseAllPopups();
+    void ShowMainLoadingLayout();
+    void HideMainLoadingLayout();
+    void ShowPopupBack();
+    void HidePopupBack();
+    void ShowAlertPopup(const Notification& notification);
+    void ShowDailyBonusPopup();
+    void ShowLeagueDetails(int isMyleaguePromoted);
+    void ShowLeagueRankUpdatePopup(int deltaCoin);
+    void ShowRatePopup();
+    void ShowMainPromoPackPopup(const Notification* notification);
+    /// Replaces an open one.
+    void ShowNoConnectionPopup();
+    /// Destroys an existing one first.
+    void ShowRetreatPopup();
+    void ShowPrematchBoosterPopup();
+    void ShowBoxRewardsPopup(const Notification& notification);
+
+    int OpenPopupCount() const { return openPopupCount; }
+    QVConstants::NavigationType CurrentPopup() const { return currentPopup; }
+    /// Set while a search is on screen; the find-match screen is not built yet.
+    bool FindMatchOpen = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update(float seconds) override;
+
+private:
+    void SubscribeAll();
+    void EnterMenu();
+    void PopupOpened(const Notification& notification);
+    void PopupClosed(const Notification& notification);
+    void ShowPage(int page, Callback reached = {});
+    void ShowShopSection(QVConstants::ShopSection section);
+    void Popup(const std::string& key, Node* parent = nullptr, std::function<void(Node&)> filled = {});
+    void BackKey();
+
+    // Refreshes that the notifications ask for.
+    void RedrawInventory();
+    void RedrawShop();
+    void RedrawMain();
+    void InventoryHeaderUpdate(bool animate);
+    void ShopHeaderUpdate(bool animate);
+    void UpdateBadges();
+    void ProfileReceived(const Notification& notification);
+    void ConnectionStatusChanged(const Notification& notification);
+    void ShowPromoVideo();
+    void VideoPromoClaimed(const Notification& notification);
+
+    Tween footerOpenTween, footerCloseTween, loadingLayoutTween, popupBackTween;
+    float footerFirstPos = FooterHiddenY;
+    Rect safeArea;
+    int openPopupCount = 0;
+    double pausedAt = 0;
+    bool claimVideoPromoOnConnect = false;
+    Ref<QVPopupBase> noConnectionPopup, retreatPopup;
+    QVConstants::NavigationType currentPopup = QVConstants::NavigationType::none;
+};
+
+/// The main scene's look, built into its root, and the layouts it needs entered under their keys.
+void BuildMainScene(Node& root);
+
+}  // namespace qv

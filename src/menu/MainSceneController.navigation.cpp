@@ -1,0 +1,249 @@
+#include "menu/MainSceneController.h"
+
+#include <algorithm>
+
+#include "engine/scene/Layouts.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Animate.h"
+#include "engine/ui/Graphic.h"
+#include "frame/NotifType.h"
+#include "frame/Notification.h"
+#include "frame/QVPopupBase.h"
+#include "frame/SoundManager.h"
+#include "menu/MainPageController.h"
+#include "menu/QVPageView.h"
+#include "model/BoxRewards.h"
+#include "model/QVAlertData.h"
+#include "model/QVProfile.h"
+#include "model/UserDataManager.h"
+#include "popups/AlertPopup/AlertPopup.h"
+
+namespace qv {
+namespace {
+
+using QVConstants::NavigationType;
+using QVConstants::ShopSection;
+
+constexpr float VeilAlpha = 0.8f;
+constexpr float BackdropAlpha = 0.75f;
+constexpr Seconds VeilFade = 0.3s;
+constexpr Seconds BackdropFade = 0.4s;
+
+}  // namespace
+
+void MainSceneController::NavigateToMenu(const Notification& notification) {
+    const auto* payload = std::any_cast<std::vector<int>>(&notification.Data);
+    if (!payload || payload->empty()) return;
+    const auto type = static_cast<NavigationType>((*payload)[0]);
+    if (type == currentPopup) return;
+    currentPopup = type;
+    const int id = payload->size() > 1 ? (*payload)[1] : 0;
+    switch (type) {
+        case NavigationType::none: break;
+        case NavigationType::main_page: ShowPage(1); break;
+        case NavigationType::inventory_page: ShowPage(0); break;
+        case NavigationType::shop_featured_page:
+        case NavigationType::shop_currency_page:
+        case NavigationType::shop_supplies_page: ShowPage(2); break;
+        case NavigationType::shop_life_section: ShowShopSection(ShopSection::energy); break;
+        case NavigationType::shop_coin_section: ShowShopSection(ShopSection::coin); break;
+        case NavigationType::shop_gem_section: ShowShopSection(ShopSection::gem); break;
+        case NavigationType::shop_booster_section: ShowShopSection(ShopSection::booster); break;
+        case NavigationType::shop_mixed_box_section: ShowShopSection(ShopSection::mixed_box); break;
+        case NavigationType::announcements_page: Popup("NotifCenterPopup"); break;
+        case NavigationType::missions_popup: Popup("DailyMissionsPopup"); break;
+        case NavigationType::friends_popup: Popup("FriendsPopup"); break;
+        case NavigationType::settings_popup: Popup("SettingsPopup"); break;
+        case NavigationType::leaderboard_popup: Popup("LeaderboardPopup"); break;
+        case NavigationType::boosters_popup: Popup("BoosterSelectPopup"); break;
+        case NavigationType::bars_popup: Popup("BarSelectPopup"); break;
+        case NavigationType::skill_upgrade: Popup("SkillUpgradePopup"); break;
+        case NavigationType::deteiled_announcement: Popup("NotifCenterDetailedNotifPopup"); break;
+        case NavigationType::arena_details: Popup("ArenaDetailsPopup"); break;
+        case NavigationType::item_details: Popup("ItemDetailsPopup"); break;
+        case NavigationType::prematch_booser_popup: ShowPrematchBoosterPopup(); break;
+        case NavigationType::retreat_popup: ShowRetreatPopup(); break;
+        case NavigationType::league_details: ShowLeagueDetails(id); break;
+    }
+}
+
+void MainSceneController::ShowPage(int page, Callback reached) {
+    // A page move is served at once, so the same page may be asked for again.
+    currentPopup = NavigationType::none;
+    if (PageView) PageView->PageSelected(page, std::move(reached));
+}
+
+void MainSceneController::ShowShopSection(ShopSection) {
+    CloseAllPopups();
+    // The shop page cannot scroll to a section yet; it is shown at its top.
+    ShowPage(2);
+}
+
+void MainSceneController::Popup(const std::string& key, Node* parent, std::function<void(Node&)> filled) {
+    InstantiateAddressable(key, parent ? parent : Popups.Get(), [filled = std::move(filled)](Node& node) {
+        if (filled) filled(node);
+        if (auto* popup = node.Get<QVPopupBase>()) popup->Show();
+    });
+}
+
+void MainSceneController::InstantiateAddressable(const std::string& name, Node* parent,
+                                                 std::function<void(Node&)> onComplete, bool showLoadingLayout) {
+    if (MainPage) MainPage->PauseAnims();
+    if (showLoadingLayout) ShowMainLoadingLayout();
+    Node& under = parent ? *parent : GetNode();
+    GetLayouts().Load(name, under, *this, [this, showLoadingLayout, onComplete = std::move(onComplete)](Node* created) {
+        if (showLoadingLayout) HideMainLoadingLayout();
+        if (!created) {
+            // Nothing will close it, so nothing holds the request.
+            currentPopup = NavigationType::none;
+            if (openPopupCount == 0 && MainPage) MainPage->ResumeAnims();
+            return;
+        }
+        if (onComplete) onComplete(*created);
+    });
+}
+
+void MainSceneController::CloseAllPopups() {
+    if (!Popups) return;
+    const auto& children = Popups->Children();
+    if (children.size() < 2) return;
+    std::vector<QVPopupBase*> lower;
+    for (std::size_t i = 0; i + 1 < children.size(); ++i)
+        if (auto* popup = children[i]->Get<QVPopupBase>(); popup && popup->CanClose()) lower.push_back(popup);
+    for (QVPopupBase* popup : lower) popup->Hide(true);
+}
+
+void MainSceneController::ShowMainLoadingLayout() {
+    loadingLayoutTween.Cancel();
+    if (!MainLoadingLayout) return;
+    MainLoadingLayout->SetOpacity(0).SetActive(true);
+    loadingLayoutTween = Animate(*MainLoadingLayout, *this).Alpha(VeilAlpha, VeilFade);
+}
+
+void MainSceneController::HideMainLoadingLayout() {
+    loadingLayoutTween.Cancel();
+    if (!MainLoadingLayout) return;
+    loadingLayoutTween = Animate(*MainLoadingLayout, *this).Alpha(0, VeilFade).Then([veil = MainLoadingLayout] {
+        if (veil) veil->SetActive(false);
+    });
+}
+
+void MainSceneController::ShowPopupBack() {
+    if (!PopupBack) return;
+    popupBackTween.Cancel();
+    PopupBack->SetActive(true);
+    popupBackTween = Animate(*PopupBack, *this).Alpha(BackdropAlpha, BackdropFade);
+}
+
+void MainSceneController::HidePopupBack() {
+    if (!PopupBack || !PopupBack->IsActiveSelf()) return;
+    popupBackTween.Cancel();
+    popupBackTween = Animate(*PopupBack, *this).Alpha(0, BackdropFade).Then([back = PopupBack] {
+        if (back) back->SetActive(false);
+    });
+}
+
+void MainSceneController::PopupOpened(const Notification& notification) {
+    ++openPopupCount;
+    if (MainPage) MainPage->PauseAnims();
+    const auto* hide = std::any_cast<bool>(&notification.Data);
+    if (hide && *hide && PageView) PageView->GetNode().SetActive(false);
+}
+
+void MainSceneController::PopupClosed(const Notification& notification) {
+    currentPopup = NavigationType::none;
+    openPopupCount = std::max(0, openPopupCount - 1);
+    HidePopupBack();
+    const auto* hide = std::any_cast<bool>(&notification.Data);
+    if (hide && *hide && PageView) PageView->GetNode().SetActive(true);
+    if (openPopupCount == 0 && MainPage) MainPage->ResumeAnims();
+}
+
+void MainSceneController::ShowAlertPopup(const Notification& notification) {
+    const auto* data = std::any_cast<QVAlertData>(&notification.Data);
+    QVAlertData alert = data ? *data : QVAlertData();
+    InstantiateAddressable(AlertPopup::AssetKey, Popups.Get(), [alert = std::move(alert)](Node& node) {
+        if (auto* popup = node.Get<AlertPopup>()) {
+            popup->SetData(alert);
+            popup->Show();
+        }
+    });
+}
+
+void MainSceneController::ShowDailyBonusPopup() {
+    Popup("DailyBonusPopup");
+}
+
+void MainSceneController::ShowLeagueDetails(int) {
+    Popup("LeagueListPopup");
+}
+
+void MainSceneController::ShowLeagueRankUpdatePopup(int) {
+    Popup("LeaderboardRankUpdatePopup");
+}
+
+void MainSceneController::ShowRatePopup() {
+    Popup("RatePopup");
+}
+
+void MainSceneController::ShowMainPromoPackPopup(const Notification*) {
+    UserDataManager* store = UserDataManager::Instance();
+    const QVProfile* p = store ? store->Profile() : nullptr;
+    if (!p) return;
+    const double now = QVConstants::GetEpochTimeSec();
+    const auto campaign = std::find_if(p->Campaigns.begin(), p->Campaigns.end(),
+                                       [now](const UserCampaignData& c) { return !c.Converted && c.EndsAt > now; });
+    if (campaign == p->Campaigns.end()) return;
+    Popup("CampaignSuggestionPopup", nullptr, [this](Node&) {
+        if (UserDataManager* s = UserDataManager::Instance()) s->ShouldOfferShow = false;
+        ShowPopupBack();
+    });
+}
+
+}  // namespace qv
+
+namespace qv {
+
+void MainSceneController::ShowNoConnectionPopup() {
+    if (auto* open = noConnectionPopup.Get()) open->Hide(true);
+    noConnectionPopup = nullptr;
+    InstantiateAddressable("NoConnectionPopup", Popups.Get(), [this](Node& node) {
+        auto* popup = node.Get<QVPopupBase>();
+        if (!popup) return;
+        noConnectionPopup = Ref<QVPopupBase>(popup);
+        popup->Show();
+    });
+}
+
+void MainSceneController::ShowRetreatPopup() {
+    if (auto* old = retreatPopup.Get()) old->GetNode().Destroy();
+    retreatPopup = nullptr;
+    InstantiateAddressable("RetreatPopup", Popups.Get(), [this](Node& node) {
+        auto* popup = node.Get<QVPopupBase>();
+        if (!popup) return;
+        retreatPopup = Ref<QVPopupBase>(popup);
+        // The match below cut the menu's input and drawing; the question needs both.
+        if (MenuInput) MenuInput->interactable = true;
+        if (MainLayer) MainLayer->SetEnabled(true);
+        popup->Show();
+    });
+}
+
+void MainSceneController::ShowPrematchBoosterPopup() {
+    InstantiateAddressable("PreMatchBoosterPopup", MiddleItems.Get(), [this](Node& node) {
+        // One below the topmost of its layer.
+        if (MiddleItems) node.SetSiblingIndex(std::max(0, static_cast<int>(MiddleItems->Children().size()) - 2));
+        if (UserDataManager* store = UserDataManager::Instance(); store && store->Profile())
+            store->Profile()->CanShowBoosterSelect = false;
+        if (auto* popup = node.Get<QVPopupBase>()) popup->Show();
+    });
+}
+
+void MainSceneController::ShowBoxRewardsPopup(const Notification& notification) {
+    const auto* box = std::any_cast<BoxRewards>(&notification.Data);
+    if (!box || box->Rewards.empty()) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopMainThemeMusic();
+    Popup("RewardsPopup");
+}
+
+}  // namespace qv

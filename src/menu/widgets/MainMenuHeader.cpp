@@ -1,0 +1,248 @@
+#include "menu/widgets/MainMenuHeader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Animate.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "frame/ExtensionMethods.h"
+#include "frame/NotifType.h"
+#include "frame/Notification.h"
+#include "frame/NotificationCenter.h"
+#include "frame/TooltipData.h"
+#include "menu/widgets/MenuTexts.h"
+#include "model/QVProfile.h"
+#include "model/RewardsAnimData.h"
+#include "model/UserDataManager.h"
+
+namespace qv {
+namespace {
+
+using QVConstants::HeaderType;
+using QVConstants::NavigationType;
+using QVConstants::NotifType;
+
+using QVConstants::RewardType;
+
+constexpr int CurrencyTipWidth = 450;
+constexpr float RewardStagger = 0.3f;
+constexpr float IconStagger = 0.025f;
+/// The icons burst out a second after the rewards are announced.
+constexpr float FlyInWait = 1.0f;
+constexpr Seconds BurstTime = 0.5s;
+constexpr Seconds LandTime = 0.4s;
+/// Screen pixels a second on the way to the counter.
+constexpr float FlySpeed = 1200;
+
+/// Counts `label` on from `from` to `to`; without a label it goes straight on.
+void AnimateTextValue(const Ref<Text>& label, int from, int to, bool currency, Color final, Callback done = {}) {
+    if (!label) return Invoke(done);
+    ExtensionMethods::AnimateTextValue(*label, from, to, currency, final, std::move(done));
+}
+
+/// One icon per `per` of the amount, never fewer than 5 nor more than 15.
+int IconCount(int amount, int per) {
+    return std::clamp((amount + per - 1) / per, 5, 15);
+}
+
+std::string Initial(const std::string& nickname) {
+    if (nickname.empty()) return "?";
+    // The first character, whole even when it takes several bytes; only ASCII letters change case here.
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(nickname[0]);
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
+    std::string first = nickname.substr(0, length);
+    if (length == 1 && first[0] >= 'a' && first[0] <= 'z') first[0] = static_cast<char>(first[0] - 'a' + 'A');
+    return first;
+}
+
+void Navigate(const Object* sender, NavigationType type) {
+    NotificationCenter::Post(sender, NotifType::NavigateToMenu, std::vector<int>{static_cast<int>(type)});
+}
+
+}  // namespace
+
+void MainMenuHeader::Awake() {
+    subscribeNotification(NotifType::AnnouncementsReceived, &MainMenuHeader::AnnouncementsReceived);
+    subscribeNotification(NotifType::UpdateHeaderWithAnim, &MainMenuHeader::UpdateHeaderWithAnim);
+}
+
+void MainMenuHeader::UpdateUI(const QVProfile& p, bool animate) {
+    if (NicknameText) NicknameText->SetText(Initial(p.Nickname));
+    if (!animate) {
+        if (TrophyText) TrophyText->SetText(std::to_string(p.Trophy));
+        if (GemText) GemText->SetText(QVConstants::FormatGameCurrency(p.Gem));
+        if (CoinText) CoinText->SetText(QVConstants::FormatGameCurrency(p.Coin));
+        trophy = p.Trophy, gem = p.Gem, coin = p.Coin;
+        return;
+    }
+    const int newTrophy = p.Trophy, newGem = p.Gem, newCoin = p.Coin;
+    auto alive = Ref<MainMenuHeader>(this);
+    AnimateTextValue(TrophyText, trophy, newTrophy, false, Color::White, [alive, newTrophy, newGem, newCoin] {
+        if (!alive) return;
+        alive->trophy = newTrophy;
+        AnimateTextValue(alive->GemText, alive->gem, newGem, true, Color::White, [alive, newGem, newCoin] {
+            if (!alive) return;
+            alive->gem = newGem;
+            AnimateTextValue(alive->CoinText, alive->coin, newCoin, true, Color::White, [alive, newCoin] {
+                if (alive) alive->coin = newCoin;
+            });
+        });
+    });
+}
+
+void MainMenuHeader::GemClicked() {
+    NotificationCenter::Post(this, NotifType::ShowToolTip,
+                             TooltipData{menu::Localized("tt_gem_title"), menu::Localized("tt_gem_desc"),
+                                         GemText ? Ref<Node>(&GemText->GetNode()) : Ref<Node>(), CurrencyTipWidth});
+    Navigate(this, NavigationType::shop_gem_section);
+}
+
+void MainMenuHeader::CoinClicked() {
+    NotificationCenter::Post(this, NotifType::ShowToolTip,
+                             TooltipData{menu::Localized("tt_coin_title"), menu::Localized("tt_coin_desc"),
+                                         CoinText ? Ref<Node>(&CoinText->GetNode()) : Ref<Node>(), CurrencyTipWidth});
+    Navigate(this, NavigationType::shop_coin_section);
+}
+
+void MainMenuHeader::ProfileClicked() {
+    UserDataManager* store = UserDataManager::Instance();
+    if (!store || !store->Profile()) return;
+    NotificationCenter::Post(this, NotifType::PlayerProfileReceived,
+                             static_cast<QVPlayerProfileData>(*store->Profile()));
+}
+
+void MainMenuHeader::AnnouncementsReceived(const Notification&) {
+    Navigate(this, NavigationType::announcements_page);
+}
+
+void MainMenuHeader::UpdateHeaderWithAnim(const Notification& notification) {
+    const auto* data = std::any_cast<RewardsAnimData>(&notification.Data);
+    UserDataManager* store = UserDataManager::Instance();
+    if (!data || !store || !store->Profile()) return;
+    const QVProfile& p = *store->Profile();
+    if (data->Type != HeaderType::none && data->Type != headerType) {
+        UpdateUI(p, false);
+        return;
+    }
+    struct Progress {
+        int waiting = 0, completed = 0;
+    };
+    auto progress = std::make_shared<Progress>();
+    Ref<MainMenuHeader> alive(this);
+    Callback completion = [alive, progress] {
+        if (!alive) return;
+        if (++progress->completed < progress->waiting) return;
+        if (alive->AnimPanel) alive->AnimPanel->SetActive(false);
+        alive->animLayoutOpen = false;
+        if (UserDataManager* s = UserDataManager::Instance(); s && s->Profile()) alive->UpdateUI(*s->Profile(), true);
+    };
+    if (AnimPanel) AnimPanel->SetWorldPosition(data->StartPos);
+    for (std::size_t i = 0; i < data->Rewards.size(); ++i) {
+        const Reward& reward = data->Rewards[i];
+        const float delay = static_cast<float>(i) * RewardStagger;
+        Callback countUp;
+        Ref<Node> icon;
+        int count = 0;
+        switch (reward.RewardType) {
+            case RewardType::coin:
+                icon = CoinImg, count = IconCount(reward.Amount, 100);
+                countUp = [alive, to = p.Coin] {
+                    if (!alive) return;
+                    AnimateTextValue(alive->CoinText, alive->coin, to, true, Color::White);
+                    alive->coin = to;
+                };
+                break;
+            case RewardType::gem:
+                icon = GemImg, count = IconCount(reward.Amount, 10);
+                countUp = [alive, to = p.Gem] {
+                    if (!alive) return;
+                    AnimateTextValue(alive->GemText, alive->gem, to, true, Color::White);
+                    alive->gem = to;
+                };
+                break;
+            case RewardType::trophy:
+                icon = TrophyImg, count = IconCount(reward.Amount, 5);
+                countUp = [alive, to = p.Trophy] {
+                    if (!alive) return;
+                    AnimateTextValue(alive->TrophyText, alive->trophy, to, true, Color::White);
+                    alive->trophy = to;
+                };
+                break;
+            default: continue;
+        }
+        ++progress->waiting;
+        RewardAnim(reward.RewardType, icon, count, delay, std::move(countUp), completion);
+    }
+}
+
+void MainMenuHeader::RewardAnim(RewardType type, const Ref<Node>& image, int count, float delay, Callback onTouch,
+                                Callback onComplete) {
+    if (!AnimPanel || !image) return;
+    if (!AnimPanel->IsActiveSelf()) {
+        AnimPanel->SetActive(true);
+        animLayoutOpen = true;
+    }
+    const Vec2 target = image->ToScreen(image->LocalRect().Center());
+    const Picture* art = image->Get<Picture>();
+    for (int i = 0; i < count; ++i) {
+        Node& copy = AnimPanel->AddChild("Flying");
+        copy.SetSize(image->Size()).SetPosition({0, 0}).SetActive(false);
+        auto& picture = copy.Add<Picture>();
+        if (art) picture.SetSprite(art->GetSprite());
+        picture.preserveAspect = true;
+        picture.SetTakesPointer(false);
+        const float angle = Random::Range(0.0f, 2 * Pi);
+        const Vec2 start{std::cos(angle) * static_cast<float>(Random::Range(80, 150)),
+                         std::sin(angle) * static_cast<float>(Random::Range(80, 150))};
+        Callback callback = i == 0 ? onTouch : Callback();
+        if (i == count - 1) {
+            // One icon can be both the first and the last.
+            callback = [first = std::move(callback), last = onComplete] {
+                Invoke(first);
+                Invoke(last);
+            };
+        }
+        AnimImg(type, Ref<Node>(&copy), delay + static_cast<float>(i) * IconStagger + FlyInWait, start, target,
+                std::move(callback));
+    }
+}
+
+void MainMenuHeader::AnimImg(RewardType, const Ref<Node>& icon, float delay, Vec2 start, Vec2 target,
+                             Callback callback) {
+    After(*this, Seconds(delay), [this, icon, start, target, callback = std::move(callback)] {
+        if (!icon) return;
+        icon->SetActive(true);
+        Animate(*icon, *this).LocalMove(start, BurstTime).Ease(OutBack).Then([this, icon, target, callback] {
+            if (!icon) return;
+            const Vec2 way = target - icon->WorldPosition();
+            const float distance = std::hypot(way.x, way.y);
+            Animate(*icon, *this)
+                .Move(target, Seconds(distance / FlySpeed))
+                .Ease(InOutQuint)
+                .Then([this, icon, callback] {
+                    if (!icon) return;
+                    Animate(*icon, *this).Scale(1, LandTime).Then([icon, callback] {
+                        if (icon) icon->Destroy();
+                        Invoke(callback);
+                    });
+                });
+        });
+    });
+}
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+#include "engine/scene/Layouts.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Picture.h"
+#include "kit/Kit.h"
+#include "net/LaunchSceneController.h"
+#include "net/NetLayouts.h"
+
+namespace qv {
+
+void BuildLaunchScene(Node& root) {
+    root.Stretch();
+    root.AddChild("Backdrop").Stretch().Add<Picture>("backgrounds/space");
+    kit::Icon(root, "brand/logo").At({0, 420});
+
+    Node& scene = root.AddChild("controller");
+    scene.Stretch();
+    auto& launch = scene.Add<LaunchSceneController>();
+
+    auto panel = kit::Panel(scene, {860, 150}).Name("StatusPanel").Bottom(300);
+    launch.StatusPanel = panel;
+    launch.StatusText = kit::Label(panel, {}, kit::TextRole::Button);
+
+    launch.NickNameDesc = kit::Label(scene, {}, kit::TextRole::Heading).Name("NickNameDesc").At({0, 120});
+    // The entry slides in from the left as one row: the well that holds the field, then the button.
+    Node& entry = scene.AddChild("Entry");
+    entry.Stretch();
+    // The row's slide is 1065 wide: a little smaller, it fits the screen with a margin.
+    entry.SetX(180);
+    entry.SetScale(0.92f);
+    auto mask = kit::Well(entry, {150, 124}, true).Name("Mask").At({-1080, -40});
+    launch.Mask = mask;
+    Node& fieldNode = static_cast<Node&>(mask).AddChild("NicknameInput");
+    fieldNode.Stretch({36, 0, 36, 0});
+    auto& field = fieldNode.Add<InputField>();
+    field.characterLimit = 16;
+    field.text = kit::Label(fieldNode, {}, kit::TextRole::Value);
+    launch.NicknameInput = &fieldNode;
+    launch.NicknameField = &field;
+    field.onSubmit = WhileAlive(launch, [&launch](const std::string&) { launch.NicknameSetted(); });
+    launch.Button = kit::Button(entry, kit::Go)
+                        .Name("Button")
+                        .At({-1080, -40})
+                        .OnClick(launch, &LaunchSceneController::NicknameSetted);
+    launch.NicknameError =
+        kit::Label(scene, {}, kit::TextRole::Caption, kit::palette::Negative).Name("NicknameError").At({0, -150});
+
+    Node& popups = root.AddChild("Popups");
+    popups.Stretch();
+    launch.Popups = &popups;
+}
+
+void RegisterNetLayouts(Layouts& layouts) {
+    layouts.Register(LaunchSceneController::AssetKey, BuildLaunchScene);
+}
+
+}  // namespace qv

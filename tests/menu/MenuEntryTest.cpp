@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/NotifType.h"
+#include "frame/QVPopupBase.h"
+#include "menu/QVPageView.h"
+#include "menu/widgets/MainMenuHeader.h"
+#include "model/BoxRewards.h"
+#include "model/RewardsAnimData.h"
+#include "tests/menu/MenuFixture.h"
+
+namespace qv::testing {
+namespace {
+
+using QVConstants::HeaderType;
+using QVConstants::NotifType;
+using QVConstants::RewardType;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// Stands in for the popups that the menu entry opens, and writes down which were opened.
+class MenuEntry : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        if (!stage) return;
+        for (const char* key :
+             {"DailyBonusPopup", "LeagueListPopup", "CampaignSuggestionPopup", "RatePopup",
+              "LeaderboardRankUpdatePopup", "NoConnectionPopup", "DailyMissionsPopup", "RewardsPopup"})
+            GetLayouts().Register(key, [this, key](Node& root) {
+                opened.emplace_back(key);
+                root.Stretch();
+                root.Add<QVPopupBase>();
+            });
+    }
+    int Flying(const char* page) {
+        Node* panel = stage->Scene().Find(std::string("Canvas/Menu/PageView/Content/") + page + "/Header/AnimPanel");
+        if (!panel || !panel->IsActiveSelf()) return 0;
+        int shown = 0;
+        for (const auto& icon : panel->Children()) shown += icon->IsActiveSelf() && !icon->IsDestroying();
+        return shown;
+    }
+
+    /// The stand-in popups that are up and not on their way out.
+    std::vector<std::string> Up() {
+        std::vector<std::string> up;
+        for (const auto& child : Scene().Popups->Children())
+            if (!child->IsDestroying() && child->Position().x < 1) up.push_back(child->Name());
+        return up;
+    }
+    void Navigate(QVConstants::NavigationType type) {
+        Post(NotifType::NavigateToMenu, std::vector<int>{static_cast<int>(type)});
+    }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(MenuEntry, OpensAtMostOneOfLadderBonusAndOfferAndAFreshArenaPutsThemOff) {
+    struct Case {
+        const char* what;
+        int storedLeague, unlockedBefore;
+        bool bonus, offer;
+        std::vector<std::string> opened;
+        int storedAfter;
+    };
+    const Case cases[] = {
+        {"a promotion shows the ladder and keeps the old league", 1, 3, true, true, {"LeagueListPopup"}, 1},
+        {"a claimable bonus comes before the offer", 2, 3, true, true, {"DailyBonusPopup"}, 2},
+        {"the offer when nothing else waits", 2, 3, false, true, {"CampaignSuggestionPopup"}, 2},
+        {"nothing at all", 2, 3, false, false, {}, 2},
+        {"a new arena is focused and only the offer check follows", 1, 2, true, true, {"CampaignSuggestionPopup"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        store->SetLastLeagueId(c.storedLeague);
+        store->SetLastUnlockedArenaId(c.unlockedBefore);
+        store->ShouldOfferShow = c.offer;
+        store->SetProfile(Player());
+        Profile().DBData.CanClaim = c.bonus;
+        Profile().Campaigns = {UserCampaignData{}};
+        Profile().Campaigns[0].EndsAt = QVConstants::GetEpochTimeSec() + 3600;
+        Open(2.0f);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(store->LastLeagueId(), c.storedAfter);
+        EXPECT_EQ(store->LastUnlockedArenaId(), 3);
+        if (c.offer && c.opened == std::vector<std::string>{"CampaignSuggestionPopup"}) {
+            EXPECT_FALSE(store->ShouldOfferShow);
+        }
+        stage->Scene().Find("Canvas")->Destroy();
+        finger->Frames(2);
+    }
+}
+
+TEST_F(MenuEntry, TheLastMatchsRewardsFlyIntoTheBattleHeaderAndTheOthersJump) {
+    store->SetProfile(Player());
+    Open();
+    EXPECT_THAT(opened, IsEmpty());
+    Profile().Coin += 50;
+    Profile().Gem += 100;
+    Post(NotifType::UpdateHeaderWithAnim,
+         RewardsAnimData(
+             {540, 1500},
+             {Reward(RewardType::xp, -1, 30), Reward(RewardType::coin, -1, 50), Reward(RewardType::gem, -1, 100)},
+             HeaderType::main_page));
+    finger->Frames(2);
+    EXPECT_EQ(finger->TextOf("ShopPage/Header/Gem"), "460");
+    EXPECT_EQ(Flying("BattlePage"), 0);
+    // Coins are the second reward: 0.3 s later than the first, and a second's wait.
+    finger->Seconds(1.25f);
+    EXPECT_EQ(Flying("BattlePage"), 0);
+    finger->Seconds(0.1f);
+    EXPECT_GT(Flying("BattlePage"), 0);
+    EXPECT_EQ(finger->TextOf("BattlePage/Header/Gem"), "360");
+    finger->Seconds(5);
+    EXPECT_EQ(Flying("BattlePage"), 0);
+    EXPECT_FALSE(Battle().Header->AnimLayoutOpen());
+    EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "12.5K");
+    EXPECT_EQ(finger->TextOf("BattlePage/Header/Gem"), "460");
+
+    // Rewards without a counter of their own change nothing.
+    Profile().Coin = 0;
+    Post(NotifType::UpdateHeaderWithAnim,
+         RewardsAnimData({540, 1500}, {Reward(RewardType::xp, -1, 30)}, HeaderType::main_page));
+    finger->Seconds(3);
+    EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "12.5K");
+}
+
+TEST_F(MenuEntry, RewardsKeptFromTheLastMatchAreShownOnceWhenTheMenuOpensAgain) {
+    Open();
+    // A match's answer has credited the coins while the menu was closed.
+    store->LastMatchRewards = std::vector<Reward>{Reward(RewardType::coin, -1, 1000)};
+    Profile().Coin = 13450;
+    Scene().CloseMenus();
+    finger->Seconds(0.6f);
+    Scene().OpenMenus();
+    finger->Seconds(0.7f);
+    EXPECT_FALSE(store->LastMatchRewards.has_value());
+    EXPECT_EQ(finger->TextOf("ShopPage/Header/Coin"), "13.4K");
+    EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "12.4K");
+    finger->Seconds(5);
+    EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "13.4K");
+}
+
+TEST_F(MenuEntry, LeagueCoinsOfTheLastVisitRiseSilentlyUnlessARankRiseCanBeShown) {
+    struct Case {
+        const char* what;
+        int delta;
+        bool tutorialDone;
+        bool climb;  // the rank climb opens
+        int mine;    // the player's league coins afterwards
+    };
+    const Case cases[] = {
+        {"a rise is shown and the climb applies the coins", 20, true, true, 90},
+        {"a rise during the tutorial is added silently", 20, false, false, 110},
+        {"no rise is added silently", 5, true, false, 95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        store->SetProfile(Player());
+        if (!c.tutorialDone) Profile().Trophy = Profile().BestTrophy = 100;
+        Profile().TotalMatch = c.tutorialDone ? 20 : 1;
+        LeagueData league;
+        league.UserLeague.Status = QVConstants::LeaderboardStatus::active;
+        LeagueUser rival, me;
+        rival.UId = "u2", rival.DeltaCoin = 100;
+        me.UId = "u1", me.DeltaCoin = 90;
+        league.UserLeague.Data = {rival, me};
+        store->LeagueData = league;
+        store->LeagueDeltaCoin = c.delta;
+        Open();
+        EXPECT_EQ(opened == std::vector<std::string>{"LeaderboardRankUpdatePopup"}, c.climb);
+        EXPECT_EQ(store->LeagueDeltaCoin, 0);
+        const auto& rows = store->LeagueData->UserLeague.Data;
+        const auto mine = std::find_if(rows.begin(), rows.end(), [](const LeagueUser& u) { return u.UId == "u1"; });
+        ASSERT_NE(mine, rows.end());
+        EXPECT_EQ(mine->DeltaCoin, c.mine);
+        stage->Scene().Find("Canvas")->Destroy();
+        finger->Frames(2);
+    }
+}
+
+TEST_F(MenuEntry, OneNoConnectionPopupStaysThroughTwoLossesAndTheNextProfileTakesItDown) {
+    Open();
+    opened.clear();
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::offline);
+    finger->Seconds(1);
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::offline);
+    finger->Seconds(2);
+    EXPECT_THAT(opened, ElementsAre("NoConnectionPopup", "NoConnectionPopup"));
+    EXPECT_THAT(Up(), ElementsAre("NoConnectionPopup"));
+    Post(NotifType::ProfileReceived, std::make_shared<QVProfile>(Player()));
+    finger->Seconds(2);
+    EXPECT_THAT(Up(), IsEmpty());
+    EXPECT_EQ(Scene().OpenPopupCount(), 0);
+}
+
+TEST_F(MenuEntry, ARequestForThePopupBeingOpenedIsDroppedUntilItCloses) {
+    Open();
+    opened.clear();
+    Navigate(QVConstants::NavigationType::missions_popup);
+    Navigate(QVConstants::NavigationType::missions_popup);
+    finger->Seconds(1);
+    EXPECT_THAT(opened, ElementsAre("DailyMissionsPopup"));
+    EXPECT_EQ(Scene().OpenPopupCount(), 1);
+    // A popup that covers the screen hides the pages behind it and pauses the battle page.
+    EXPECT_FALSE(Scene().PageView->GetNode().IsActiveSelf());
+    EXPECT_FALSE(Battle().IsFocused());
+
+    Scene().Popups->Children().back()->Get<QVPopupBase>()->Hide(true);
+    finger->Seconds(1);
+    EXPECT_EQ(Scene().OpenPopupCount(), 0);
+    EXPECT_TRUE(Scene().PageView->GetNode().IsActiveSelf());
+    EXPECT_TRUE(Battle().IsFocused());
+    Navigate(QVConstants::NavigationType::missions_popup);
+    finger->Seconds(1);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(MenuEntry, OnlyABundleWithRewardsOpensThePresentation) {
+    Open();
+    opened.clear();
+    Post(NotifType::ShowBoxRewardsPopup, BoxRewards{});
+    Post(NotifType::ShowBoxRewardsPopup, 7);
+    finger->Seconds(1);
+    EXPECT_THAT(opened, IsEmpty());
+    BoxRewards box;
+    box.Rewards = {Reward(RewardType::gem, -1, 5)};
+    Post(NotifType::ShowBoxRewardsPopup, box);
+    finger->Seconds(1);
+    EXPECT_THAT(opened, ElementsAre("RewardsPopup"));
+}
+
+}  // namespace
+}  // namespace qv::testing

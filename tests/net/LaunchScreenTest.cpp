@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layouts.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "frame/NotificationCenter.h"
+#include "frame/QVLocalizationManager.h"
+#include "model/LoginInfo.h"
+#include "net/LaunchSceneController.h"
+#include "net/NetLayouts.h"
+#include "net/NetTexts.h"
+#include "net/NetworkManager.h"
+#include "tests/net/HandFixture.h"
+#include "tests/support/OffscreenStage.h"
+
+namespace qv::testing {
+namespace {
+
+using QVConstants::GameMod;
+
+class LaunchScreenTest : public HandTest {
+protected:
+    LaunchScreenTest() {
+        network.reachable = false;
+        RegisterNetLayouts(engine->GetLayouts());
+        Node* built = engine->GetLayouts().Build(LaunchSceneController::AssetKey, engine->AddScene("launch"));
+        controller = built->GetInChildren<LaunchSceneController>();
+    }
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) Frames(1);
+    }
+    LaunchSceneController* controller = nullptr;
+};
+
+TEST_F(LaunchScreenTest, TheLayoutWiresTheControllerAndItsStatusLine) {
+    ASSERT_TRUE(controller);
+    EXPECT_TRUE(controller->StatusText && controller->StatusPanel && controller->Mask && controller->Button &&
+                controller->NicknameField && controller->Popups);
+    Frames(2);
+    EXPECT_EQ(controller->StatusText->GetText(), NetTexts::UpperText(LaunchSceneController::Checking));
+    Run(2);
+    EXPECT_EQ(controller->Status(), LaunchSceneController::Offline) << "the probe found nothing";
+    EXPECT_EQ(controller->Button->Position().x, -1080) << "the entry waits off the screen";
+}
+
+TEST_F(LaunchScreenTest, TheNicknameEntrySlidesInAndComesBackWithItsTextWhenRegistrationFails) {
+    Run(0.5f);
+    controller->NicknameAnim();
+    Run(1.2f);
+    EXPECT_FLOAT_EQ(controller->Mask->Position().x, -380);
+    EXPECT_FLOAT_EQ(controller->Button->Position().x, 170);
+    EXPECT_FLOAT_EQ(controller->Mask->Size().x, 700);
+
+    controller->NicknameField->SetValue("  ");
+    controller->NicknameSetted();
+    EXPECT_TRUE(controller->NicknameShown()) << "blank text is ignored";
+    controller->NicknameField->SetValue(" Kite ");
+    controller->NicknameSetted();
+    EXPECT_FALSE(controller->NicknameShown());
+    // No server answers here, so the registration fails.
+    ASSERT_TRUE(RunUntil([this] { return controller->NicknameShown(); }));
+    EXPECT_EQ(controller->NicknameLine(), LaunchSceneController::RegisterFailed);
+    EXPECT_EQ(controller->NicknameField->Value(), "Kite");
+    EXPECT_EQ(controller->NicknameError->GetText(), NetTexts::Text(LaunchSceneController::RegisterFailed));
+}
+
+// A picture of each state when asked for: QUORVEX_SHOTS=<folder>.
+TEST(LaunchScreenPictures, Shoot) {
+    const char* folder = std::getenv("QUORVEX_SHOTS");
+    if (!folder) GTEST_SKIP() << "QUORVEX_SHOTS names no folder";
+    auto stage = OffscreenStage::Open();
+    ASSERT_TRUE(stage);
+    QVLocalizationManager::Instance()->WakeUp("en");
+    RegisterNetLayouts(stage->GetEngine().GetLayouts());
+    Node* built = stage->GetEngine().GetLayouts().Build(LaunchSceneController::AssetKey, stage->Scene());
+    auto* launch = built->GetInChildren<LaunchSceneController>();
+    stage->Frames(30);
+    stage->Shoot(std::filesystem::path(folder) / "LaunchScene.png");
+    launch->NicknameAnim();
+    stage->Frames(90);
+    stage->Shoot(std::filesystem::path(folder) / "LaunchScene-nickname.png");
+}
+
+}  // namespace
+}  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+TEST_F(LaunchScreenTest, TheLoginMeasuresTheServersClockAndTheProfileKeepsAKnownLeague) {
+    ManualClock clock(1'600'000'030'000);
+    Frames(2);
+    NotificationCenter::Post(nullptr, NotifType::LoggedIn, LoginInfo(Json{{"uid", "u"}, {"timestamp", "1600000000"}}));
+    Frames(2);
+    EXPECT_DOUBLE_EQ(UserDataManager::Instance()->ServerDeltaTimeSec, 30);
+
+    UserDataManager::Instance()->SetLastLeagueId(4);
+    auto profile = std::make_shared<QVProfile>();
+    profile->League = 2;
+    NotificationCenter::Post(nullptr, NotifType::ProfileReceived, profile);
+    Frames(2);
+    EXPECT_EQ(UserDataManager::Instance()->LastLeagueId(), 4);
+    EXPECT_EQ(UserDataManager::Instance()->Profile()->League, 2) << "the profile is stored";
+}
+
+}  // namespace
+}  // namespace qv::testing
