@@ -26,5 +26,7 @@ void BuildRateScene(Node& screen);
 void BuildChangeNicknameScene(Node& screen);
 void BuildProfileScene(Node& screen);
 void BuildLevelUpScene(Node& screen);
+/// The shop page over a small priced catalogue.
+void BuildShopScene(Node& screen);
 
 }  // namespace qv::tour
