@@ -123,14 +123,20 @@ SpecialPack& BuildSpecialPack(Node& parent, float width, float height) {
     content.SetSize({textWidth, 200});
     content.SetPosition({right, wide ? 60.0f : -20.0f});
     pack.PacksContentLayout = Ref<Node>(&content);
-    pack.RemainingTimeText = kit::Label(card, "", kit::TextRole::Caption, kit::palette::TextSecondary)
+    const float textX = wide ? right - textWidth / 2 + 130 : 0;
+    pack.RemainingTimeText = kit::Label(card, "", kit::TextRole::Value)
                                  .Name("RemainingTimeText")
-                                 .Size({260, 40})
-                                 .At({wide ? right - textWidth / 2 + 130 : 0, -height / 2 + 190});
-    pack.OldPriceText = kit::Label(card, "", kit::TextRole::Caption, kit::palette::TextSecondary)
-                            .Name("OldPriceText")
-                            .Size({260, 40})
-                            .At({wide ? right - textWidth / 2 + 130 : 0, -height / 2 + 146});
+                                 .Size({260, 48})
+                                 .At({textX, -height / 2 + 190});
+    auto old = kit::Label(card, "", kit::TextRole::Body, kit::palette::TextSecondary)
+                   .Name("OldPriceText")
+                   .Size({260, 44})
+                   .At({textX, -height / 2 + 138});
+    pack.OldPriceText = old;
+    // The price before the discount is struck through.
+    Node& strike = old.GetNode().AddChild("Strike");
+    strike.SetSize({150, 4});
+    strike.Add<Picture>().SetColor(kit::palette::TextSecondary);
     auto buy = kit::Button(card, kit::Go)
                    .Name("BuyBtn")
                    .Size({wide ? 400.0f : 320.0f, 110})
