@@ -28,5 +28,7 @@ void BuildProfileScene(Node& screen);
 void BuildLevelUpScene(Node& screen);
 /// The shop page over a small priced catalogue.
 void BuildShopScene(Node& screen);
+/// The same, scrolled to its gems with the section lit.
+void BuildShopGemsScene(Node& screen);
 
 }  // namespace qv::tour

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 #include "frame/QVConstants.h"
 #include "frame/QVLocalizationManager.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
@@ -90,6 +91,13 @@ void BuildShopScene(Node& s) {
     Node& page = s.AddChild("ShopPage");
     page.Stretch();
     BuildShopPage(page);
+}
+
+void BuildShopGemsScene(Node& s) {
+    BuildShopScene(s);
+    auto& shop = *s.GetInChildren<ShopPageControllerV2>();
+    // The page builds itself on its first frame; the scroll follows it.
+    After(shop, 0.2s, [&shop] { shop.ScrollToSection(ShopSection::gem); });
 }
 
 }  // namespace qv::tour

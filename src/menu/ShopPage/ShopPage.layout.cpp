@@ -47,9 +47,9 @@ ShopItem& BuildShopItem(Node& parent) {
     Node& tile = Hung(parent, "ShopItem", ShopPageControllerV2::TileSize, {0, 1});
     auto& item = tile.Add<ShopItem>();
     item.Back = Back(tile, kit::CardSprite(kit::Rarity::Rare), "Back");
-    item.MostPopularBack = Back(tile, kit::CardSprite(kit::Rarity::Epic), "MostPopularBack");
+    item.MostPopularBack = Back(tile, kit::CardSprite(kit::Rarity::Mythical), "MostPopularBack");
     kit::Tag(item.MostPopularBack, menu::LocalizedUpper("shop_most_popular"), kit::Blue).Top(-22);
-    item.BestValueBack = Back(tile, kit::CardSprite(kit::Rarity::Legendary), "BestValueBack");
+    item.BestValueBack = Back(tile, kit::CardSprite(kit::Rarity::Epic), "BestValueBack");
     kit::Tag(item.BestValueBack, menu::LocalizedUpper("shop_best_value"), kit::Gold).Top(-22);
     auto free =
         kit::Panel(tile, {ShopPageControllerV2::TileSize.x, ShopPageControllerV2::ItemHeight}, kit::Look::Claimable)
@@ -127,11 +127,11 @@ SpecialPack& BuildSpecialPack(Node& parent, float width, float height) {
     pack.RemainingTimeText = kit::Label(card, "", kit::TextRole::Value)
                                  .Name("RemainingTimeText")
                                  .Size({260, 48})
-                                 .At({textX, -height / 2 + 190});
+                                 .At({textX, -height / 2 + 250});
     auto old = kit::Label(card, "", kit::TextRole::Body, kit::palette::TextSecondary)
                    .Name("OldPriceText")
                    .Size({260, 44})
-                   .At({textX, -height / 2 + 138});
+                   .At({textX, -height / 2 + 200});
     pack.OldPriceText = old;
     // The price before the discount is struck through.
     Node& strike = old.GetNode().AddChild("Strike");
@@ -145,7 +145,7 @@ SpecialPack& BuildSpecialPack(Node& parent, float width, float height) {
     pack.BuyBtn = buy;
     pack.PriceText = kit::Label(buy, "", kit::TextRole::Title).Name("PriceText").Size({240, 70}).At({-30, 6});
     pack.CurrencyCodeText =
-        kit::Label(buy, "", kit::TextRole::Caption).Name("CurrencyCodeText").Size({90, 40}).At({130, 6});
+        kit::Label(buy, "", kit::TextRole::Value).Name("CurrencyCodeText").Size({90, 50}).At({130, 6});
     auto bought = kit::Tag(card, menu::LocalizedUpper("shop_pack_bought"), kit::Go).Name("ConvertedLayout");
     bought.At({wide ? right + textWidth / 2 - 200 : 0, -height / 2 + 80}).Active(false);
     pack.ConvertedLayout = bought;
@@ -169,14 +169,14 @@ ShopPageControllerV2& BuildShopPage(Node& page) {
     shop.PageHeader = Ref<MainMenuHeader>(&header);
     shop.ScrollContent = Ref<Node>(&content);
     shop.ShopScrollView = Ref<QVInnerScrollView>(&scroll);
-    auto focus =
-        kit::Panel(content, {3 * ShopPageControllerV2::TileSize.x + 2 * ShopPageControllerV2::ColSpace + 40, 600},
-                   kit::Look::Claimable)
-            .Name("FocusBorder")
-            .Opacity(0);
-    focus.GetNode().SetAnchors({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetPosition({0, -300});
-    focus.Active(false);
-    shop.FocusBorder = focus;
+    Node& focus = content.AddChild("FocusBorder");
+    focus.SetAnchors({0.5f, 1}).SetPivot({0.5f, 0.5f}).SetPosition({0, -300});
+    focus.SetSize({3 * ShopPageControllerV2::TileSize.x + 2 * ShopPageControllerV2::ColSpace + 40, 600});
+    // A light wash behind the section's rows, so the tiles stay the thing to read.
+    kit::Panel(focus, focus.Size(), kit::Look::Claimable).Opacity(0.45f).GetNode().Stretch();
+    focus.SetOpacity(0);
+    focus.SetActive(false);
+    shop.FocusBorder = Ref<Node>(&focus);
     shop.BoosterSprites = {"icons/booster_ball_freeze", "icons/booster_shield",   "icons/booster_cannon",
                            "icons/booster_goal_shrink", "icons/booster_teleport", "icons/booster_smoke"};
     shop.BoxSprites = {"icons/box_2", "icons/box_4", "icons/box_6", "icons/box_8"};
