@@ -13,7 +13,9 @@
 #include "menu/ShopPage/SpecialPack.h"
 #include "menu/widgets/MenuTexts.h"
 #include "model/ProductsData.h"
+#include "model/PurchasedData.h"
 #include "model/QVAlertData.h"
+#include "model/RewardsAnimData.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace qv::testing {
@@ -282,6 +284,70 @@ TEST_F(ShopPage, ScrollingToASectionStaysInsideTheListAndLightsItsRows) {
     Shop().ScrollToSection(ShopSection::energy);
     finger->Seconds(0.5f);
     EXPECT_FLOAT_EQ(content.Position().y, 0);
+}
+
+TEST_F(ShopPage, ABoughtProductFliesItsRewardsFromItsTile) {
+    Catalogue({Product(ShopSection::coin, "coins", 0, Currency::gem, 50, Reward(RewardType::coin, -1, 5000))});
+    Open();
+    struct Watch : QVBaseBehaviour {
+        std::vector<RewardsAnimData> flights;
+        void Awake() override {
+            subscribeNotification(NotifType::UpdateHeaderWithAnim,
+                                  [this](const Notification& n) { flights.push_back(n.DataAs<RewardsAnimData>()); });
+        }
+    };
+    auto& watch = stage->Scene().AddChild("Watch").Add<Watch>();
+    PurchasedData bought;
+    bought.ProductId = "coins";
+    bought.Box.Rewards = {Reward(RewardType::coin, -1, 5000)};
+    Post(NotifType::StorePurchased, bought);
+    finger->Frames(2);
+    ASSERT_EQ(watch.flights.size(), 1u);
+    const Node& tile = Tile("coins").GetNode();
+    EXPECT_EQ(watch.flights[0].StartPos, tile.ToScreen(tile.LocalRect().Center()));
+    EXPECT_EQ(watch.flights[0].Type, QVConstants::HeaderType::shop_page);
+    EXPECT_EQ(watch.flights[0].Rewards.at(0).Amount, 5000);
+}
+
+TEST_F(ShopPage, TheFreeGiftPulsesOnlyOnTheShopAndLeavingTakesTheListBackUp) {
+    std::vector<QVProductData> products;
+    for (int i = 0; i < 9; ++i) products.push_back(Product(ShopSection::booster, "b" + std::to_string(i), i));
+    Catalogue(products);
+    Profile().DailyGiftAvailable = true;
+    store->SetProfile(Profile());
+    Open();
+    ToShop();
+    Node& pulse = *Tile("b0").FreeBtn;
+    float biggest = 1;
+    for (int i = 0; i < 30; ++i) {
+        finger->Seconds(0.1f);
+        biggest = std::max(biggest, pulse.Scale().x);
+    }
+    EXPECT_GT(biggest, 1.05f);
+
+    // A drag between pages stops the pulse.
+    Shop().PauseAnims();
+    biggest = 1;
+    for (int i = 0; i < 30; ++i) {
+        finger->Seconds(0.1f);
+        biggest = std::max(biggest, pulse.Scale().x);
+    }
+    EXPECT_EQ(biggest, 1);
+
+    Shop().ScrollContent->SetPosition({0, 200});
+    Scene().PageView->PageSelected(1);
+    finger->Seconds(0.6f);
+    EXPECT_NEAR(Shop().ScrollContent->Position().y, 0, 1);
+
+    // Without a free tile the list keeps its place.
+    Profile().DailyGiftAvailable = false;
+    store->SetProfile(Profile());
+    Shop().UpdateUI();
+    ToShop();
+    Shop().ScrollContent->SetPosition({0, 200});
+    Scene().PageView->PageSelected(1);
+    finger->Seconds(0.6f);
+    EXPECT_NEAR(Shop().ScrollContent->Position().y, 200, 1);
 }
 
 }  // namespace

@@ -99,17 +99,14 @@ void ShopItem::InfoClicked() {
 void ShopItem::HearthBeatFreeBtn() {
     StopHeartBeat();
     if (!_isFree) return;
-    _heartBeatTween =
-        After(*this, 1.5s,
-              WhileAlive(
-                  *this,
-                  [this] { Animate(*FreeBtn, *this).Scale(1.15f, 0.4s).Ease(OutBack).Loops(2, LoopMode::PingPong); }))
-            .LoopDelay(1.5s)
-            .Loops(-1);
+    _heartBeatTween = Every(*this, 1.5s, [this] {
+        _pulse = Animate(*FreeBtn, *this).Scale(1.15f, 0.4s).Ease(OutBack).Loops(2, LoopMode::PingPong);
+    });
 }
 
 void ShopItem::StopHeartBeat() {
     _heartBeatTween.Cancel();
+    _pulse.Cancel();
     if (FreeBtn) FreeBtn->SetScale(1);
 }
 

@@ -41,7 +41,7 @@ public:
 private:
     QVProductData _pData;
     bool _mostPopular = false, _bestValue = false, _isFree = false;
-    Tween _heartBeatTween, _popTween;
+    Tween _heartBeatTween, _pulse, _popTween;
 };
 
 /// The tile's look, `ShopPageControllerV2::TileSize` large, pivot at its upper left.
