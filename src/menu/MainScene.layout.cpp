@@ -200,9 +200,9 @@ QVFooter& BuildFooter(Node& parent) {
 void BuildMainScene(Node& root) {
     Node& screen = Stretched(root, "Canvas");
     auto& controller = screen.Add<MainSceneController>();
-    kit::Icon(screen, "backgrounds/space", screen.Size()).GetNode().Stretch().Get<Picture>()->preserveAspect = false;
-
     Node& menu = Stretched(screen, "Menu");
+    // The backdrop goes with the menu's drawing, so that a match page below shows once the menu is switched off.
+    kit::Icon(menu, "backgrounds/space", screen.Size()).GetNode().Stretch().Get<Picture>()->preserveAspect = false;
     controller.MenuInput = Ref<Group>(&menu.Add<Group>());
     controller.MainLayer = Ref<Layer>(&menu.Add<Layer>());
 

@@ -50,7 +50,7 @@ void MainSceneController::Awake() {
 
 void MainSceneController::Start() {
     if (MainPage) {
-        MainPage->Init(WhileAlive(*this, [this] { CloseMenus(); }));
+        MainPage->Init(WhileAlive(*this, [this] { SearchStarted(); }));
         MainPage->UpdateUI();
     }
     RedrawInventory();

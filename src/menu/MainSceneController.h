@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,10 @@
 
 namespace qv {
 
+class GameController;
 class Group;
+class MatchData;
+class PostMatchData;
 class Layer;
 class MainMenuHeader;
 class MainPageController;
@@ -42,11 +47,36 @@ public:
     Ref<Group> MenuInput;
     Ref<Layer> MainLayer;
 
+    /// A request that has gone out is given this long before the search gives up.
+    static constexpr Seconds PreMatchWait = 10s;
+    static constexpr const char* GamePageKey = "GamePage";
+    /// The menu is still drawn this long under a new match page, while its intro starts.
+    static constexpr Seconds HandOverDelay = 7s;
+    static constexpr Seconds EndScreenDelay = 1s;
+    /// A match paused no longer than this is resumed after a reconnection; a longer pause gives it up.
+    static constexpr std::chrono::duration<double> ResumeWithin{10};
+
     void OpenMenus();
     void CloseMenus();
     void CheckForCampaigns();
     void CheckAutoSelectBoosters();
     bool AnyPopupOpen() const;
+
+    // The search.
+    /// Starts a search unless the entry fee or the booster picker stops it.
+    void SearchStarted();
+    /// The fee and picker checks; schedules the request and answers whether the search goes on.
+    bool PreMatch();
+    /// Cancels the search, unless its request has gone out, and brings the menu back.
+    void SearchEnded();
+    bool MatchRequested() const { return matchCreated; }
+    /// Makes the match page for the record that `PreMatchReceived` brings.
+    void OpponentFound(const Notification& notification);
+    /// The match page's end: the menu comes back into sight and the end screen opens a second later.
+    void OnGameEnd(MatchData& matchData, std::shared_ptr<PostMatchData> pm);
+    /// Takes the match page down, back to the menu or straight into a new search.
+    void BackFromGame(bool rematch);
+    GameController* GamePage() const { return gamePage.Get(); }
 
     // Navigation and popups.
     void NavigateToMenu(const Notification& notification);
@@ -80,6 +110,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float seconds) override;
+    void OnPause(bool paused) override;
 
 private:
     void SubscribeAll();
@@ -101,6 +132,9 @@ private:
     void ProfileReceived(const Notification& notification);
     void ConnectionStatusChanged(const Notification& notification);
     void ShowPromoVideo();
+    void SendPreMatch();
+    void SetMenuShown(bool shown);
+    void ResumeOrRetreat();
     void VideoPromoClaimed(const Notification& notification);
 
     Tween footerOpenTween, footerCloseTween, loadingLayoutTween, popupBackTween;
@@ -109,7 +143,12 @@ private:
     int openPopupCount = 0;
     double pausedAt = 0;
     bool claimVideoPromoOnConnect = false;
+    bool matchCreated = false;
+    bool matchAnswered = false;
+    Tween singlePreMatchTween, preMatchTimeout;
     Ref<QVPopupBase> noConnectionPopup, retreatPopup;
+    Ref<GameController> gamePage;
+    std::shared_ptr<PostMatchData> lastResult;
     QVConstants::NavigationType currentPopup = QVConstants::NavigationType::none;
 };
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "arena/GameController.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,7 @@
 #include "frame/QVPopupBase.h"
 #include "frame/QVToolTip.h"
 #include "frame/SceneManager.h"
+#include "frame/SoundManager.h"
 #include "frame/TooltipData.h"
 #include "menu/MainPageController.h"
 #include "menu/QVFooter.h"
@@ -100,6 +102,7 @@ void MainSceneController::SubscribeAll() {
                           [this](const Notification&) { Popup("ChangeNicknamePopup"); });
     subscribeNotification(NotifType::ShowShopPackDetailsPopup,
                           [this](const Notification&) { Popup("ShopPackDetailPopup"); });
+    subscribeNotification(NotifType::PreMatchReceived, &Self::OpponentFound);
     on(NotifType::ShowPromoVideo, [this] { ShowPromoVideo(); });
     subscribeNotification(NotifType::VideoPromoClaimed, &Self::VideoPromoClaimed);
     on(NotifType::NewBoosterRefreshed, [this] { UpdateBadges(); });
@@ -112,6 +115,7 @@ void MainSceneController::ConnectionStatusChanged(const Notification& notificati
     if (*mode == QVConstants::GameMod::offline) {
         if (MenuInput) MenuInput->interactable = true;
         if (MainLayer) MainLayer->SetEnabled(true);
+        if (auto* page = gamePage.Get()) page->PauseGame();
         ShowNoConnectionPopup();
     } else if (*mode == QVConstants::GameMod::online) {
         UserDataManager* store = UserDataManager::Instance();
@@ -146,6 +150,10 @@ void MainSceneController::ProfileReceived(const Notification& notification) {
     UpdateBadges();
     if (auto* open = noConnectionPopup.Get()) open->Hide(true);
     noConnectionPopup = nullptr;
+    if (gamePage) {
+        ResumeOrRetreat();
+        return;
+    }
     if (claimVideoPromoOnConnect) {
         claimVideoPromoOnConnect = false;
         if (WSAPI* ws = WSAPI::Instance()) ws->ClaimVideoPromo();

@@ -31,8 +31,10 @@ void BuildLaunchScene(Node& root) {
     launch.Mask = mask;
     Node& fieldNode = static_cast<Node&>(mask).AddChild("NicknameInput");
     fieldNode.Stretch({36, 0, 36, 0});
+    // A clear face makes the field the topmost target under a finger, not the well around it.
+    fieldNode.Add<Picture>().SetColor(Color::Clear);
     auto& field = fieldNode.Add<InputField>();
-    field.characterLimit = 16;
+    field.characterLimit = 20;
     field.text = kit::Label(fieldNode, {}, kit::TextRole::Value);
     launch.NicknameInput = &fieldNode;
     launch.NicknameField = &field;

@@ -7,6 +7,7 @@
 
 #include "frame/NotifType.h"
 #include "frame/QVPopupBase.h"
+#include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "model/BoxRewards.h"
@@ -28,9 +29,9 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         if (!stage) return;
-        for (const char* key :
-             {"DailyBonusPopup", "LeagueListPopup", "CampaignSuggestionPopup", "RatePopup",
-              "LeaderboardRankUpdatePopup", "NoConnectionPopup", "DailyMissionsPopup", "RewardsPopup"})
+        for (const char* key : {"DailyBonusPopup", "LeagueListPopup", "CampaignSuggestionPopup", "RatePopup",
+                                "LeaderboardRankUpdatePopup", "NoConnectionPopup", "DailyMissionsPopup", "RewardsPopup",
+                                "PreMatchBoosterPopup"})
             GetLayouts().Register(key, [this, key](Node& root) {
                 opened.emplace_back(key);
                 root.Stretch();
@@ -234,6 +235,82 @@ TEST_F(MenuEntry, OnlyABundleWithRewardsOpensThePresentation) {
     Post(NotifType::ShowBoxRewardsPopup, box);
     finger->Seconds(1);
     EXPECT_THAT(opened, ElementsAre("RewardsPopup"));
+}
+
+TEST_F(MenuEntry, TheEntryFeeAndTheBoosterPickerStopASearchAndTheMenuKeepsSwiping) {
+    struct Case {
+        const char* what;
+        int coin;
+        bool emptySlotAndSpareBooster;
+        bool searching;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"short of every fee asks to go shopping", 49, false, false, {}},
+        {"the fee exactly paid searches", 500, false, true, {}},
+        {"an empty slot and a spare booster offer the picker first", 500, true, false, {"PreMatchBoosterPopup"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        store->SetProfile(Player());
+        Profile().Coin = c.coin;
+        Profile().TotalMatch = 20;
+        if (c.emptySlotAndSpareBooster) {
+            Profile().SelectedBoosters = {-1, -1};
+            Profile().Inventory = {{3, 2}};
+            Profile().CanShowBoosterSelect = true;
+        }
+        Open();
+        // Short of the fee the button is passive; a rematch still asks.
+        if (finger->Exists("BattlePage/BattleActive"))
+            finger->Tap("BattlePage/BattleActive");
+        else
+            Battle().BattleClicked();
+        finger->Seconds(1);
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(finger->Exists("AlertPopup"), c.coin < 50);
+        EXPECT_EQ(Scene().FindMatchOpen, c.searching);
+        EXPECT_EQ(Scene().PageView->IsEnabled(), !c.searching);
+        EXPECT_EQ(Scene().Footer->GetNode().Position().y < -200, c.searching);
+        if (c.emptySlotAndSpareBooster) {
+            // The picker is offered once; its battle button then searches.
+            EXPECT_FALSE(Profile().CanShowBoosterSelect);
+            Scene().SearchStarted();
+            EXPECT_TRUE(Scene().FindMatchOpen);
+        }
+        stage->Scene().Find("Canvas")->Destroy();
+        finger->Frames(2);
+    }
+}
+
+TEST_F(MenuEntry, ACancelledSearchReturnsToTheMenuAndOneWhoseRequestWentOutCannotBeCancelled) {
+    Open();
+    Scene().SearchStarted();
+    finger->Seconds(1);
+    Scene().SearchEnded();
+    finger->Seconds(1);
+    EXPECT_FALSE(Scene().FindMatchOpen);
+    EXPECT_TRUE(Scene().PageView->IsEnabled());
+    EXPECT_FLOAT_EQ(Scene().Footer->GetNode().Position().y, 0);
+    EXPECT_FALSE(Scene().MatchRequested());
+
+    // The first match's search waits exactly 2 s.
+    Scene().SearchStarted();
+    finger->Seconds(1.9f);
+    EXPECT_FALSE(Scene().MatchRequested());
+    finger->Seconds(0.2f);
+    EXPECT_TRUE(Scene().MatchRequested());
+    Scene().SearchEnded();
+    finger->Seconds(1);
+    EXPECT_TRUE(Scene().FindMatchOpen);
+
+    // Without an answer the search gives up and says so.
+    finger->Seconds(9.5f);
+    EXPECT_TRUE(finger->Exists("AlertPopup"));
+    EXPECT_FALSE(Scene().FindMatchOpen);
+    EXPECT_FALSE(Scene().MatchRequested());
+    EXPECT_TRUE(Scene().PageView->IsEnabled());
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ struct Frame {
     std::vector<NotifType> posts;
 };
 
+// Shown by its name, so that the test's name stays the same from run to run.
+void PrintTo(const Frame& frame, std::ostream* out) {
+    *out << frame.name;
+}
+
 class ReplyTest : public HandTest, public ::testing::WithParamInterface<Frame> {};
 
 TEST_P(ReplyTest, PostsItsNotificationsInOrder) {

@@ -77,23 +77,6 @@ TEST_F(LaunchScreenTest, TheNicknameEntrySlidesInAndComesBackWithItsTextWhenRegi
     EXPECT_EQ(controller->NicknameError->GetText(), NetTexts::Text(LaunchSceneController::RegisterFailed));
 }
 
-// A picture of each state when asked for: QUORVEX_SHOTS=<folder>.
-TEST(LaunchScreenPictures, Shoot) {
-    const char* folder = std::getenv("QUORVEX_SHOTS");
-    if (!folder) GTEST_SKIP() << "QUORVEX_SHOTS names no folder";
-    auto stage = OffscreenStage::Open();
-    ASSERT_TRUE(stage);
-    QVLocalizationManager::Instance()->WakeUp("en");
-    RegisterNetLayouts(stage->GetEngine().GetLayouts());
-    Node* built = stage->GetEngine().GetLayouts().Build(LaunchSceneController::AssetKey, stage->Scene());
-    auto* launch = built->GetInChildren<LaunchSceneController>();
-    stage->Frames(30);
-    stage->Shoot(std::filesystem::path(folder) / "LaunchScene.png");
-    launch->NicknameAnim();
-    stage->Frames(90);
-    stage->Shoot(std::filesystem::path(folder) / "LaunchScene-nickname.png");
-}
-
 }  // namespace
 }  // namespace qv::testing
 

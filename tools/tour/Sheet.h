@@ -30,5 +30,8 @@ void BuildLevelUpScene(Node& screen);
 void BuildShopScene(Node& screen);
 /// The same, scrolled to its gems with the section lit.
 void BuildShopGemsScene(Node& screen);
+/// The launch screen while it checks the connection, and with the nickname entry in.
+void BuildLaunchScene(Node& screen);
+void BuildLaunchNicknameScene(Node& screen);
 
 }  // namespace qv::tour

@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "LevelUpPopup.png", tour::BuildLevelUpScene) && ok;
     ok = Shoot(out, "ShopPage.png", tour::BuildShopScene) && ok;
     ok = Shoot(out, "ShopPage-gems.png", tour::BuildShopGemsScene) && ok;
+    ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
+    ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
     return ok && missing.empty() ? 0 : 1;

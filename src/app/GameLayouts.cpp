@@ -1,0 +1,29 @@
+#include "app/GameLayouts.h"
+
+#include "engine/scene/Layouts.h"
+#include "engine/scene/Node.h"
+#include "frame/PreLaunch.h"
+#include "frame/SceneManager.h"
+#include "net/NetLayouts.h"
+#include "popups/PopupLayouts.h"
+
+namespace qv {
+namespace {
+
+/// A screen's layout may stretch its root over its parent, and a scene's root has none: built straight into it,
+/// the screen would shrink to nothing. It is built into a child that covers the scene instead.
+void OnScreen(Node& scene, void (*build)(Node&)) {
+    Node& screen = scene.AddChild("Screen");
+    screen.Stretch();
+    build(screen);
+}
+
+}  // namespace
+
+void RegisterGameLayouts(Layouts& layouts) {
+    PreLaunch::Register(layouts);
+    layouts.Register(SceneManager::LaunchScene, [](Node& scene) { OnScreen(scene, &BuildLaunchScene); });
+    RegisterPopupLayouts(layouts);
+}
+
+}  // namespace qv

@@ -1,0 +1,79 @@
+#include "app/StandInScreens.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "engine/scene/Node.h"
+#include "kit/Kit.h"
+#include "platform/DesktopAdverts.h"
+#include "platform/DesktopStore.h"
+
+namespace qv {
+
+void StandInScreens::Attach(DesktopStore* storeService, DesktopAdverts* advertService) {
+    store = storeService;
+    adverts = advertService;
+    if (store) store->SetSheetHook([this](PurchaseSheet offer) { ShowSheet(std::move(offer)); });
+    if (adverts) {
+        adverts->SetCardHooks({.show = [this](const std::string& placement, Seconds length,
+                                              Callback close) { ShowCard(placement, length, std::move(close)); },
+                               .hide = [this] { HideCard(); }});
+    }
+}
+
+void StandInScreens::OnDestroy() {
+    if (store) store->SetSheetHook({});
+    if (adverts) adverts->SetCardHooks({});
+}
+
+Node& StandInScreens::Layer(const char* name) {
+    Node& layer = GetNode().AddChild(name);
+    layer.Stretch();
+    kit::Dim(layer);
+    return layer;
+}
+
+void StandInScreens::ShowSheet(PurchaseSheet offer) {
+    // One sheet at a time: a second purchase while one is asked is refused, as a store would.
+    if (sheet) {
+        if (offer.cancel) offer.cancel();
+        return;
+    }
+    Node& layer = Layer("PurchaseSheet");
+    sheet = &layer;
+    auto dialog = kit::Dialog(layer, {900, 700});
+    kit::Ribbon(dialog, "Test purchase");
+    kit::Label(dialog, offer.product.id, kit::TextRole::Title).At({0, 130});
+    kit::Label(dialog, fmt::format("{:.2f} {}", offer.product.price, offer.product.currencyCode), kit::TextRole::Value)
+        .At({0, 40});
+    kit::Label(dialog, "No money is charged.").At({0, -50});
+    const auto end = [this, &layer](const Callback& choice) {
+        return [this, &layer, choice] {
+            if (sheet.Get() != &layer) return;
+            sheet = nullptr;
+            layer.Destroy();
+            if (choice) choice();
+        };
+    };
+    kit::Button(dialog, kit::Go, "Buy").Name("Buy").At({-210, -230}).OnClick(end(offer.buy));
+    kit::Button(dialog, kit::Red, "Cancel").Name("Cancel").At({210, -230}).OnClick(end(offer.cancel));
+}
+
+void StandInScreens::ShowCard(const std::string& placement, Seconds length, Callback close) {
+    HideCard();
+    Node& layer = Layer("AdvertCard");
+    card = &layer;
+    auto dialog = kit::Dialog(layer, {900, 600});
+    kit::Ribbon(dialog, "Advert");
+    kit::Label(dialog, placement, kit::TextRole::Title).At({0, 80});
+    kit::Label(dialog, fmt::format("A pretend video of {} seconds.", std::lround(length.count()))).At({0, -20});
+    kit::Button(dialog, kit::Red, "Close").Name("Close").At({0, -190}).OnClick(std::move(close));
+}
+
+void StandInScreens::HideCard() {
+    if (Node* shown = card.Get()) shown->Destroy();
+    card = nullptr;
+}
+
+}  // namespace qv

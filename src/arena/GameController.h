@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
+#include "frame/QVBaseBehaviour.h"
+#include "frame/QVConstants.h"
+#include "model/MatchData.h"
+
+namespace qv {
+
+class Burst;
+class EmojiPanel;
+class GameBoosterPanel;
+class GameHeader;
+class GoalAnimation;
+class MatchCamera;
+class Picture;
+class PostMatchData;
+class QVArena;
+class QVCannon;
+class Text;
+
+/// The screen that shows the end of a match; the menu hands it to the page while it is open.
+class GameEndScreen {
+public:
+    virtual ~GameEndScreen() = default;
+    virtual void SendEmoji(QVConstants::EmojiType emote, BlockTypes side) = 0;
+};
+
+/// The match page: loads the match's arena, wires it to the page's shared views, runs the camera intro and the
+/// count-down, starts the match, forwards the player's touches, animates the power bars and the narrator, handles
+/// booster buttons and the pause button, and hands the end of the match back to the menu.
+class GameController : public QVBaseBehaviour {
+public:
+    using GameEndCallback = std::function<void(MatchData&, std::shared_ptr<PostMatchData>)>;
+    /// Seconds a report may go unanswered before the page gives up on it.
+    static constexpr float ReportPatience = 10;
+
+    GameHeader* Header = nullptr;
+    std::vector<std::string> ItemSprites;
+    GameBoosterPanel* BoosterPanel = nullptr;
+    EmojiPanel* EmojiPanelView = nullptr;
+    Node* PauseButton = nullptr;
+    QVCannon* MyCannon = nullptr;
+    QVCannon* OppCannon = nullptr;
+    Node* MyPowerBar = nullptr;
+    Node* OppPowerBar = nullptr;
+    Burst* FrozenBall = nullptr;
+    Node* MyFrozenBar = nullptr;
+    Node* OppFrozenBar = nullptr;
+    Burst* MyPowerActive = nullptr;
+    Burst* OppPowerActive = nullptr;
+    Burst* PowerBarHitEffect = nullptr;
+    Burst* PowerExtinguisher = nullptr;
+    Text* NarratorText = nullptr;
+    GoalAnimation* GoalAnim = nullptr;
+    Picture* Countdown = nullptr;
+    Burst* Teleport1 = nullptr;
+    Burst* Teleport2 = nullptr;
+    Node* TeleportTrail = nullptr;
+    Node* P1ExtraTimeSprite = nullptr;
+    Node* P2ExtraTimeSprite = nullptr;
+    Node* P1DoubleGoalSprite = nullptr;
+    Node* P2DoubleGoalSprite = nullptr;
+    Node* P1AimSprite = nullptr;
+    Node* P2AimSprite = nullptr;
+    Burst* PowerBarProgressTrail = nullptr;
+    /// Where the arena is loaded: the camera's world.
+    MatchCamera* Cam = nullptr;
+    /// Drawn above the arena: cannons, marks, celebration.
+    Node* FrontLayer = nullptr;
+    /// The clock in the header, which the arena runs.
+    Text* ClockText = nullptr;
+
+    void SetData(GameEndCallback onGameEnd, Rect safeArea);
+    QVArena* GetArena() const { return arena; }
+    void SetGameEndPopup(GameEndScreen* popup) { gameEndPopup = popup; }
+    void PauseGame();
+    void ResumeGame();
+    void RetreatGame();
+    void RetreatClicked();
+    void BoosterClicked(int boosterId);
+    void UpdatePowerBars(BlockTypes side, MatchData& record);
+    void EmoteSent(QVConstants::EmojiType emote);
+    void EmoteReceivedBot(QVConstants::EmojiType emote);
+    void DisplayNarratorText(const std::string& text);
+    void GoalAnimCallback();
+    void GameOver(std::shared_ptr<PostMatchData> result);
+    bool ArenaCreated() const { return arenaCreated; }
+    bool IsPaused() const { return gamePaused; }
+    static int NarratorFontSize(size_t length);
+
+    void Awake() override;
+    void Start() override;
+    void Update(float seconds) override;
+    void OnDestroy() override;
+
+private:
+    void WireArena(Node* instance);
+    void CameraIntro();
+    void CountdownStep(int n);
+    void PowerBarProgressAnim(BlockTypes side, Vec2 from, MatchData& record);
+    void GiveUp();
+
+    std::shared_ptr<MatchData> matchData;
+    float defaultCamSize = 0;
+    QVArena* arena = nullptr;
+    std::vector<std::string> cntdownSprites;
+    Rect safeArea;
+    bool gamePaused = false;
+    bool arenaCreated = false;
+    bool ended = false;
+    bool waitingForReport = false;
+    GameEndCallback onGameEnd;
+    GameEndScreen* gameEndPopup = nullptr;
+    Tween narratorTween;
+    Tween reportWait;
+};
+
+}  // namespace qv

@@ -1,0 +1,73 @@
+#include "arena/MatchCamera.h"
+
+#include <cmath>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+
+namespace qv {
+
+void MatchCamera::SetOrthographicSize(float value) {
+    size = std::max(value, 0.01f);
+    Apply();
+}
+
+Vec2 MatchCamera::ScreenToWorld(Vec2 screen) const {
+    return GetNode().ToLocal(screen);
+}
+
+Vec2 MatchCamera::WorldToScreen(Vec2 world) const {
+    return GetNode().ToScreen(world);
+}
+
+void MatchCamera::Shake(float magnitude, float roughness, float fadeIn, float fadeOut) {
+    shakeMagnitude = magnitude, shakeRoughness = roughness, shakeIn = fadeIn, shakeOut = fadeOut, shakeTime = 0;
+}
+
+void MatchCamera::SetTilt(float degrees) {
+    tilt = degrees;
+    Apply();
+}
+
+void MatchCamera::Update(float seconds) {
+    if (!IsShaking()) {
+        if (shakeOffset != Vec2{0, 0}) shakeOffset = {0, 0}, Apply();
+        return;
+    }
+    shakeTime += seconds;
+    const float rise = shakeIn > 0 ? Clamp01(shakeTime / shakeIn) : 1;
+    const float fall = shakeOut > 0 ? Clamp01(1 - (shakeTime - shakeIn) / shakeOut) : 0;
+    const float strength = shakeMagnitude * std::min(rise, fall) * 0.12f * PixelsPerUnit;
+    const float phase = shakeTime * shakeRoughness * 2 * Pi;
+    shakeOffset = Vec2{std::sin(phase), std::cos(phase * 1.3f)} * strength * (0.7f + 0.3f * wobble.Value());
+    Apply();
+}
+
+void MatchCamera::Apply() {
+    // The match is laid out on a 1080 by 1920 screen; on another shape that design is fitted whole and centred, and
+    // the zoom and the tilt turn about the middle of the screen.
+    Node& world = GetNode();
+    const Vec2 screen = GetScreenSize();
+    const Vec2 design{1080, 1920};
+    const float fit = std::min(screen.x / design.x, screen.y / design.y);
+    const float zoom = DefaultSize / size * fit;
+    world.SetAnchors({0, 0}).SetPivot({0, 0});
+    world.SetScale(zoom);
+    world.SetRotation(tilt);
+    const Affine local = Affine::Translate(screen / 2.0f) * Affine::Rotate(tilt) * Affine::Scale(Vec2{zoom}) *
+                         Affine::Translate(-design / 2.0f);
+    world.SetPosition(local.Apply({0, 0}) + shakeOffset);
+}
+
+void DesignFit::Apply() {
+    const Vec2 screen = GetScreenSize();
+    const Vec2 design{1080, 1920};
+    const float fit = std::min(screen.x / design.x, screen.y / design.y);
+    GetNode().SetAnchors({0, 0}).SetPivot({0, 0}).SetScale(fit).SetPosition((screen - design * fit) / 2.0f);
+}
+
+MatchCamera* CameraOf(const Node& node) {
+    return node.GetInParents<MatchCamera>();
+}
+
+}  // namespace qv

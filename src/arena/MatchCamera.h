@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Component.h"
+
+namespace qv {
+
+class Node;
+class Picture;
+
+/// Screen pixels per world unit of the match: one world unit spans 100 field units at the field's scale.
+inline constexpr float PixelsPerUnit = 98.46f;
+
+/// The match's orthographic camera. It sits on the node that holds the match's world (the field, the arena's views),
+/// which it scales about the screen's centre for the zoom and moves for a shake. World points are that node's local
+/// points; at the default size on a 1080 by 1920 screen they coincide with screen pixels.
+class MatchCamera : public Component {
+public:
+    /// Half the visible height in world units at rest.
+    static constexpr float DefaultSize = 9.75f;
+
+    float OrthographicSize() const { return size; }
+    void SetOrthographicSize(float value);
+    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 world) const;
+
+    /// A shake of `magnitude` (world units), `roughness` wobbles a second, rising in `fadeIn` and dying in `fadeOut`.
+    void Shake(float magnitude, float roughness, float fadeIn, float fadeOut);
+    bool IsShaking() const { return shakeTime < shakeIn + shakeOut; }
+    /// The tilt of the camera about the view axis, in degrees.
+    void SetTilt(float degrees);
+    float Tilt() const { return tilt; }
+
+    Color background = Color::Black;
+    /// What fills the screen behind the field.
+    Picture* backdrop = nullptr;
+
+    void Awake() override { Apply(); }
+    void Update(float seconds) override;
+
+private:
+    void Apply();
+
+    float size = DefaultSize;
+    float tilt = 0;
+    Vec2 shakeOffset{0, 0};
+    float shakeMagnitude = 0, shakeRoughness = 0, shakeIn = 0, shakeOut = 0, shakeTime = 1e9f;
+    RandomSource wobble{77};
+};
+
+/// Fits the 1080 by 1920 design of the match page's controls to the screen, whole and centred, as the camera does
+/// the field.
+class DesignFit : public Component {
+public:
+    void Awake() override { Apply(); }
+    void Update(float) override { Apply(); }
+
+private:
+    void Apply();
+};
+
+/// The match camera of the page that holds `node`; null outside a match page.
+MatchCamera* CameraOf(const Node& node);
+
+}  // namespace qv

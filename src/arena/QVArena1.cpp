@@ -1,0 +1,30 @@
+#include "arena/QVArena1.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Picture.h"
+
+namespace qv {
+
+namespace C = QVConstants;
+
+QVArena1::QVArena1()
+    : QVArenaVariant(C::ThemeType::Dark, {4.73f, 3.53f, 0, 0, 3.53f}, {6.3f, 5.1f, 0, 0, 5.1f},
+                     {3.7f, 2.5f, 0, 0, 2.5f}) {}
+
+void QVArena1::InitPositions() {
+    QVArena::InitPositions();
+    MatchData* m = GetMatchData();
+    if (!m || !m->GroupParams.OldBall) return;
+    if (auto* look = Ball->Get<Picture>()) look->SetSprite(BallOldSprite);
+    ballDefaultScale = {0.6f, 0.6f};
+    Ball->SetScale(ballDefaultScale);
+}
+
+void QVArena1::HandleVariantActions(MatchData& m) {
+    for (const QVFiredAction& action : m.FiredActions) {
+        if (HandleGoalEvent(action)) continue;
+        if (action.Action == FiredAction::ball_hit_wall) PlayWallHit(action, false);
+    }
+}
+
+}  // namespace qv

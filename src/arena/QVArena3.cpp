@@ -1,0 +1,66 @@
+#include "arena/QVArena3.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Animate.h"
+#include "engine/tween/Easing.h"
+#include "engine/ui/Picture.h"
+
+namespace qv {
+
+namespace C = QVConstants;
+
+QVArena3::QVArena3()
+    : QVArenaVariant(C::ThemeType::Black, {4.18f, 0, 3.31f, 3.09f, 3.53f}, {6.27f, 0, 2.25f, 2.23f, 4.65f},
+                     {2.79f, 0, 3.9f, 1.35f, 2.71f}) {}
+
+void QVArena3::Init(MatchData& m, MatchCamera& camera, const PageViews& views, EmoteCallback emote,
+                    std::function<void()> goal, GameOverCallback over, PowerBarCallback powerBar,
+                    std::function<void(const std::string&)> narrator) {
+    QVArena::Init(m, camera, views, std::move(emote), std::move(goal), std::move(over), std::move(powerBar),
+                  std::move(narrator));
+    if (LavaCrack1) StartLavaIdleAnim(*LavaCrack1, 1);
+    if (LavaCrack2) StartLavaIdleAnim(*LavaCrack2, 2);
+}
+
+void QVArena3::StartLavaIdleAnim(Node& lava, int playerId) {
+    const float d = Random::Range(0.5f, 2.5f);
+    const float a = Random::Range(0.0f, 0.8f);
+    Node* crack = &lava;
+    (playerId == 1 ? lava1Tween : lava2Tween) = Animate(lava, *this).Alpha(a, Seconds(d)).Then([this, crack, playerId] {
+        StartLavaIdleAnim(*crack, playerId);
+    });
+}
+
+void QVArena3::StartLavaActiveAnim(Node& lava, int playerId) {
+    (playerId == 1 ? lava1Tween : lava2Tween).Cancel();
+    Node* crack = &lava;
+    Animate(lava, *this).Alpha(0, Seconds(0.2f)).Then([this, crack] {
+        if (auto* look = crack->Get<Picture>()) look->SetColor(Color::Hex(0xFF0B00));
+        Animate(*crack, *this).Alpha(1, Seconds(0.8f)).Ease(InQuint);
+    });
+}
+
+void QVArena3::StartLavaDeactiveAnim(Node& lava, int playerId) {
+    Node* crack = &lava;
+    Animate(lava, *this).Alpha(0, Seconds(0.5f)).Ease(OutSine).Then([this, crack, playerId] {
+        if (auto* look = crack->Get<Picture>()) look->SetColor(Color::Hex(0xCBBBBB));
+        crack->SetOpacity(1);
+        StartLavaIdleAnim(*crack, playerId);
+    });
+}
+
+void QVArena3::HandleVariantActions(MatchData& m) {
+    for (const QVFiredAction& action : m.FiredActions) {
+        if (HandleGoalEvent(action)) continue;
+        // The lava arena shows its wall hits as the others do.
+        if (action.Action == FiredAction::ball_hit_wall) PlayWallHit(action, false);
+        const bool first = SideOf(action) == BlockTypes::p1;
+        Node* crack = first ? LavaCrack1 : LavaCrack2;
+        if (!crack) continue;
+        if (action.Action == FiredAction::lava_activated) StartLavaActiveAnim(*crack, first ? 1 : 2);
+        if (action.Action == FiredAction::lava_deactivated) StartLavaDeactiveAnim(*crack, first ? 1 : 2);
+    }
+}
+
+}  // namespace qv

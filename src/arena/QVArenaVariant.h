@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "arena/GoalSet.h"
+#include "arena/QVArena.h"
+
+namespace qv {
+
+/// What the three arenas share beyond the driver: two goals that the goal boosters resize, the count-down and goal
+/// letters, and the theme.
+class QVArenaVariant : public QVArena {
+public:
+    GoalSet MyGoal, OppGoal;
+    std::vector<std::string> CountdownSprites;
+    std::vector<std::string> GoalSprites;
+
+    QVConstants::ThemeType GetTheme() const override { return theme; }
+    std::vector<std::string> GetCountdownSprites() const override { return CountdownSprites; }
+    std::vector<std::string> GetGoalSprites() const override { return GoalSprites; }
+
+    void ShrinkGoal(bool me) { ChangeGoalSize(me, shrunk); }
+    void EnlargeGoal(bool me) { ChangeGoalSize(me, enlarged); }
+    void NormalizeGoal(bool me) { ChangeGoalSize(me, normal); }
+    void ChangeGoalSize(bool me, const GoalSet::Targets& to);
+
+protected:
+    /// The end walls beside the mouth follow the rules' own walls, whatever the targets say of them.
+    QVArenaVariant(QVConstants::ThemeType theme, GoalSet::Targets normal, GoalSet::Targets enlarged,
+                   GoalSet::Targets shrunk);
+    /// The goal events every arena plays; false for any other event.
+    bool HandleGoalEvent(const QVFiredAction& action);
+
+private:
+    QVConstants::ThemeType theme;
+    GoalSet::Targets normal, enlarged, shrunk;
+};
+
+}  // namespace qv

@@ -1,0 +1,342 @@
+#include <algorithm>
+#include <cmath>
+
+#include "arena/GameBoosterPanel.h"
+#include "arena/GameHeader.h"
+#include "arena/QVBlockBase.h"
+#include "arena/QVSkinBase.h"
+#include "engine/render/InputEvent.h"
+#include "engine/ui/Picture.h"
+#include "frame/NotifType.h"
+#include "frame/NotificationCenter.h"
+#include "model/PostMatchData.h"
+#include "tests/arena/ArenaFixture.h"
+
+namespace qv::testing {
+namespace {
+
+namespace C = QVConstants;
+
+class WholeMatch : public ArenaTest, public ::testing::WithParamInterface<int> {};
+
+// A whole match by the finger alone: the count-down, drags that become bars, booster taps, goals and kick-offs, a
+// pause, the final whistle and the report, then the answer that hands the match back to the menu.
+TEST_P(WholeMatch, PlaysFromCountDownToTheAnswerOfTheReport) {
+    Open(GetParam(), {3, 7, 12, 9});
+    finger->Seconds(IntroSeconds - 0.1f);
+    EXPECT_EQ(Match().Status, GameStatus::not_started);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundManager::COUNTDOWN_TICK), 3);
+    finger->Seconds(0.2f);
+    ASSERT_EQ(Match().Status, GameStatus::inplay);
+    EXPECT_TRUE(finger->Exists("PauseButton"));
+
+    int bars = 0, goals = 0;
+    bool paused = false, boosted = false;
+    int lastScore = 0;
+    while (Match().Status != GameStatus::ended && engine->Time() < 400) {
+        const bool hadBar = Match().P1.Block.has_value();
+        Defend();
+        bars += !hadBar && Match().P1.Block.has_value();
+        const int score = Match().P1.Score + Match().P2.Score;
+        if (score != lastScore) {
+            ++goals, lastScore = score;
+            EXPECT_EQ(finger->TextOf("Header/P1Score"), std::to_string(Match().P1.Score));
+            EXPECT_EQ(Match().Status, GameStatus::kickoff);
+        }
+        const double left = Match().EndsAt - C::GetEpochTimeMS();
+        if (!boosted && left < 45000 && Match().Status == GameStatus::inplay) {
+            // The booster buttons take the taps; the drag path never sees them.
+            finger->Tap("BoosterPanel/Booster0");
+            finger->Tap("BoosterPanel/Booster0");
+            boosted = true;
+        }
+        if (!paused && left < 30000 && Match().Status == GameStatus::inplay) {
+            controller->PauseGame();
+            const double endsAt = Match().EndsAt;
+            finger->Seconds(5);
+            EXPECT_EQ(Match().Status, GameStatus::paused);
+            controller->ResumeGame();
+            EXPECT_NEAR(Match().EndsAt - endsAt, 5000, 40);
+            paused = true;
+        }
+    }
+    ASSERT_EQ(Match().Status, GameStatus::ended);
+    EXPECT_GE(bars, 3);
+    EXPECT_GE(Match().P1.UsedBoosters.size(), 2u);
+    EXPECT_TRUE(paused);
+    EXPECT_TRUE(Heard(SoundManager::WHISTLE));
+    if (goals > 0) {
+        EXPECT_TRUE(Heard(SoundManager::MY_GOAL) || Heard(SoundManager::BOT_GOAL));
+    }
+
+    const auto report = std::find_if(sent.begin(), sent.end(), [](auto& s) { return s.find("post_match") != s.npos; });
+    ASSERT_NE(report, sent.end());
+    const Json body = Json::parse(*report)["d"];
+    EXPECT_EQ(body["mid"], "m1");
+    EXPECT_EQ(body["p1s"], Match().P1.Score);
+    EXPECT_EQ(body["p2s"], Match().P2.Score);
+    EXPECT_EQ(body["p1_used_boosters"].size(), Match().P1.UsedBoosters.size());
+    for (const char* key : {"curved_hit_count", "curved_goal_count", "speed_up_count", "emote_count", "own_goal",
+                            "mis_progress", "p2_used_boosters"})
+        EXPECT_TRUE(body.contains(key)) << key;
+
+    // Nothing a late retreat or resume does reopens the match or reports it again.
+    controller->RetreatGame();
+    controller->PauseGame();
+    controller->ResumeGame();
+    finger->Frames(5);
+    EXPECT_EQ(Match().Status, GameStatus::ended);
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](auto& s) { return s.find("post_match") != s.npos; }), 1);
+
+    EXPECT_EQ(gameEnds, 0);
+    NotificationCenter::Post(nullptr, C::NotifType::PostMatchReceived, PostMatchData());
+    finger->Frames(2);
+    EXPECT_EQ(gameEnds, 1);
+    EXPECT_NE(lastResult, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachArena, WholeMatch, ::testing::Values(1, 2, 3));
+
+class Drawing : public ArenaTest {
+protected:
+    void SetUp() override {
+        Open(1);
+        finger->Seconds(IntroSeconds + 0.2f);
+        ASSERT_EQ(Match().Status, GameStatus::inplay);
+        // Keep the ball away so that only the finger makes bars.
+        Match().BallPosition = {442, 1300};
+        Match().BallSpeed = {0, 10};
+    }
+};
+
+TEST_F(Drawing, TheGhostLineFollowsTheFingerAndBecomesTheBar) {
+    const Vec2 from = Screen({300, 300}), to = Screen({500, 360});
+    engine->Feed({InputEvent::Kind::PointerDown, from});
+    finger->Frames();
+    engine->Feed({InputEvent::Kind::PointerMove, to});
+    finger->Frames();
+    ASSERT_TRUE(Arena().P1GhostBlock->Line);
+    EXPECT_NEAR(glm::distance(Arena().P1GhostBlock->Line->end, to), 0, 0.5f);
+    engine->Feed({InputEvent::Kind::PointerUp, to});
+    finger->Frames();
+    ASSERT_TRUE(Match().P1.Block && Match().P1.Block->Line);
+    EXPECT_NEAR(Match().P1.Block->Line->start.x, 300, 1);
+    EXPECT_NEAR(Match().P1.Block->Line->end.y, 360, 1);
+    EXPECT_FALSE(Arena().P1GhostBlock->Line);
+    finger->Frames();
+    ASSERT_TRUE(Arena().P1Skin->ln);
+    EXPECT_TRUE(Arena().P1Skin->SkinBG->GetNode().IsActive());
+}
+
+TEST_F(Drawing, APressAndReleaseInOneFrameMakeAMinimumBarAlongX) {
+    engine->Feed({InputEvent::Kind::PointerDown, Screen({400, 200})});
+    engine->Feed({InputEvent::Kind::PointerUp, Screen({400, 200})});
+    finger->Frames();
+    ASSERT_TRUE(Match().P1.Block && Match().P1.Block->Line);
+    const Line& bar = *Match().P1.Block->Line;
+    EXPECT_NEAR(bar.start.x, 400, 1);
+    EXPECT_NEAR(bar.end.x - bar.start.x, Match().P1.BlockMinLength, 1);
+    EXPECT_NEAR(bar.end.y, bar.start.y, 0.5f);
+}
+
+TEST_F(Drawing, TheGhostLineStaysInThePlayersHalfAndNeverOutgrowsTheLongestBar) {
+    const struct {
+        Vec2 from, to;
+    } cases[] = {
+        {{700, 300}, {1000, 300}}, {{400, 700}, {420, 1100}}, {{100, 100}, {800, 120}}, {{300, 50}, {200, -80}}};
+    const Rect area = Arena().DrawableArea();
+    for (const auto& c : cases) {
+        engine->Feed({InputEvent::Kind::PointerDown, Screen(c.from)});
+        finger->Frames();
+        engine->Feed({InputEvent::Kind::PointerMove, Screen(c.to)});
+        finger->Frames();
+        ASSERT_TRUE(Arena().P1GhostBlock->Line);
+        const Line ghost = *Arena().P1GhostBlock->Line;
+        EXPECT_TRUE(area.Grown({0.5f, 0.5f}).Contains(ghost.end)) << ghost.end.x << "," << ghost.end.y;
+        EXPECT_LE(glm::distance(ghost.start, ghost.end), Match().P1.BlockMaxLength * Match().GetRatio() + 0.5f);
+        // The ghost keeps the stroke's direction.
+        const Vec2 want = glm::normalize(Screen(c.to) - Screen(c.from));
+        EXPECT_NEAR(glm::dot(glm::normalize(ghost.end - ghost.start), want), 1, 1e-3);
+        engine->Feed({InputEvent::Kind::PointerUp, Screen(c.to)});
+        finger->Frames();
+        ASSERT_TRUE(Match().P1.Block);
+        Match().P1.Block.reset();
+        finger->Frames();
+    }
+}
+
+TEST_F(Drawing, APressOnAButtonStartsNoDragAndADragFromOutsideStartsWhereItEnters) {
+    finger->Tap("PauseButton");
+    finger->Frames(2);
+    EXPECT_FALSE(Match().P1.Block);
+    // From below the field up into it: the bar starts where the finger crossed into the player's half.
+    finger->DragAt(Screen({400, -150}), Screen({400, 250}), 8);
+    ASSERT_TRUE(Match().P1.Block && Match().P1.Block->Line);
+    EXPECT_GE(Match().P1.Block->Line->start.y, -1);
+    EXPECT_LT(Match().P1.Block->Line->start.y, 80);
+}
+
+TEST_F(Drawing, TutorialModeDrawsNothing) {
+    Arena().SetTutorialActive(true);
+    finger->DragAt(Screen({300, 300}), Screen({500, 300}), 4);
+    EXPECT_FALSE(Match().P1.Block);
+    EXPECT_FALSE(Arena().P1GhostBlock->Line);
+}
+
+class Flow : public ArenaTest {};
+
+TEST_F(Flow, AGoalCelebratesAndKicksOffAfterFourSeconds) {
+    Open(1);
+    finger->Seconds(IntroSeconds + 0.2f);
+    Match().BallPosition = {442, 1560};
+    Match().BallSpeed = {0, 1400};
+    for (int i = 0; i < 60 && Match().Status == GameStatus::inplay; ++i) finger->Frames();
+    ASSERT_EQ(Match().Status, GameStatus::kickoff);
+    EXPECT_EQ(Match().P1.Score, 1);
+    EXPECT_EQ(finger->TextOf("Header/P1Score"), "1");
+    EXPECT_TRUE(finger->Exists("GoalAnimation"));
+    EXPECT_TRUE(Heard(SoundManager::MY_GOAL));
+    finger->Seconds(3.8f);
+    EXPECT_EQ(Match().Status, GameStatus::kickoff);
+    finger->Seconds(0.4f);
+    EXPECT_EQ(Match().Status, GameStatus::inplay);
+}
+
+TEST_F(Flow, LevelScoresAtTheWhistleGiveOneExtraTimeThenTheEnd) {
+    Open(2);
+    finger->Seconds(IntroSeconds + 0.2f);
+    const float maxSpeed = Match().Stad.BallMaxSpeed;
+    Match().BallPosition = {442, 900};
+    Match().EndsAt = C::GetEpochTimeMS() + 100;
+    finger->Seconds(0.2f);
+    EXPECT_TRUE(Match().ExtraTimeUsed);
+    EXPECT_FLOAT_EQ(Match().Stad.BallMaxSpeed, maxSpeed * 1.2f);
+    EXPECT_TRUE(finger->Exists("ExtraTimeText"));
+    Match().EndsAt = C::GetEpochTimeMS() + 100;
+    finger->Seconds(0.2f);
+    EXPECT_EQ(Match().Status, GameStatus::ended);
+}
+
+TEST_F(Flow, APauseInTheKickOffWaitCountsOnce) {
+    Open(1);
+    finger->Seconds(IntroSeconds + 0.2f);
+    Match().BallPosition = {442, 1560};
+    Match().BallSpeed = {0, 1400};
+    for (int i = 0; i < 60 && Match().Status == GameStatus::inplay; ++i) finger->Frames();
+    ASSERT_EQ(Match().Status, GameStatus::kickoff);
+    const double left = Match().EndsAt - C::GetEpochTimeMS();
+    controller->PauseGame();
+    finger->Seconds(10);
+    controller->ResumeGame();
+    for (int i = 0; i < 400 && Match().Status == GameStatus::kickoff; ++i) finger->Frames();
+    ASSERT_EQ(Match().Status, GameStatus::inplay);
+    // At the kick-off the clock shows what it showed at the goal: neither the wait nor the pause is playing time.
+    EXPECT_NEAR(Match().EndsAt - Match().KickoffedAt, left, 40);
+}
+
+TEST_F(Flow, ARetreatIsReportedAsAThreeNilLoss) {
+    Open(3);
+    finger->Seconds(IntroSeconds + 0.2f);
+    controller->RetreatGame();
+    finger->Frames(2);
+    EXPECT_EQ(Match().Status, GameStatus::ended);
+    ASSERT_EQ(sent.size(), 1u);
+    const Json body = Json::parse(sent[0])["d"];
+    EXPECT_EQ(body["p1s"], 0);
+    EXPECT_EQ(body["p2s"], 3);
+}
+
+TEST_F(Flow, AReportWithoutAnAnswerLeadsBackToTheMenu) {
+    Open(1);
+    finger->Seconds(IntroSeconds + 0.2f);
+    controller->RetreatGame();
+    finger->Seconds(9.5f);
+    EXPECT_EQ(gameEnds, 0);
+    finger->Seconds(1);
+    EXPECT_EQ(gameEnds, 1);
+    EXPECT_EQ(lastResult, nullptr);
+}
+
+TEST_F(Flow, AnArenaThatCannotBeLoadedSaysSoAndLeadsBackToTheMenu) {
+    shapeMatch = [](MatchData& m) { m.BaseArenaId = 4; };
+    Open(1);
+    finger->Frames(3);
+    EXPECT_EQ(controller->GetArena(), nullptr);
+    EXPECT_EQ(gameEnds, 1);
+    EXPECT_EQ(lastResult, nullptr);
+}
+
+TEST_F(Flow, UsedBoostersLeaveTheirButtonsAndTheLastSlidesToThePanelsMiddle) {
+    Open(1, {7, -1, 12});
+    finger->Seconds(IntroSeconds + 0.2f);
+    auto& panel = *controller->BoosterPanel;
+    EXPECT_EQ(panel.BoosterIds()[0], 7);
+    EXPECT_EQ(panel.BoosterIds()[1], 12);
+    finger->Tap("BoosterPanel/Booster1");
+    finger->Seconds(0.4f);
+    EXPECT_EQ(panel.BoosterIds()[0], 7);
+    EXPECT_FALSE(finger->Exists("BoosterPanel/Booster1"));
+    EXPECT_NEAR(glm::length(panel.BoosterSlots[0]->Position()), 0, 0.5f);
+    // Where the last button rests lies clear of the player's goal.
+    const Rect button = panel.BoosterSlots[0]->ScreenRect();
+    EXPECT_LT(button.Max().x, Screen({263.5f, 0}).x - 40);
+    ASSERT_EQ(std::count_if(sent.begin(), sent.end(), [](auto& s) { return s.find("use_booster") != s.npos; }), 1);
+}
+
+TEST(Nicknames, BreakAtTheMostBalancedSpaceAndShrinkWithTheLongerLine) {
+    const struct {
+        const char* nick;
+        const char* text;
+        int size;
+    } cases[] = {{"ABCD EFGHI JKLM", "ABCD\nEFGHI JKLM", 30},
+                 {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO", 23},
+                 {"ABCD EFGHIJK LMNOPQ", "ABCD EFGHIJK\nLMNOPQ", 30},
+                 {"ABCDE FGHIJ KLMNO", "ABCDE\nFGHIJ KLMNO", 30},
+                 {"ABCDEFGHIJ KLMNO", "ABCDEFGHIJ\nKLMNO", 30},
+                 {"AB CD EF GH I J", "AB CD\nEF GH I J", 30},
+                 {"ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN", 24}};
+    for (const auto& c : cases) {
+        const auto arranged = GameHeader::ArrangeText(c.nick);
+        EXPECT_EQ(arranged.text, c.text) << c.nick;
+        EXPECT_EQ(arranged.fontSize, c.size) << c.nick;
+    }
+}
+
+}  // namespace
+}  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+class ScreenShapes : public ArenaTest, public ::testing::WithParamInterface<Vec2> {};
+
+// On a tall phone or a squat tablet the field is fitted whole, and a bar lands where the finger drew it.
+TEST_P(ScreenShapes, TheFieldFitsAndTheBarLiesUnderTheFinger) {
+    Open(1, {}, false, 1, {}, GetParam());
+    finger->Seconds(IntroSeconds + 0.2f);
+    ASSERT_EQ(Match().Status, GameStatus::inplay);
+    Match().BallPosition = {442, 1300};
+    Match().BallSpeed = {0, 10};
+    const Vec2 bottomLeft = Screen({0, 0}), topRight = Screen({884, 1595});
+    EXPECT_GE(bottomLeft.x, 0);
+    EXPECT_GE(bottomLeft.y, 0);
+    EXPECT_LE(topRight.x, GetParam().x);
+    EXPECT_LE(topRight.y, GetParam().y);
+    for (const char* control : {"PauseButton", "EmojiButton"}) EXPECT_NO_THROW(finger->Reach(control)) << control;
+    const Rect score = finger->Find("Header/P2Score").ScreenRect();
+    EXPECT_TRUE(Rect::Between({0, 0}, GetParam()).Contains(score.Max())) << score.Max().y;
+    const Vec2 from = Screen({300, 300}), to = Screen({520, 340});
+    finger->DragAt(from, to, 4);
+    ASSERT_TRUE(Match().P1.Block && Match().P1.Block->Line);
+    EXPECT_NEAR(glm::distance(Match().P1.Block->Line->start, Vec2(300, 300)), 0, 1.5f);
+    finger->Frames();
+    // The skin is drawn over the bar's own ends.
+    const QVSkinBase& skin = *Arena().P1Skin;
+    const Vec2 middle = skin.GetNode().WorldPosition();
+    EXPECT_NEAR(glm::distance(middle, (from + to) / 2.0f), 0, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1080, 1440}));
+
+}  // namespace
+}  // namespace qv::testing

@@ -1,0 +1,204 @@
+#include "arena/Burst.h"
+#include "arena/EmojiBubble.h"
+#include "arena/EmojiPanel.h"
+#include "arena/GameBoosterPanel.h"
+#include "arena/GameHeader.h"
+#include "arena/IceSheet.h"
+#include "arena/MatchCamera.h"
+#include "arena/QVArena1.h"
+#include "arena/QVArena2.h"
+#include "arena/QVArena3.h"
+#include "arena/QVCannon.h"
+#include "engine/ui/Picture.h"
+#include "tests/arena/ArenaFixture.h"
+
+namespace qv::testing {
+namespace {
+
+namespace C = QVConstants;
+
+/// A page whose arena is loaded and wired, and shown: the match itself has not started.
+class Views : public ArenaTest {
+protected:
+    void Load(int arena) {
+        Open(arena, {7, 12});
+        finger->Frames(3);
+        ASSERT_NE(controller->GetArena(), nullptr);
+    }
+    QVArenaVariant& Variant() { return dynamic_cast<QVArenaVariant&>(Arena()); }
+};
+
+TEST_F(Views, AGoalBoosterResizesTheGoalAndMovesItsColliders) {
+    Load(1);
+    GoalSet& goal = Variant().MyGoal;
+    const float line = goal.lines->Size().x, left = goal.leftCollider->Position().x;
+    const float right = goal.rightCollider->Position().x, back = goal.backCollider->Size().x;
+    Variant().ShrinkGoal(true);
+    const float delta = 3.7f * PixelsPerUnit - line;
+    EXPECT_NEAR(goal.leftCollider->Position().x - left, -delta / 2, 0.01f);
+    EXPECT_NEAR(goal.rightCollider->Position().x - right, delta / 2, 0.01f);
+    EXPECT_NEAR(goal.backCollider->Size().x, 0.1f * PixelsPerUnit + back * 3.7f * PixelsPerUnit / line, 0.01f);
+    finger->Seconds(0.35f);
+    EXPECT_NEAR(goal.lines->Size().x, 3.7f * PixelsPerUnit, 0.01f);
+    EXPECT_NEAR(goal.net->Size().x, 2.5f * PixelsPerUnit, 0.01f);
+    // The shield is hidden, so it keeps its size.
+    EXPECT_NEAR(Arena().P1Shield->Size().x, 3.53f * PixelsPerUnit, 0.01f);
+    Variant().NormalizeGoal(true);
+    finger->Seconds(0.35f);
+    EXPECT_NEAR(goal.lines->Size().x, 4.73f * PixelsPerUnit, 0.01f);
+}
+
+TEST_F(Views, TheCannonCountsItsShotsAndHidesAfterTheLast) {
+    Load(1);
+    QVCannon& cannon = *controller->MyCannon;
+    Node& ball = *Arena().Ball;
+    // Swallowed before it ever popped in: it pops in at once, then swallows.
+    cannon.PullAndPushAnim(ball, 90, false);
+    EXPECT_TRUE(cannon.GetNode().IsActive());
+    EXPECT_EQ(cannon.State, 1);
+    EXPECT_TRUE(cannon.IsAnimating());
+    finger->Seconds(1.2f);
+    EXPECT_EQ(cannon.Count(), 2);
+    EXPECT_FALSE(cannon.IsAnimating());
+    cannon.PullAndPushAnim(ball, 90, false);
+    finger->Seconds(1.2f);
+    cannon.PullAndPushAnim(ball, 90, true);
+    finger->Seconds(1.2f);
+    EXPECT_EQ(cannon.Count(), 0);
+    EXPECT_TRUE(cannon.GetNode().IsActive());
+    finger->Seconds(1.5f);
+    EXPECT_FALSE(cannon.GetNode().IsActive());
+    EXPECT_NEAR(ball.Scale().x, 1, 1e-3);
+}
+
+TEST_F(Views, ALavaCrackGlowsInRedAndCoolsBackToItsFlicker) {
+    Load(3);
+    auto& lava = dynamic_cast<QVArena3&>(Arena());
+    Node& crack = *lava.LavaCrack1;
+    finger->Seconds(0.3f);
+    lava.StartLavaActiveAnim(crack, 1);
+    finger->Seconds(1.05f);
+    EXPECT_NEAR(crack.Opacity(), 1, 1e-3);
+    EXPECT_EQ(crack.Get<Picture>()->GetColor(), Color::Hex(0xFF0B00));
+    lava.StartLavaDeactiveAnim(crack, 1);
+    finger->Seconds(0.52f);
+    EXPECT_EQ(crack.Get<Picture>()->GetColor(), Color::Hex(0xCBBBBB));
+    EXPECT_GT(crack.Opacity(), 0.6f);
+}
+
+TEST_F(Views, AnIceSheetSentOnTwiceFormsAtTheLastPlace) {
+    Load(2);
+    auto& ice = dynamic_cast<QVArena2&>(Arena());
+    IceSheet& sheet = *ice.PlIceSheet;
+    sheet.ChangeLocation({300, 400});
+    finger->Seconds(1);
+    EXPECT_EQ(sheet.GetNode().Position(), Vec2(300, 400));
+    sheet.ChangeLocation({500, 500});
+    finger->Seconds(0.2f);
+    sheet.ChangeLocation({600, 650});
+    finger->Seconds(2);
+    EXPECT_EQ(sheet.GetNode().Position(), Vec2(600, 650));
+    EXPECT_FALSE(sheet.IsPlaying());
+    EXPECT_NEAR(sheet.GetNode().Scale().x, 1, 1e-3);
+}
+
+TEST_F(Views, SilenceCoversTheButtonsAndTheTutorialMakesThemDeaf) {
+    Load(1);
+    GameBoosterPanel& panel = *controller->BoosterPanel;
+    panel.ActivateSilence();
+    panel.ActivateSilence();
+    panel.DeactivateSilence();
+    for (Node* image : panel.SilenceImages) EXPECT_FALSE(image->IsActiveSelf());
+    finger->Seconds(IntroSeconds);
+    ASSERT_EQ(Match().Status, GameStatus::inplay);
+    panel.SetTutorialActive(true);
+    finger->Tap("BoosterPanel/Booster0");
+    EXPECT_TRUE(Match().P1.UsedBoosters.empty());
+    panel.SetTutorialActive(false);
+    finger->Tap("BoosterPanel/Booster0");
+    EXPECT_EQ(Match().P1.UsedBoosters, std::vector<int>{7});
+}
+
+TEST_F(Views, TheSecondEmoteReplacesTheFirstAndStaysItsOwnThreeSeconds) {
+    Load(1);
+    EmojiBubble& bubble = *controller->Header->P2Bubble;
+    bubble.Show(C::EmojiType::cool, true);
+    finger->Seconds(2);
+    bubble.Show(C::EmojiType::angry, true);
+    finger->Seconds(2);
+    EXPECT_EQ(bubble.Shown(), static_cast<int>(C::EmojiType::angry));
+    EXPECT_TRUE(bubble.GetNode().IsActive());
+    finger->Seconds(1.4f);
+    EXPECT_FALSE(bubble.GetNode().IsActive());
+    EmojiPanel& picker = *controller->EmojiPanelView;
+    picker.Toggle();
+    picker.Toggle();
+    EXPECT_FALSE(picker.IsShown());
+}
+
+TEST_F(Views, InvisibilityHidesTheBallFromThePlayerOnlyForTheOpponents) {
+    Load(1);
+    finger->Seconds(IntroSeconds);
+    Match().AddNewFiredAction(FiredAction::invisibility_activated, {BlockTypes::p2});
+    finger->Seconds(0.5f);
+    EXPECT_NEAR(Arena().Ball->Opacity(), 0, 1e-3);
+    EXPECT_FALSE(Arena().BallLight->IsActiveSelf());
+    Match().AddNewFiredAction(FiredAction::invisibility_deactivated, {BlockTypes::p2});
+    Match().AddNewFiredAction(FiredAction::invisibility_activated, {BlockTypes::p1});
+    finger->Seconds(0.5f);
+    EXPECT_NEAR(Arena().Ball->Opacity(), 0.6f, 1e-3);
+}
+
+TEST(NarratorText, FontShrinksWithTheLength) {
+    const std::pair<size_t, int> cases[] = {{21, 48}, {22, 40}, {30, 40}, {31, 36},
+                                            {33, 36}, {34, 30}, {40, 30}, {41, 24}};
+    for (auto [length, size] : cases) EXPECT_EQ(GameController::NarratorFontSize(length), size) << length;
+}
+
+}  // namespace
+}  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+TEST_F(Views, APowerBallBurnsOnTheBallUntilItEnds) {
+    Load(1);
+    finger->Seconds(IntroSeconds);
+    Match().PowerBallType = BlockTypes::p1;
+    Match().PowerBallEndsAt = QVConstants::GetEpochTimeMS() + 1000;
+    Match().AddNewFiredAction(FiredAction::powerball_activated, {BlockTypes::p1});
+    finger->Seconds(0.3f);
+    ASSERT_TRUE(Arena().P1FireBall->GetNode().IsActive());
+    EXPECT_GT(Arena().P1FireBall->Alive(), 5);
+    EXPECT_LT(glm::distance(Arena().P1FireBall->GetNode().WorldPosition(), Arena().Ball->WorldPosition()), 1.0f);
+    EXPECT_TRUE(Heard(SoundManager::MY_FIREBALL));
+}
+
+}  // namespace
+}  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+// The arena plays the events it knows and leaves the rest to its variant, whatever their order in the frame.
+TEST_F(Views, AWallHitBeforeABarHitIsPlayedByTheVariantAndTheBarHitByTheArena) {
+    for (int arena : {1, 3}) {
+        Load(arena);
+        finger->Seconds(IntroSeconds);
+        Match().BallPosition = {442, 1300};
+        sounds.clear();
+        Match().AddNewFiredAction(FiredAction::ball_hit_wall, {Vec2{0, 700}, Line({0, 0}, {0, 1595}, LineType::wall)});
+        Match().AddNewFiredAction(FiredAction::ball_hit_block, {BlockTypes::p2, Vec2{400, 1200}, 1.0f});
+        Match().AddNewFiredAction(FiredAction::ball_hit_pole, {BlockTypes::p1});
+        finger->Frames();
+        EXPECT_TRUE(Heard(SoundManager::BALL_HIT)) << arena;
+        EXPECT_TRUE(Heard(SoundManager::P2_BLOCK_HIT)) << arena;
+        EXPECT_TRUE(Heard(SoundManager::METAL_SOUND)) << arena;
+        EXPECT_TRUE(Match().FiredActions.empty());
+        EXPECT_TRUE(Arena().WallHitYParticle->IsPlaying()) << arena;
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace qv::testing

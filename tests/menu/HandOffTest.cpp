@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "arena/ArenaLayouts.h"
+#include "arena/GameController.h"
+#include "engine/ui/Graphic.h"
+#include "frame/NotifType.h"
+#include "menu/QVFooter.h"
+#include "menu/QVPageView.h"
+#include "tests/menu/MenuFixture.h"
+#include "tests/sim/MatchFixture.h"
+
+namespace qv::testing {
+namespace {
+
+using QVConstants::NotifType;
+
+/// The menu with the match page's layouts, for a player past the first matches.
+class HandOff : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        if (!stage) return;
+        RegisterMatchLayouts();
+        store->SetProfile(Player());
+        Profile().TotalMatch = 20;
+    }
+    /// What the answer to "pre_match" posts.
+    std::shared_ptr<MatchData> Found() {
+        auto match = std::make_shared<MatchData>(fixture::MakeMatch(1));
+        store->LastMatchData = store->LastCliendMatchData = match;
+        Post(NotifType::PreMatchReceived, match);
+        finger->Frames(3);
+        return match;
+    }
+    /// Moves the device clock, which the match runs by, with the frames.
+    void Wait(float seconds) {
+        for (float gone = 0; gone < seconds; gone += 0.1f) {
+            clock.Advance(std::chrono::milliseconds(100));
+            finger->Seconds(0.1f);
+        }
+    }
+    bool MenuShown() { return Scene().MainLayer->IsEnabled() && Scene().MenuInput->interactable; }
+};
+
+TEST_F(HandOff, AFoundMatchGoesUnderTheMenuWhichStepsAsideSevenSecondsLaterAndReturnsAfterwards) {
+    Open();
+    Found();
+    GameController* page = Scene().GamePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetNode().SiblingIndex(), 0);
+    Wait(6.5f);
+    EXPECT_TRUE(MenuShown());
+    Wait(1);
+    EXPECT_FALSE(MenuShown());
+
+    Scene().BackFromGame(false);
+    finger->Seconds(1);
+    EXPECT_EQ(Scene().GamePage(), nullptr);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_TRUE(Scene().PageView->IsEnabled());
+    EXPECT_FLOAT_EQ(Scene().Footer->GetNode().Position().y, 0);
+
+    // A rematch goes straight into a new search.
+    Found();
+    Scene().BackFromGame(true);
+    finger->Seconds(1);
+    EXPECT_EQ(Scene().GamePage(), nullptr);
+    EXPECT_TRUE(Scene().FindMatchOpen);
+    EXPECT_FALSE(Scene().PageView->IsEnabled());
+}
+
+TEST_F(HandOff, AfterAReconnectionAMatchPausedOverTenSecondsIsGivenUpAndAShorterPauseResumes) {
+    for (const int away : {11, 9}) {
+        SCOPED_TRACE(away);
+        Open();
+        auto match = Found();
+        for (int tenths = 0; match->Status != GameStatus::inplay && tenths < 200; ++tenths) Wait(0.1f);
+        ASSERT_EQ(match->Status, GameStatus::inplay);
+        Scene().OnPause(true);
+        EXPECT_EQ(match->Status, GameStatus::paused);
+        clock.Advance(std::chrono::seconds(away));
+        Post(NotifType::ProfileReceived, std::make_shared<QVProfile>(Profile()));
+        finger->Frames(2);
+        if (away > 10) {
+            EXPECT_EQ(match->P1.Score, 0);
+            EXPECT_EQ(match->P2.Score, 3);
+        } else {
+            EXPECT_EQ(match->Status, GameStatus::inplay);
+        }
+        Scene().BackFromGame(false);
+        stage->Scene().Find("Canvas")->Destroy();
+        finger->Frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiDriver.h"
+#include "tests/common/TempDir.h"
+#include "tests/support/AnswerWatch.h"
+
+namespace qv {
+
+class Application;
+class Engine;
+
+namespace server {
+class Server;
+}
+
+/// The whole game with no display, on a hand-driven clock and a seed, against the stand-in server in this process on
+/// a free loopback port. Each holds its own data directories, so a harness is a fresh device and a fresh server. A
+/// logged Error fails the running test.
+class GameHarness {
+public:
+    static constexpr const char* TokenKey = "0123456789abcdef";
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    struct Options {
+        std::uint64_t seed = 1;
+        /// The longest wall-clock wait for one answer from the server before time moves on regardless.
+        std::chrono::milliseconds answerLimit{5000};
+    };
+
+    explicit GameHarness(Options options);
+    GameHarness() : GameHarness(Options{}) {}
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    /// Runs frames of `FrameSeconds`. While an answer is on its way over the socket the hand clock stands still and
+    /// frames run without time until it has been handled, so the game's own time-outs never race the real server.
+    void Frames(int count = 1);
+    void Seconds(float span);
+    /// Runs frames until `done` holds, checked after each; false when `limit` of game time passes first.
+    bool Until(const std::function<bool()>& done, float limit = 10);
+
+    /// Taps, drags and finds controls by name, through the same pointer path as a finger.
+    UiDriver& Ui() { return *ui; }
+    /// Whether a finger could touch the control at `path` now.
+    bool CanReach(std::string_view path);
+    /// Taps the control at `path`, then waits for what the tap asked of the server.
+    void Tap(std::string_view path);
+    /// Types `text` into whatever has the focus, then a frame.
+    void Type(std::string_view text);
+    /// Presses Enter on whatever has the focus, then waits for what it asked of the server.
+    void Enter();
+
+    Application& Game() { return *game; }
+    Engine& GetEngine();
+    server::Server& Server() { return *server; }
+    ManualClock& Clock() { return clock; }
+    /// The names of the scenes that stand now, the persistent one left out.
+    std::vector<std::string> SceneNames();
+    /// The Error lines logged so far.
+    std::vector<std::string> Errors() const;
+
+private:
+    void WatchAnswers();
+    void Step(float seconds);
+    void WaitForAnswers();
+    void ReportErrors();
+
+    Options options;
+    TempDir serverDir;
+    TempDir clientDir;
+    // The clock is made first: the game's loop and the server read it from their first moment.
+    ManualClock clock;
+    mutable std::mutex errorsMutex;
+    std::vector<std::string> errors;
+    std::size_t reported = 0;
+    Log::Listener listener;
+    std::unique_ptr<server::Server> server;
+    AnswerWatch answers;
+    std::unique_ptr<Application> game;
+    std::unique_ptr<UiDriver> ui;
+};
+
+}  // namespace qv
