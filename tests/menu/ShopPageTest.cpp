@@ -15,6 +15,7 @@
 #include "model/ProductsData.h"
 #include "model/PurchasedData.h"
 #include "model/QVAlertData.h"
+#include "model/QVParams.h"
 #include "model/RewardsAnimData.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -110,6 +111,29 @@ TEST_F(ShopPage, ShowsTheCatalogueInSectionOrderUnderItsHeaders) {
     EXPECT_FALSE(Tile("b5").IsFree());
     ToShop();
     EXPECT_TRUE(finger->ScreenFaults().empty()) << ::testing::PrintToString(finger->ScreenFaults());
+}
+
+TEST_F(ShopPage, ReadsCleanlyInTurkishWithCardsTagsAndLongPrices) {
+    QVLocalizationManager::Instance()->WakeUp("tr");
+    QVProductData card = Product(ShopSection::promo, "card", 0, Currency::iap);
+    card.Title = "shop_featured_section";
+    card.Discount = 60;
+    card.Content.push_back(Reward(RewardType::coin, -1, 8000));
+    card.Content.push_back(Reward(RewardType::box, 3, 10));
+    QVProductData pricey = Product(ShopSection::gem, "g2", 1, Currency::iap, 0, Reward(RewardType::gem, -1, 125000));
+    pricey.SetIapData("TRY", "1.249,99");
+    Catalogue({card, Product(ShopSection::booster, "b0", 0, Currency::coin, 99999), Product(ShopSection::gem, "g1", 0),
+               pricey});
+    store->Params = QVParams{};
+    store->Params->ShopMostPopular = "g1";
+    store->Params->ShopBestValue = "g2";
+    Profile().DailyGiftAvailable = true;
+    Profile().Campaigns = {Campaign("card")};
+    store->SetProfile(Profile());
+    Open();
+    ToShop();
+    EXPECT_TRUE(finger->ScreenFaults().empty()) << ::testing::PrintToString(finger->ScreenFaults());
+    EXPECT_EQ(finger->TextOf("ShopPage/g2/ContentValue"), "125.000");
 }
 
 TEST_F(ShopPage, TheListAlwaysReachesItsLastRow) {
