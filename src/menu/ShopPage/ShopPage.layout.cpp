@@ -36,13 +36,6 @@ kit::Piece Back(Node& tile, std::string_view frame, const char* name) {
 
 }  // namespace
 
-Node& BuildSectionHeader(Node& parent, const std::string& text, float width) {
-    Node& header = Hung(parent, "SectionHeader", {width, ShopPageControllerV2::SectionHeaderSpace}, {0, 1});
-    kit::Icon(header, "ui/divider", {width, 12}).At({0, -4});
-    kit::Label(header, text, kit::TextRole::Heading).Size({width, 70});
-    return header;
-}
-
 ShopItem& BuildShopItem(Node& parent) {
     Node& tile = Hung(parent, "ShopItem", ShopPageControllerV2::TileSize, {0, 1});
     auto& item = tile.Add<ShopItem>();

@@ -17,6 +17,7 @@
 #include "menu/ShopPage/SpecialPack.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "menu/widgets/MenuTexts.h"
+#include "menu/widgets/SectionHeader.h"
 #include "model/PurchasedData.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -40,8 +41,6 @@ std::string GetSectionHeaderName(ShopSection section) {
 }
 
 }  // namespace
-
-Node& BuildSectionHeader(Node& parent, const std::string& text, float width);
 
 void ShopPageControllerV2::Start() {
     // Horizontal drags that begin in the list move the pages.
@@ -199,7 +198,9 @@ void ShopPageControllerV2::BuildPromoCards(float& promoRows) {
 
 void ShopPageControllerV2::AddSectionHeader(ShopSection section, float startX, int row, int headerIndex,
                                             int sectionCount, int packRow) {
-    Node& header = BuildSectionHeader(*ScrollContent, GetSectionHeaderName(section), 3 * TileSize.x + 2 * ColSpace);
+    SectionHeader& title = BuildSectionHeader(*ScrollContent, 3 * TileSize.x + 2 * ColSpace);
+    title.Init(GetSectionHeaderName(section));
+    Node& header = title.GetNode();
     header.SetPosition(
         {startX, -(SectionHeaderSpace * static_cast<float>(headerIndex) + (TileSize.y + 90) * static_cast<float>(row) +
                    SectionSpace * static_cast<float>(sectionCount) + TopPadding + 650 * static_cast<float>(packRow))});
