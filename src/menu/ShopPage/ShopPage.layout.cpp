@@ -116,15 +116,16 @@ SpecialPack& BuildSpecialPack(Node& parent, float width, float height) {
     content.SetSize({textWidth, 200});
     content.SetPosition({right, wide ? 60.0f : -20.0f});
     pack.PacksContentLayout = Ref<Node>(&content);
-    const float textX = wide ? right - textWidth / 2 + 130 : 0;
+    // On a full card the time and the old price sit under the picture, clear of the rewards and the button.
+    const float textX = wide ? -width / 2 + 190 : -width / 4;
     pack.RemainingTimeText = kit::Label(card, "", kit::TextRole::Value)
                                  .Name("RemainingTimeText")
                                  .Size({260, 48})
-                                 .At({textX, -height / 2 + 250});
+                                 .At({textX, -height / 2 + 130});
     auto old = kit::Label(card, "", kit::TextRole::Body, kit::palette::TextSecondary)
                    .Name("OldPriceText")
                    .Size({260, 44})
-                   .At({textX, -height / 2 + 200});
+                   .At({textX, -height / 2 + 80});
     pack.OldPriceText = old;
     // The price before the discount is struck through.
     Node& strike = old.GetNode().AddChild("Strike");
