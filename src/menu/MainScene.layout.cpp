@@ -14,6 +14,7 @@
 #include "menu/MainSceneController.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
+#include "menu/ShopPage/ShopPageControllerV2.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/Place.h"
@@ -224,8 +225,8 @@ void BuildMainScene(Node& root) {
     Node& battle = Page(content, "BattlePage", 1, size);
     controller.MainPage = Ref<MainPageController>(&BuildBattlePage(battle));
     Node& shop = Page(content, "ShopPage", 2, size);
-    auto& shopPage = shop.Add<QVMainPageBase>();
-    controller.ShopHeader = Ref<MainMenuHeader>(&BuildMainMenuHeader(shop, QVConstants::HeaderType::shop_page));
+    auto& shopPage = BuildShopPage(shop);
+    controller.ShopHeader = shopPage.PageHeader;
     controller.InventoryPage = Ref<QVMainPageBase>(&inventoryPage);
     controller.ShopPage = Ref<QVMainPageBase>(&shopPage);
     for (Node* page : {&inventory, &battle, &shop}) {

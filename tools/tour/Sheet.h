@@ -34,6 +34,10 @@ void BuildRateScene(Node& screen);
 void BuildChangeNicknameScene(Node& screen);
 void BuildProfileScene(Node& screen);
 void BuildLevelUpScene(Node& screen);
+/// The shop page over a small priced catalogue.
+void BuildShopScene(Node& screen);
+/// The same, scrolled to its gems with the section lit.
+void BuildShopGemsScene(Node& screen);
 /// The launch screen while it checks the connection, and with the nickname entry in.
 void BuildLaunchScene(Node& screen);
 void BuildLaunchNicknameScene(Node& screen);

@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "ChangeNicknamePopup.png", tour::BuildChangeNicknameScene) && ok;
     ok = Shoot(out, "ProfilePopup.png", tour::BuildProfileScene) && ok;
     ok = Shoot(out, "LevelUpPopup.png", tour::BuildLevelUpScene) && ok;
+    ok = Shoot(out, "ShopPage.png", tour::BuildShopScene) && ok;
+    ok = Shoot(out, "ShopPage-gems.png", tour::BuildShopGemsScene) && ok;
     ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
     ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;
     ok = Shoot(out, "GameEndPopup-win.png", tour::BuildGameEndWin) && ok;

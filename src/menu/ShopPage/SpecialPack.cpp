@@ -1,0 +1,173 @@
+#include "menu/ShopPage/SpecialPack.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "frame/ExtensionMethods.h"
+#include "frame/NotifType.h"
+#include "frame/NotificationCenter.h"
+#include "frame/QVConstants.h"
+#include "frame/SoundManager.h"
+#include "menu/ShopPage/ShopTexts.h"
+#include "menu/widgets/MenuTexts.h"
+#include "model/BoxPosibilities.h"
+#include "model/QVAlertData.h"
+#include "model/QVAllItemsData.h"
+#include "model/UserDataManager.h"
+#include "net/ShopManager.h"
+#include "net/WSAPI.h"
+
+namespace qv {
+namespace {
+
+using QVConstants::Currency;
+using QVConstants::RewardType;
+
+/// The entry of a sprite table, or a neutral picture (logged) when the table has no such entry.
+std::string Entry(const std::vector<std::string>& table, int index, std::string_view what) {
+    if (index >= 0 && index < static_cast<int>(table.size())) return table[static_cast<size_t>(index)];
+    Log::Info("Shop has no {} picture {}", what, index);
+    return "icons/symbol_spark";
+}
+
+int CurrencyIndex(RewardType type) {
+    switch (type) {
+        case RewardType::gem: return 1;
+        case RewardType::sp: return 2;
+        case RewardType::life: return 3;
+        case RewardType::xp: return 4;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void SpecialPackItem::SetSkin(const std::string& item, int itemCount) {
+    PackIcon->GetNode().SetActive(false);
+    SkinHolder->SetActive(true);
+    SkinHolder->Get<Picture>()->SetSprite(item);
+    SkinHolder->SetScale(0.8f);
+    ItemCount->SetText("x" + std::to_string(itemCount));
+    InfoButton->SetActive(false);
+}
+
+void SpecialPackItem::SetData(const std::string& icon, int itemCount, int boxId) {
+    SkinHolder->SetActive(false);
+    PackIcon->SetSprite(icon);
+    ItemCount->SetText("x" + std::to_string(itemCount));
+    _boxId = boxId;
+    InfoButton->SetActive(boxId > 0);
+}
+
+void SpecialPackItem::InfoClicked() {
+    UserDataManager* store = UserDataManager::Instance();
+    const BoxPosibilities* boxes = store ? store->BoxPosibilities() : nullptr;
+    if (boxes)
+        for (const BoxPosibility& box : boxes->Boxes)
+            if (box.Id == _boxId)
+                return NotificationCenter::Post(this, QVConstants::NotifType::ShowShopPackDetailsPopup, box);
+    Log::Info("Shop box {} is not in the box catalogue", _boxId);
+}
+
+std::string SpecialPack::TimeLeftText(double endsAt) {
+    const double d = endsAt - QVConstants::GetEpochTimeSec();
+    if (d <= 0) return {};
+    const long long s = std::llrint(d);
+    const long long r = std::llrint(std::fmod(d, 86400.0));
+    std::string prefix = s >= 86400 ? menu::Localized("days_short", {std::to_string(s / 86400)}) + " " : "";
+    if (r >= 3600) return prefix + menu::Localized("hours_short", {std::to_string(r / 3600)}) + " ";
+    return prefix + menu::Localized("mins_short", {std::to_string((r % 3600) / 60)});
+}
+
+std::string SpecialPack::OldPrice(const QVProductData& data) {
+    // A discount of 100 or more has no price before it.
+    if (!data.IapCost || data.Discount <= 0 || data.Discount >= 100) return {};
+    std::string cost = *data.IapCost;
+    for (char& c : cost)
+        if (c == ',') c = '.';
+    char* end = nullptr;
+    const double price = std::strtod(cost.c_str(), &end);
+    if (end == cost.c_str()) return {};
+    const double old = price / (1 - data.Discount / 100.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", std::round(old * 100) / 100);
+    std::string shown = text;
+    while (shown.back() == '0') shown.pop_back();
+    if (shown.back() == '.') shown.pop_back();
+    return shown + " " + data.IapCurrency.value_or("");
+}
+
+void SpecialPack::SetData(const QVProductData& data, double endsAt, const std::vector<std::string>& itemSprites,
+                          const std::vector<std::string>& skinTemplates,
+                          const std::vector<std::string>& currencySprites, const std::vector<std::string>& boxSprites) {
+    _pData = data;
+    PackTitle->SetText(ExtensionMethods::ToQVUpper(shop::ProductTitle(data.Title)));
+    const std::string old = OldPrice(data);
+    OldPriceText->GetNode().SetActive(!old.empty());
+    OldPriceText->SetText(old);
+    PriceText->SetText(data.IapCost.value_or("-"));
+    CurrencyCodeText->SetText(ExtensionMethods::ToQVUpper(data.IapCurrency.value_or("")));
+    RemainingTimeText->SetText(ExtensionMethods::ToQVUpper(TimeLeftText(endsAt)));
+    ConvertedLayout->SetActive(false);
+    BuyBtn->SetActive(true);
+
+    UserDataManager* store = UserDataManager::Instance();
+    const QVAllItemsData* catalogue = store ? store->Items() : nullptr;
+    items.clear();
+    for (const Reward& reward : data.Content) {
+        SpecialPackItem& item = BuildSpecialPackItem(*PacksContentLayout);
+        items.push_back(&item);
+        if (reward.RewardType == RewardType::item) {
+            const QVItemData* known = catalogue ? catalogue->Find(reward.ItemId) : nullptr;
+            if (known && known->ItemType == QVConstants::ItemType::bar_skin)
+                item.SetSkin(Entry(skinTemplates, reward.ItemId - 1, "skin"), reward.Amount);
+            else
+                item.SetData(Entry(itemSprites, reward.ItemId - 1, "item"), reward.Amount, -1);
+        } else if (reward.RewardType == RewardType::box) {
+            item.SetData(Entry(boxSprites, reward.ItemId - 1, "box"), reward.Amount, reward.ItemId);
+        } else {
+            item.SetData(Entry(currencySprites, CurrencyIndex(reward.RewardType), "currency"), reward.Amount, -1);
+        }
+    }
+    // The rewards share the row evenly, centred.
+    const float width = PacksContentLayout->Size().x;
+    const float pitch = items.empty() ? 0 : std::min(220.0f, width / static_cast<float>(items.size()));
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i]->GetNode().SetPosition(
+            {(static_cast<float>(i) - (static_cast<float>(items.size()) - 1) / 2) * pitch, 0});
+}
+
+bool SpecialPack::CanBuy() const {
+    return _pData.Currency != Currency::iap || _pData.IapCost.has_value();
+}
+
+void SpecialPack::MarkConverted() {
+    ConvertedLayout->SetActive(true);
+    BuyBtn->SetActive(false);
+}
+
+void SpecialPack::BuyClicked() {
+    if (!CanBuy()) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
+    if (_pData.Currency == Currency::iap) {
+        if (ShopManager* shop = ShopManager::Instance()) shop->BuyItemWithId(_pData.ProductId);
+        return;
+    }
+    // The server refuses what the player cannot pay, and its currency error offers the shop.
+    const std::string currency = _pData.Currency == Currency::gem ? "gem" : "coin";
+    const std::string id = _pData.ProductId;
+    NotificationCenter::Post(
+        this, QVConstants::NotifType::ShowAlertPopup,
+        QVAlertData(QVConstants::AlertType::attention,
+                    menu::Localized("purchase_alert", {std::to_string(_pData.Cost) + " " + menu::Localized(currency)}),
+                    QVConstants::AlertActionType::confirmdiscard, [id] {
+                        if (WSAPI* api = WSAPI::Instance()) api->Purchase(id);
+                    }));
+}
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "frame/QVBaseBehaviour.h"
+#include "model/QVProductData.h"
+
+namespace qv {
+
+class Node;
+class Picture;
+class Text;
+
+/// One reward inside a promo card: an icon or a bar skin, with its count.
+class SpecialPackItem : public QVBaseBehaviour {
+public:
+    Ref<Picture> Background, PackIcon;
+    Ref<Text> ItemCount;
+    Ref<Node> InfoButton, SkinHolder;
+
+    /// A bar-skin reward: `item` is the skin's menu picture.
+    void SetSkin(const std::string& item, int itemCount);
+    /// Every other reward; `boxId` above 0 shows the box's contents on the info button.
+    void SetData(const std::string& icon, int itemCount, int boxId);
+    void InfoClicked();
+    int BoxId() const { return _boxId; }
+
+private:
+    int _boxId = -1;
+};
+
+/// A campaign offer at the top of the shop: title, rewards, time left, old and new price.
+class SpecialPack : public QVBaseBehaviour {
+public:
+    Ref<Node> PacksContentLayout, ConvertedLayout, BuyBtn;
+    Ref<Text> PackTitle, OldPriceText, RemainingTimeText, PriceText, CurrencyCodeText;
+
+    void SetData(const QVProductData& data, double endsAt, const std::vector<std::string>& itemSprites,
+                 const std::vector<std::string>& skinTemplates, const std::vector<std::string>& currencySprites,
+                 const std::vector<std::string>& boxSprites);
+    void MarkConverted();
+    void BuyClicked();
+    bool CanBuy() const;
+    const std::vector<SpecialPackItem*>& Items() const { return items; }
+
+    /// The time text of a card ending at `endsAt` (device epoch seconds); empty once it has passed.
+    static std::string TimeLeftText(double endsAt);
+    /// The price before the discount, "" when there is none to show.
+    static std::string OldPrice(const QVProductData& data);
+
+private:
+    QVProductData _pData;
+    std::vector<SpecialPackItem*> items;
+};
+
+/// A card of `size`, pivot at its upper centre.
+SpecialPack& BuildSpecialPack(Node& parent, float width, float height);
+SpecialPackItem& BuildSpecialPackItem(Node& parent);
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+#include "menu/widgets/SectionHeader.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "kit/Kit.h"
+
+namespace qv {
+
+SectionHeader& BuildSectionHeader(Node& parent, float width) {
+    Node& node = parent.AddChild("SectionHeader");
+    node.SetAnchors({0.5f, 1}).SetPivot({0, 1}).SetSize({width, 95});
+    auto& header = node.Add<SectionHeader>();
+    kit::Icon(node, "ui/divider", {width, 12}).At({0, -4});
+    header.HeaderText = kit::Label(node, "", kit::TextRole::Heading).Name("HeaderText").Size({width - 200, 70});
+    header.HeaderButton = kit::IconButton(node, kit::Blue, "icons/symbol_info")
+                              .Name("HeaderButton")
+                              .Size({64, 64})
+                              .Right(10)
+                              .OnClick(header, &SectionHeader::OnClick);
+    return header;
+}
+
+}  // namespace qv
