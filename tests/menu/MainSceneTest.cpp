@@ -10,6 +10,7 @@
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
 #include "menu/widgets/MainMenuHeader.h"
+#include "model/BoxPosibility.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace qv::testing {
@@ -104,8 +105,8 @@ TEST_F(MainScene, NavigationMovesBetweenPagesAndFreesRequestsThatCannotBeServed)
     finger->Seconds(0.6f);
     ExpectOn(0);
 
-    // No arena details popup exists yet: the veil fades again and the request is not left hanging.
-    Navigate(NavigationType::arena_details);
+    // A popup that no layout builds yet: the veil fades again and nothing is left hanging.
+    Post(NotifType::ShowShopPackDetailsPopup, BoxPosibility{});
     finger->Seconds(0.8f);
     EXPECT_EQ(Scene().CurrentPopup(), NavigationType::none);
     EXPECT_FALSE(Scene().MainLoadingLayout->IsActiveSelf());

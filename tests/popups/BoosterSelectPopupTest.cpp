@@ -4,9 +4,9 @@
 #include <any>
 
 #include "engine/ui/Text.h"
+#include "menu/widgets/SectionHeader.h"
 #include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
 #include "popups/BoosterSelectPopup/DetailedBoosterItem.h"
-#include "popups/BoosterSelectPopup/SectionHeader.h"
 #include "tests/popups/PopupFixture.h"
 
 namespace qv::testing {

@@ -143,7 +143,7 @@ void FillLeague(UserDataManager& store) {
 
 void ShowLeaderboard(Node& s, int page) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     FillLeague(ScratchStore());
     Node* node = GetLayouts().Build(LeaderboardPopup::AssetKey, s);
     auto* popup = node ? node->Get<LeaderboardPopup>() : nullptr;
@@ -156,7 +156,7 @@ void ShowLeaderboard(Node& s, int page) {
 
 void BuildMissionsScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     UserDataManager& store = ScratchStore();
     store.SetProfile(QVProfile{});
     store.Params = QVParams{};
@@ -185,7 +185,7 @@ void BuildMissionsScene(Node& s) {
 
 void BuildDailyBonusScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     UserDataManager& store = ScratchStore();
     store.SetProfile(QVProfile{});
     store.Profile()->DBData.Streak = 2;
@@ -210,7 +210,7 @@ void BuildDailyBonusScene(Node& s) {
 
 void BuildNotifCenterScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     FillAnnouncements(ScratchStore());
     Node* node = GetLayouts().Build(NotifCenterPopup::AssetKey, s);
     auto* popup = node ? node->Get<NotifCenterPopup>() : nullptr;
@@ -221,7 +221,7 @@ void BuildNotifCenterScene(Node& s) {
 
 void BuildNotifDetailScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     FillAnnouncements(ScratchStore());
     Node* node = GetLayouts().Build(NotifCenterDetailedNotifPopup::AssetKey, s);
     auto* popup = node ? node->Get<NotifCenterDetailedNotifPopup>() : nullptr;
@@ -244,7 +244,7 @@ void BuildLeaderboardFriendsScene(Node& s) {
 
 void BuildRankClimbScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     FillLeague(ScratchStore());
     Node* node = GetLayouts().Build(LeagueRankUpdatePopup::AssetKey, s);
     auto* popup = node ? node->Get<LeagueRankUpdatePopup>() : nullptr;
@@ -255,7 +255,7 @@ void BuildRankClimbScene(Node& s) {
 
 void BuildLeagueLadderScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     UserDataManager& store = ScratchStore();
     store.SetProfile(QVProfile{});
     store.Profile()->League = 4;
@@ -282,7 +282,7 @@ void BuildLeagueLadderScene(Node& s) {
 
 void ShowFriends(Node& s, std::vector<MiniProfile> friends) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     UserDataManager& store = ScratchStore();
     store.SetProfile(QVProfile{});
     Node* node = GetLayouts().Build(FriendsPopup::AssetKey, s);
@@ -318,7 +318,7 @@ void BuildFriendsEmptyScene(Node& s) {
 
 void BuildSettingsScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     UserDataManager& store = ScratchStore();
     store.SetProfile(QVProfile{});
     QVSettings settings;
@@ -333,7 +333,7 @@ void BuildSettingsScene(Node& s) {
 
 void BuildAccountSelectScene(Node& s) {
     Backdrop(s);
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     Node* node = GetLayouts().Build(AccountSelectPopup::AssetKey, s);
     auto* popup = node ? node->Get<AccountSelectPopup>() : nullptr;
     if (!popup) return;

@@ -85,7 +85,7 @@ void FillStore() {
 }  // namespace
 
 void BuildShopScene(Node& s) {
-    QVLocalizationManager::Instance()->WakeUp("en");
+    QVLocalizationManager::Instance()->WakeUp(Language());
     FillStore();
     Backdrop(s);
     Node& page = s.AddChild("ShopPage");

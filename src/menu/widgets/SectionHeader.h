@@ -26,5 +26,7 @@ private:
 
 /// A header `width` wide and one section-title high, hung by its upper left corner from its parent's upper middle.
 SectionHeader& BuildSectionHeader(Node& parent, float width);
+/// A collection's title row, 960 wide, whose action is a labelled button at its right end.
+SectionHeader& BuildSectionHeader(Node& parent, const std::string& buttonLabel);
 
 }  // namespace qv

@@ -20,4 +20,21 @@ SectionHeader& BuildSectionHeader(Node& parent, float width) {
     return header;
 }
 
+SectionHeader& BuildSectionHeader(Node& parent, const std::string& buttonLabel) {
+    Node& node = parent.AddChild("Section");
+    node.SetSize({960, 80});
+    auto& header = node.Add<SectionHeader>();
+    Ref<Text> text = kit::Label(node, "", kit::TextRole::Heading, kit::palette::RimLight).Size({600, 60}).Left(8);
+    TextStyle style = text->Style();
+    style.align = HAlign::Left;
+    text->SetStyle(style);
+    header.HeaderText = text;
+    header.HeaderButton = kit::Button(node, kit::Blue, buttonLabel)
+                              .Name("Shop")
+                              .Size({300, 90})
+                              .Right(0)
+                              .OnClick(header, &SectionHeader::OnClick);
+    return header;
+}
+
 }  // namespace qv

@@ -7,10 +7,10 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
+#include "menu/widgets/SectionHeader.h"
 #include "model/QVAllItemsData.h"
 #include "model/UserDataManager.h"
 #include "popups/BoosterSelectPopup/DetailedBoosterItem.h"
-#include "popups/BoosterSelectPopup/SectionHeader.h"
 #include "popups/Showcase/PopupOpening.h"
 
 namespace qv {
