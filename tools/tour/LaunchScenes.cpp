@@ -1,12 +1,16 @@
 #include <memory>
 
 #include "engine/scene/Layouts.h"
+#include "engine/tween/Tweens.h"
+#include "frame/NotifType.h"
+#include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "model/UserDataManager.h"
 #include "net/LaunchSceneController.h"
 #include "net/NetDevice.h"
 #include "net/NetLayouts.h"
 #include "platform/Device.h"
+#include "sim/BotManager.h"
 #include "tests/common/TempDir.h"
 #include "tools/tour/Sheet.h"
 
@@ -43,6 +47,17 @@ LaunchSceneController* OpenLaunchScene(Node& s) {
 
 void BuildLaunchScene(Node& s) {
     OpenLaunchScene(s);
+}
+
+void BuildLaunchOfflineScene(Node& s) {
+    LaunchSceneController* launch = OpenLaunchScene(s);
+    if (!launch) return;
+    BotManager::Instance().LoadBotConfig();
+    // Once the screen listens, the watch's word comes that the server cannot be reached.
+    After(*launch, 0.1s, [] {
+        NotificationCenter::Post(nullptr, QVConstants::NotifType::ConnectionStatusChanged,
+                                 QVConstants::GameMod::offline);
+    });
 }
 
 void BuildLaunchNicknameScene(Node& s) {

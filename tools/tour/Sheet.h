@@ -41,6 +41,7 @@ void BuildShopGemsScene(Node& screen);
 /// The launch screen while it checks the connection, and with the nickname entry in.
 void BuildLaunchScene(Node& screen);
 void BuildLaunchNicknameScene(Node& screen);
+void BuildLaunchOfflineScene(Node& screen);
 /// The result screen after a win, a loss and a draw.
 void BuildGameEndWin(Node& screen);
 void BuildGameEndLoss(Node& screen);

@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "ShopPage-gems.png", tour::BuildShopGemsScene) && ok;
     ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
     ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;
+    ok = Shoot(out, "LaunchScene-offline.png", tour::BuildLaunchOfflineScene) && ok;
     ok = Shoot(out, "GameEndPopup-win.png", tour::BuildGameEndWin) && ok;
     ok = Shoot(out, "GameEndPopup-loss.png", tour::BuildGameEndLoss) && ok;
     ok = Shoot(out, "GameEndPopup-draw.png", tour::BuildGameEndDraw) && ok;
