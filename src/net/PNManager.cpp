@@ -53,13 +53,18 @@ double PNManager::DelayUntil(double nowLocalSec, int days, int hour, int randomS
     return fireAt - nowLocalSec;
 }
 
+void PNManager::HandleStartUpNotif() {
+    Notifications* device = Reminders();
+    const auto opened = device ? device->OpenedFrom() : std::nullopt;
+    if (!opened) return;
+    for (const NotifType kind : AllNotifTypes)
+        if (static_cast<int>(kind) == opened->id) _openEvent = kind;
+}
+
 void PNManager::Init() {
     Notifications* device = Reminders();
+    HandleStartUpNotif();
     if (device) {
-        if (const auto opened = device->OpenedFrom()) {
-            for (const NotifType kind : AllNotifTypes)
-                if (static_cast<int>(kind) == opened->id) _openEvent = kind;
-        }
         device->RegisterChannel({std::string(CHANNEL_ID), "Default Channel", "Generic notifications", 3});
     }
     _initalized = true;

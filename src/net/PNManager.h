@@ -49,6 +49,8 @@ public:
     NotifType OpenEvent() const { return _openEvent; }
 
 private:
+    /// Remembers the reminder whose tap opened the game, when one did.
+    void HandleStartUpNotif();
     bool SetMissionClaimNotif();
     void ScheduleAt(NotifType kind, std::string_view key, int days, int hour, int spread);
     void SetFreeGiftNotif();

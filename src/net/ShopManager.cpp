@@ -87,6 +87,10 @@ void ShopManager::LoadIapProducsts(Callback onInitialize) {
     _initialized = std::move(onInitialize);
     initialized = false;
     storeProducts.clear();
+    InitializePurchasing();
+}
+
+void ShopManager::InitializePurchasing() {
     Store* store = TheStore();
     UserDataManager* data = UserDataManager::Instance();
     if (!store || !data || !data->Products()) return OnInitializeFailed("no store or no products");

@@ -49,6 +49,8 @@ public:
 
 private:
     Store* TheStore() const;
+    /// Hands the store every real-money product of the catalogue; its answer binds the prices.
+    void InitializePurchasing();
     void BuyProduct();
     void BindQVProductsData();
     void HandOff();

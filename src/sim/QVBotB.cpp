@@ -48,7 +48,7 @@ bool QVBotB::ShouldDraw(MatchData& m, const Turn& turn, double now) {
            now > lastBoosterUsedAt + turn.rtMs;
 }
 
-bool QVBotB::DecideHit(const MatchData& m, const Turn& turn) {
+bool QVBotB::ShouldHit(const MatchData& m, const Turn& turn) {
     const double spare = std::max(0.0, turn.timeDiff - turn.rtMs);
     const float term = turn.rtMs <= 0 || spare > turn.rtMs ? 0.05f : static_cast<float>(0.05 * spare / turn.rtMs);
     const float rotRatio = std::abs(m.BallRotationSpeed) / m.Stad.RotationMax;

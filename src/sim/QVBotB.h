@@ -16,7 +16,7 @@ protected:
     double TimeSinceSpeedChange(const MatchData& m, double now) const override;
     float ResponseJitter() const override;
     bool ShouldDraw(MatchData& m, const Turn& turn, double now) override;
-    bool DecideHit(const MatchData& m, const Turn& turn) override;
+    bool ShouldHit(const MatchData& m, const Turn& turn) override;
     bool ShouldTarget(float ratio) override;
     bool ShouldCurve(float ratio) override;
     Placement Place(bool hit, float length) override;

@@ -100,7 +100,7 @@ MatchData& QVBotBase::Update(MatchData& m, double now) {
     turn.rtMs = rt * 1000;
     if (!ShouldDraw(m, turn, now)) return m;
 
-    const bool hit = tutorailActive ? shouldHit : DecideHit(m, turn);
+    const bool hit = tutorailActive ? shouldHit : ShouldHit(m, turn);
     shouldHit = lastShouldHit = hit;
     bool aimAtGoal = false;
     if (hit) {
@@ -155,7 +155,7 @@ bool QVBotBase::ShouldDraw(MatchData& m, const Turn& turn, double now) {
            now > lastBoosterUsedAt + turn.rtMs;
 }
 
-bool QVBotBase::DecideHit(const MatchData& m, const Turn& turn) {
+bool QVBotBase::ShouldHit(const MatchData& m, const Turn& turn) {
     bool hit = true;
     if (lastShouldHit) {
         const double spare = std::max(0.0, turn.timeDiff - turn.rtMs);

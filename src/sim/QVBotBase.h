@@ -61,7 +61,7 @@ protected:
     virtual double TimeSinceSpeedChange(const MatchData& m, double now) const;
     virtual float ResponseJitter() const;
     virtual bool ShouldDraw(MatchData& m, const Turn& turn, double now);
-    virtual bool DecideHit(const MatchData& m, const Turn& turn);
+    virtual bool ShouldHit(const MatchData& m, const Turn& turn);
     virtual bool ShouldTarget(float ratio);
     virtual bool ShouldCurve(float ratio);
     virtual Placement Place(bool hit, float length);

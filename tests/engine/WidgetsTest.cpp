@@ -1,3 +1,4 @@
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -161,6 +162,28 @@ TEST_F(WidgetsTest, FilledPictureDrawsItsShareAndTweensIt) {
     }
     EXPECT_FLOAT_EQ(left, 75);
     EXPECT_FLOAT_EQ(right, 125);
+}
+
+TEST_F(WidgetsTest, PictureShiftsTheTexturePartItShows) {
+    Node& back = Box("back", {0, 0, 100, 100});
+    auto& picture = *back.Get<Picture>();
+    const Sprite space{.uv = {0.25f, 0.5f, 0.5f, 0.25f}, .size = {100, 100}};
+    picture.SetSprite(&space);
+    picture.uvOffset = {0.1f, 0.05f};
+    DrawList list;
+    engine.Draw(list);
+    ASSERT_FALSE(list.Vertices().empty());
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const Vertex& v : list.Vertices()) {
+        low = glm::min(low, v.uv);
+        high = glm::max(high, v.uv);
+    }
+    EXPECT_FLOAT_EQ(low.x, 0.35f);
+    EXPECT_FLOAT_EQ(low.y, 0.55f);
+    EXPECT_FLOAT_EQ(high.x, 0.85f);
+    EXPECT_FLOAT_EQ(high.y, 0.8f);
+    // The sprite itself stays as it is for every other picture that shows it.
+    EXPECT_FLOAT_EQ(space.uv.x, 0.25f);
 }
 
 TEST_F(WidgetsTest, LabelsFitTheirTextAndWrapAtTheirLimit) {

@@ -39,7 +39,15 @@ Rect Fitted(Rect rect, Vec2 natural) {
 
 void Picture::Draw(DrawList& list, const Affine& world, float opacity) const {
     static const Sprite plain;
-    const Sprite& shown = sprite ? *sprite : plain;
+    const Sprite* source = sprite ? sprite : &plain;
+    Sprite moved;
+    if (uvOffset.x != 0 || uvOffset.y != 0) {
+        moved = *source;
+        moved.uv.x += uvOffset.x;
+        moved.uv.y += uvOffset.y;
+        source = &moved;
+    }
+    const Sprite& shown = *source;
     Rect rect = GetNode().LocalRect();
     if (preserveAspect && sprite && (kind == Kind::Simple || kind == Kind::Filled)) rect = Fitted(rect, sprite->size);
     const SpritePaint paint{DrawColor(), opacity, blend};

@@ -33,6 +33,8 @@ public:
     Blend blend = Blend::Normal;
     /// Draws a plain or filled sprite at its own aspect, as large as fits, centred in the rectangle.
     bool preserveAspect = false;
+    /// Shifts the part of the texture shown, in texture units; a repeating texture scrolls with it.
+    Vec2 uvOffset{0, 0};
 
     float FillAmount() const override { return fillAmount; }
     void SetFillAmount(float amount) override { fillAmount = Clamp01(amount); }
