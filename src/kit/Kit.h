@@ -8,7 +8,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Palette.h"
-#include "kit/Piece.h"
+#include "kit/Pieces.h"
 #include "kit/ThemedButton.h"
 #include "kit/Type.h"
 

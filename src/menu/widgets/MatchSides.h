@@ -7,7 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "kit/Piece.h"
+#include "kit/Pieces.h"
 #include "model/UserSkillLevel.h"
 
 namespace qv {

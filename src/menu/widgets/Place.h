@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Piece.h"
+#include "kit/Pieces.h"
 
 namespace qv::menu {
 

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "kit/Piece.h"
+#include "kit/Pieces.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "kit/Piece.h"
+#include "kit/Pieces.h"
 
 #include "engine/ui/Text.h"
 #include "kit/ThemedButton.h"
