@@ -5,23 +5,23 @@
 #include "engine/core/EnumNames.h"
 #include "engine/render/InputEvent.h"
 #include "tests/arena/ArenaFixture.h"
+#include "tests/common/TempDir.h"
 
 namespace qv::testing {
 namespace {
 
 namespace C = QVConstants;
 
-// Pictures of the match for a person to judge, written where QV_SCREENS points; skipped without it.
+// Pictures of the match, free of screen faults, kept where QV_SCREENS points for a person to judge.
 class Screens : public ArenaTest {
 protected:
     std::filesystem::path Folder() const {
         const char* folder = std::getenv("QV_SCREENS");
-        return folder ? std::filesystem::path(folder) : std::filesystem::path();
+        return folder ? std::filesystem::path(folder) : scratch.Path();
     }
-    void SetUp() override {
-        if (Folder().empty()) GTEST_SKIP() << "QV_SCREENS is not set";
-        if (!Window::Open({.size = Vec2{54, 96}, .resizable = false})) GTEST_SKIP() << "no display";
-    }
+    void SetUp() override { ASSERT_TRUE(Window::Open({.size = Vec2{54, 96}, .resizable = false})) << "no display"; }
+
+    TempDir scratch;
     void OpenShown(int arena, std::vector<int> boosters = {3, 7, 12, 9}) {
         Open(arena, std::move(boosters), true, 2);
         ASSERT_NE(window, nullptr);

@@ -55,7 +55,7 @@ TEST(MainLoop, StepsByTheClockAndRestsWhileMinimised) {
 
 TEST(MainLoop, DrawsIntoARealWindow) {
     auto window = Window::Open({.size = Vec2{270, 480}, .resizable = false});
-    if (!window) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(window) << "no display";
     Engine engine({.screen = window->ScreenSize()});
     Node& box = engine.AddScene("Main").AddChild("box");
     box.SetSize({500, 500});
@@ -91,7 +91,7 @@ TEST(Host, HoldsWindowSoundAndEngineTogether) {
 
     host.reset();
     auto windowed = Host::Open({.window = {.size = Vec2{270, 480}, .resizable = false}, .loopbackSound = true}, &error);
-    if (!windowed) GTEST_SKIP() << error;
+    ASSERT_TRUE(windowed) << error;
     EXPECT_EQ(windowed->GetEngine().ScreenSize(), windowed->GetWindow()->ScreenSize());
 }
 

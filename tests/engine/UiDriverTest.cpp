@@ -127,7 +127,7 @@ TEST(UiDriverThroughTheLoop, TapsThroughTheWindowOnTheHandDrivenClock) {
     UseTestFonts();
     ManualClock clock;
     auto window = Window::Open({.size = Vec2{270, 480}, .resizable = false});
-    if (!window) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(window) << "no display";
     Engine engine({.screen = window->ScreenSize()});
     MainLoop loop(engine, window.get());
     UiDriver finger(loop, clock);

@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         std::string error;
         stage = OffscreenStage::Open({1080, 1920}, &error);
-        if (!stage) GTEST_SKIP() << "no window: " << error;
+        ASSERT_TRUE(stage) << "no window: " << error;
         preferences = std::make_unique<Preferences>(dir.Path() / "preferences.db");
         cipher = std::make_unique<CredentialCipher>(KeyStorage::LoadOrCreate(dir.Path() / "key"));
         store = UserDataManager::Instance();
