@@ -20,11 +20,6 @@
 #include "popups/AlertPopup/AlertPopup.h"
 #include "tests/common/TempDir.h"
 
-// Mesa's drivers stay loaded, so that the leak checker can still read their allocations' call stacks.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-
 namespace qv {
 namespace {
 

@@ -4,6 +4,11 @@
 
 #include "engine/core/Log.h"
 
+// Mesa's drivers stay loaded, so that the leak checker can still read their allocations' call stacks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);

@@ -9,11 +9,6 @@
 #include "tests/common/TempDir.h"
 #include "tests/engine/TestFonts.h"
 
-// Mesa's drivers stay loaded, so that the leak checker can still read their allocations' call stacks.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-
 namespace qv {
 namespace {
 
