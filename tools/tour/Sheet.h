@@ -21,6 +21,8 @@ const std::string& Language();
 void SetLanguage(std::string language);
 /// The menu's night sky, over the whole screen.
 void Backdrop(Node& screen);
+/// The menu's header and battle page, for a popup to cover.
+void MenuBehind(Node& screen);
 
 void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
