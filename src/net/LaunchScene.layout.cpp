@@ -36,6 +36,8 @@ void BuildLaunchScene(Node& root) {
     auto& field = fieldNode.Add<InputField>();
     field.characterLimit = 20;
     field.text = kit::Label(fieldNode, {}, kit::TextRole::Value);
+    // The well widens as the entry slides in, and the name fills it.
+    field.text->GetNode().Stretch();
     launch.NicknameInput = &fieldNode;
     launch.NicknameField = &field;
     field.onSubmit = WhileAlive(launch, [&launch](const std::string&) { launch.NicknameSetted(); });
