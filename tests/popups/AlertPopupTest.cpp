@@ -13,6 +13,7 @@
 #include "frame/SoundOutput.h"
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/PopupLayouts.h"
+#include "tests/popups/support/PopupFixture.h"
 
 namespace qv {
 namespace {
@@ -21,20 +22,7 @@ using QVConstants::AlertActionType;
 using QVConstants::AlertType;
 using testing::ElementsAre;
 
-class HeardEffects : public SoundOutput {
-public:
-    explicit HeardEffects(std::vector<std::string>& heard) : heard(heard) {}
-    void Preload(const std::string&) override {}
-    void PlayEffect(const std::string& key, float, float) override { heard.push_back(key); }
-    void PlayTrack(const std::string&) override {}
-    void Loop(const std::string&, float) override {}
-    void StopLoop() override {}
-    void StopEffects() override {}
-    void SetLoopVolume(float) override {}
-
-private:
-    std::vector<std::string>& heard;
-};
+using testing_popups::HeardEffects;
 
 struct AlertPopupTest : testing::Test {
     AlertPopupTest() {
