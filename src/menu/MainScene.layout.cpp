@@ -10,6 +10,7 @@
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
 #include "menu/ArenaSelectPanel.h"
+#include "menu/InventoryPage/InventoryPageController.h"
 #include "menu/MainPageController.h"
 #include "menu/MainSceneController.h"
 #include "menu/QVFooter.h"
@@ -219,9 +220,9 @@ void BuildMainScene(Node& root) {
     scroller.content = Ref<Node>(&content);
 
     Node& inventory = Page(content, "InventoryPage", 0, size);
-    auto& inventoryPage = inventory.Add<QVMainPageBase>();
-    controller.InventoryHeader =
-        Ref<MainMenuHeader>(&BuildMainMenuHeader(inventory, QVConstants::HeaderType::inventory));
+    auto& inventoryPage = BuildInventoryPage(inventory);
+    controller.InventoryHeader = inventoryPage.PageHeader;
+    controller.Inventory = Ref<InventoryPageController>(&inventoryPage);
     Node& battle = Page(content, "BattlePage", 1, size);
     controller.MainPage = Ref<MainPageController>(&BuildBattlePage(battle));
     Node& shop = Page(content, "ShopPage", 2, size);

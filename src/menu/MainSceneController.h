@@ -16,6 +16,7 @@ namespace qv {
 
 class GameController;
 class Group;
+class InventoryPageController;
 class MatchData;
 class PostMatchData;
 class Layer;
@@ -101,6 +102,22 @@ public:
     void ShowRetreatPopup();
     void ShowPrematchBoosterPopup();
     void ShowBoxRewardsPopup(const Notification& notification);
+
+    // Collections, details and the inventory's marks: the popups opened with their data and commands.
+    Ref<InventoryPageController> Inventory;
+    void ShowBoosterSelectPopup();
+    void ShowBarSelectPopup();
+    void ShowSkillUpgradePopup();
+    void ShowItemDetailsPopup(int itemId);
+    void ShowArenaDetailsPopup(int arenaId);
+    /// The possible contents of the box that `notification` carries.
+    void ShowShopPackInfo(const Notification& notification);
+    void OnNewBoosterAvailable(const Notification& notification);
+    void OnNewSkinAvailable(const Notification& notification);
+    /// Hands the footer's new marks to the inventory page's buttons.
+    void UpdateNewBoosterBadges(bool newBooster, bool newSkin);
+    /// The notifications that these openers and marks hear.
+    void SubscribeCollections();
 
     int OpenPopupCount() const { return openPopupCount; }
     QVConstants::NavigationType CurrentPopup() const { return currentPopup; }

@@ -17,6 +17,7 @@
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/QVRewardsPopup/QVRewardsPopup.h"
 
 namespace qv {
 namespace {
@@ -55,12 +56,12 @@ void MainSceneController::NavigateToMenu(const Notification& notification) {
         case NavigationType::friends_popup: Popup("FriendsPopup"); break;
         case NavigationType::settings_popup: Popup("SettingsPopup"); break;
         case NavigationType::leaderboard_popup: Popup("LeaderboardPopup"); break;
-        case NavigationType::boosters_popup: Popup("BoosterSelectPopup"); break;
-        case NavigationType::bars_popup: Popup("BarSelectPopup"); break;
-        case NavigationType::skill_upgrade: Popup("SkillUpgradePopup"); break;
+        case NavigationType::boosters_popup: ShowBoosterSelectPopup(); break;
+        case NavigationType::bars_popup: ShowBarSelectPopup(); break;
+        case NavigationType::skill_upgrade: ShowSkillUpgradePopup(); break;
         case NavigationType::deteiled_announcement: Popup("NotifCenterDetailedNotifPopup"); break;
-        case NavigationType::arena_details: Popup("ArenaDetailsPopup"); break;
-        case NavigationType::item_details: Popup("ItemDetailsPopup"); break;
+        case NavigationType::arena_details: ShowArenaDetailsPopup(id); break;
+        case NavigationType::item_details: ShowItemDetailsPopup(id); break;
         case NavigationType::prematch_booser_popup: ShowPrematchBoosterPopup(); break;
         case NavigationType::retreat_popup: ShowRetreatPopup(); break;
         case NavigationType::league_details: ShowLeagueDetails(id); break;
@@ -243,7 +244,9 @@ void MainSceneController::ShowBoxRewardsPopup(const Notification& notification) 
     const auto* box = std::any_cast<BoxRewards>(&notification.Data);
     if (!box || box->Rewards.empty()) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->StopMainThemeMusic();
-    Popup("RewardsPopup");
+    Popup(QVRewardsPopup::AssetKey, nullptr, [bundle = *box](Node& node) {
+        if (auto* popup = node.Get<QVRewardsPopup>()) popup->SetData(bundle);
+    });
 }
 
 }  // namespace qv

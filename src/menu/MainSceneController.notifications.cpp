@@ -16,6 +16,7 @@
 #include "frame/SceneManager.h"
 #include "frame/SoundManager.h"
 #include "frame/TooltipData.h"
+#include "menu/InventoryPage/InventoryPageController.h"
 #include "menu/MainPageController.h"
 #include "menu/QVFooter.h"
 #include "menu/widgets/MainMenuHeader.h"
@@ -100,13 +101,12 @@ void MainSceneController::SubscribeAll() {
     subscribeNotification(NotifType::ShowAccountSelect, [this](const Notification&) { Popup("AccountSelectPopup"); });
     subscribeNotification(NotifType::ShowChangeNicknamePopup,
                           [this](const Notification&) { Popup("ChangeNicknamePopup"); });
-    subscribeNotification(NotifType::ShowShopPackDetailsPopup,
-                          [this](const Notification&) { Popup("ShopPackDetailPopup"); });
     subscribeNotification(NotifType::PreMatchReceived, &Self::OpponentFound);
     on(NotifType::ShowPromoVideo, [this] { ShowPromoVideo(); });
     subscribeNotification(NotifType::VideoPromoClaimed, &Self::VideoPromoClaimed);
     on(NotifType::NewBoosterRefreshed, [this] { UpdateBadges(); });
     on(NotifType::NewSkinRefreshed, [this] { UpdateBadges(); });
+    SubscribeCollections();
 }
 
 void MainSceneController::ConnectionStatusChanged(const Notification& notification) {
@@ -195,7 +195,10 @@ void MainSceneController::VideoPromoClaimed(const Notification& notification) {
 }
 
 void MainSceneController::RedrawInventory() {
-    InventoryHeaderUpdate(false);
+    if (Inventory)
+        Inventory->UpdateUI();
+    else
+        InventoryHeaderUpdate(false);
 }
 
 void MainSceneController::RedrawShop() {

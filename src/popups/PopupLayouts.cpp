@@ -28,6 +28,7 @@
 #include "popups/RetreatPopup/QVRetreatPopup.h"
 #include "popups/SearchOpponentPanel/SearchOpponentPanel.h"
 #include "popups/SettingsPopup/SettingsPopup.h"
+#include "popups/ShopPackDetailPopup/ShopPackDetailPopup.h"
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
 
 namespace qv {
@@ -51,6 +52,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(SkillUpgradePopup::AssetKey, BuildSkillUpgradePopup);
     layouts.Register(BoosterSelectPopup::AssetKey, BuildBoosterSelectPopup);
     layouts.Register(BarSelectPopup::AssetKey, BuildBarSelectPopup);
+    layouts.Register(ShopPackDetailPopup::AssetKey, BuildShopPackDetailPopup);
     // Missions, bonus, announcements, leagues and friends
     layouts.Register(DailyMissionsPopup::AssetKey, BuildDailyMissionsPopup);
     layouts.Register(DailyBonusPopup::AssetKey, BuildDailyBonusPopup);

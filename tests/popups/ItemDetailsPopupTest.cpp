@@ -6,9 +6,9 @@
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Picture.h"
 #include "menu/widgets/QVSkillBadge.h"
+#include "menu/widgets/RewardArt.h"
 #include "model/ArenasData.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
-#include "popups/Showcase/RewardArt.h"
 #include "tests/popups/PopupFixture.h"
 
 namespace qv::testing {

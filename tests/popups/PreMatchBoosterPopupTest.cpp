@@ -12,6 +12,9 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVServices.h"
+#include "menu/widgets/BoosterSelectionItem.h"
+#include "menu/widgets/BoosterStrip.h"
+#include "menu/widgets/QVBoosterSlot.h"
 #include "model/QVAllItemsData.h"
 #include "model/UserDataManager.h"
 #include "popups/PopupLayouts.h"
@@ -67,15 +70,13 @@ struct PreMatchBoosterPopupTest : ::testing::Test {
         Node* node = engine->GetLayouts().Build(QVPrematchBoosterPopup::AssetKey, *scene);
         auto& picker = *node->Get<QVPrematchBoosterPopup>();
         picker.Send = [this](int slot, int id) { sent.emplace_back(slot, id); };
-        picker.Init({"icons/booster_aim", "icons/booster_cannon", "icons/booster_mud", "icons/booster_smoke",
-                     "icons/booster_shield", "skins/bar_1"},
-                    {});
+        picker.Init({});
         finger->Seconds(0.4f);
         return picker;
     }
     std::vector<int> Strip(const QVPrematchBoosterPopup& picker) const {
         std::vector<int> ids;
-        for (const auto& item : picker.BoosterSelectionItems) ids.push_back(item->ItemId);
+        for (const auto& item : picker.Strip->Items()) ids.push_back(item->GetBoosterId());
         return ids;
     }
 
@@ -93,61 +94,62 @@ TEST_F(PreMatchBoosterPopupTest, TheStripOffersOwnedBoostersByRarityAndTheSlotsS
     // Slotted ones are offered too; none owned and skins are not.
     EXPECT_EQ(Strip(picker), (std::vector<int>{1, 4, 3, 2}));
     ASSERT_EQ(picker.BoosterSlots.size(), 3u);
-    EXPECT_EQ(picker.BoosterSlots[0]->BoosterId(), 4);
-    EXPECT_EQ(picker.BoosterSlots[0]->Count->GetText(), "3");
-    EXPECT_EQ(picker.BoosterSlots[1]->BoosterId(), -1);
+    EXPECT_EQ(picker.BoosterSlots[0]->GetBoosterId(), 4);
+    EXPECT_EQ(picker.BoosterSlots[0]->CountText->GetText(), "3");
+    EXPECT_EQ(picker.BoosterSlots[1]->GetBoosterId(), -1);
     EXPECT_FALSE(picker.SlotsContent->Children()[3]->IsActiveSelf()) << "the fourth slot is not the player's";
 }
 
 TEST_F(PreMatchBoosterPopupTest, ABoosterGoesToTheChosenSlotAndTheSlotsRedrawOnlyFromTheAnswer) {
     QVPrematchBoosterPopup& picker = Open();
-    Node& epic = *picker.BoosterSelectionItemsContent->Find("Booster3");
-    picker.OnBoosterItemClicked(*epic.Get<PrematchBoosterItem>());
+    Node& epic = *picker.Strip->Content->Find("Booster3");
+    picker.Strip->OnBoosterItemClicked(*epic.Get<BoosterSelectionItem>());
     EXPECT_TRUE(sent.empty()) << "no slot chosen yet";
 
     finger->Tap("PreMatchBoosterPopup/Panel/Slots/Slot2");
     EXPECT_EQ(picker.SelectedSlot(), 2);
-    EXPECT_TRUE(picker.BoosterSlots[2]->Selected->IsActiveSelf());
+    EXPECT_TRUE(picker.BoosterSlots[2]->SelectedFrame->IsActiveSelf());
     finger->Seconds(0.3f);
-    picker.OnBoosterItemClicked(*epic.Get<PrematchBoosterItem>());
+    picker.Strip->OnBoosterItemClicked(*epic.Get<BoosterSelectionItem>());
     EXPECT_THAT(sent, ElementsAre(Pair(2, 3)));
     EXPECT_EQ(picker.SelectedSlot(), -1);
-    EXPECT_FALSE(picker.BoosterSlots[2]->Selected->IsActiveSelf());
-    EXPECT_EQ(picker.BoosterSlots[2]->BoosterId(), -1) << "nothing changes before the answer";
+    EXPECT_FALSE(picker.BoosterSlots[2]->SelectedFrame->IsActiveSelf());
+    EXPECT_EQ(picker.BoosterSlots[2]->GetBoosterId(), -1) << "nothing changes before the answer";
 
     store->Profile()->SelectedBoosters = {4, -1, 3};
     NotificationCenter::Post(nullptr, QVConstants::NotifType::SelectedBoosterChanged);
     finger->Frames();
-    EXPECT_EQ(picker.BoosterSlots[2]->BoosterId(), 3);
-    EXPECT_EQ(picker.BoosterSlots[2]->Count->GetText(), "9+");
+    EXPECT_EQ(picker.BoosterSlots[2]->GetBoosterId(), 3);
+    EXPECT_EQ(picker.BoosterSlots[2]->CountText->GetText(), "9+");
 }
 
 TEST_F(PreMatchBoosterPopupTest, AQuickDragScrollsAndSwallowsItsTapWhileALateOneIsStillATap) {
     ManualClock clock;
     QVPrematchBoosterPopup& picker = Open();
-    auto& item = *picker.BoosterSelectionItemsContent->Find("Booster1")->Get<PrematchBoosterItem>();
+    auto& item = *picker.Strip->Content->Find("Booster1")->Get<BoosterSelectionItem>();
+    BoosterStrip& strip = *picker.Strip;
     picker.SlotSelected(0);
-    const float start = picker.BoosterSelectionItemsContent->Position().x;
+    const float start = strip.Content->Position().x;
     PointerEvent drag;
     drag.position = drag.pressPosition = {100, 100};
 
-    picker.OnBoosterItemPointerDown(item);
+    strip.OnBoosterItemPointerDown(drag, item);
     clock.Advance(50ms);
-    picker.OnBoosterItemDragBegin(drag, item);
-    EXPECT_TRUE(picker.BoostersScrollView->IsDragging());
+    strip.OnBoosterItemDragBegin(drag, item);
+    EXPECT_TRUE(strip.Scroll->IsDragging());
     drag.position = {-300, 100};
     drag.delta = {-400, 0};
-    picker.OnBoosterItemDrag(drag, item);
-    picker.OnBoosterItemDragEnd(drag, item);
-    picker.OnBoosterItemClicked(item);
+    strip.OnBoosterItemDrag(drag, item);
+    strip.OnBoosterItemDragEnd(drag, item);
+    strip.OnBoosterItemClicked(item);
     EXPECT_TRUE(sent.empty());
-    EXPECT_NE(picker.BoosterSelectionItemsContent->Position().x, start);
+    EXPECT_NE(strip.Content->Position().x, start);
 
-    picker.OnBoosterItemPointerDown(item);
+    strip.OnBoosterItemPointerDown(drag, item);
     clock.Advance(300ms);
-    picker.OnBoosterItemDragBegin(drag, item);
-    EXPECT_FALSE(picker.BoostersScrollView->IsDragging());
-    picker.OnBoosterItemClicked(item);
+    strip.OnBoosterItemDragBegin(drag, item);
+    EXPECT_FALSE(strip.Scroll->IsDragging());
+    strip.OnBoosterItemClicked(item);
     EXPECT_THAT(sent, ElementsAre(Pair(0, 1)));
 }
 
@@ -175,7 +177,7 @@ TEST_F(PreMatchBoosterPopupTest, AutoFillPutsTheRarestUnslottedBoostersInTheEmpt
 
 TEST_F(PreMatchBoosterPopupTest, APressOutsideThePanelClosesItEvenWhileItGrows) {
     Node* node = engine->GetLayouts().Build(QVPrematchBoosterPopup::AssetKey, *scene);
-    node->Get<QVPrematchBoosterPopup>()->Init({}, {});
+    node->Get<QVPrematchBoosterPopup>()->Init({});
     finger->Frames(3);
     finger->Tap("PreMatchBoosterPopup/Panel");
     finger->Seconds(0.5f);

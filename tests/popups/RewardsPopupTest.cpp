@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Picture.h"
+#include "menu/widgets/RewardArt.h"
 #include "popups/QVRewardsPopup/QVBigRewardItem.h"
 #include "popups/QVRewardsPopup/QVRewardItem.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
-#include "popups/Showcase/RewardArt.h"
 #include "tests/popups/PopupFixture.h"
 
 namespace qv::testing {

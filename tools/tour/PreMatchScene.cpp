@@ -35,7 +35,7 @@ void BuildPreMatchScene(Node& s) {
     auto* picker = node ? node->Get<QVPrematchBoosterPopup>() : nullptr;
     if (!picker) return;
     picker->Send = [](int, int) {};
-    picker->Init(TourBoosterSprites(), {});
+    picker->Init({});
 }
 
 }  // namespace qv::tour

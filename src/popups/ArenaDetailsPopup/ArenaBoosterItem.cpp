@@ -6,7 +6,7 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "kit/Kit.h"
-#include "popups/Showcase/RewardArt.h"
+#include "menu/widgets/RewardArt.h"
 
 namespace qv {
 

@@ -10,11 +10,11 @@
 #include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "kit/Palette.h"
+#include "menu/widgets/RewardArt.h"
 #include "model/ArenasData.h"
 #include "model/UserDataManager.h"
 #include "popups/ArenaDetailsPopup/ArenaUnlockedItems.h"
 #include "popups/Showcase/PopupOpening.h"
-#include "popups/Showcase/RewardArt.h"
 
 namespace qv {
 namespace {

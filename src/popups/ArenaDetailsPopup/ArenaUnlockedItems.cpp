@@ -2,12 +2,12 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
+#include "menu/widgets/RewardArt.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVItemData.h"
 #include "model/UserDataManager.h"
 #include "popups/ArenaDetailsPopup/ArenaBoosterItem.h"
 #include "popups/ArenaDetailsPopup/UnlockedItemsTopMenu.h"
-#include "popups/Showcase/RewardArt.h"
 
 namespace qv {
 namespace {

@@ -8,8 +8,8 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "menu/widgets/RewardArt.h"
 #include "model/Reward.h"
-#include "popups/Showcase/RewardArt.h"
 
 namespace qv {
 namespace {

@@ -8,7 +8,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
-#include "popups/Showcase/RewardArt.h"
+#include "menu/widgets/RewardArt.h"
 
 namespace qv {
 

@@ -12,12 +12,12 @@
 #include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "menu/widgets/QVSkillBadge.h"
+#include "menu/widgets/RewardArt.h"
 #include "model/ArenasData.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVItemData.h"
 #include "model/UserDataManager.h"
 #include "popups/Showcase/PopupOpening.h"
-#include "popups/Showcase/RewardArt.h"
 #include "popups/Showcase/ShowcaseLights.h"
 
 namespace qv {

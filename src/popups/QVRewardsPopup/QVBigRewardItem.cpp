@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
-#include "popups/Showcase/RewardArt.h"
+#include "menu/widgets/RewardArt.h"
 #include "popups/Showcase/ShowcaseLights.h"
 
 namespace qv {

@@ -10,13 +10,13 @@
 #include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "kit/Kit.h"
+#include "menu/widgets/RewardArt.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVItemData.h"
 #include "model/UserDataManager.h"
 #include "popups/QVRewardsPopup/QVBigRewardItem.h"
 #include "popups/QVRewardsPopup/QVRewardItem.h"
 #include "popups/Showcase/PopupOpening.h"
-#include "popups/Showcase/RewardArt.h"
 
 namespace qv {
 namespace {

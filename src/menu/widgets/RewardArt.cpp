@@ -1,4 +1,4 @@
-#include "popups/Showcase/RewardArt.h"
+#include "menu/widgets/RewardArt.h"
 
 #include <fmt/format.h>
 
