@@ -89,5 +89,10 @@ void BuildFriendsScene(Node& screen);
 void BuildFriendsEmptyScene(Node& screen);
 void BuildSettingsScene(Node& screen);
 void BuildAccountSelectScene(Node& screen);
+/// The inventory page, and the same with a slot tapped and the strip out.
+void BuildInventoryScene(Node& screen);
+void BuildInventoryPickerScene(Node& screen);
+/// What a box can hold: coins and points, a skin and three booster rarities.
+void BuildShopPackDetailScene(Node& screen);
 
 }  // namespace qv::tour

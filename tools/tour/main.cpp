@@ -102,7 +102,10 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "ChangeNicknamePopup.png", tour::BuildChangeNicknameScene) && ok;
     ok = Shoot(out, "ProfilePopup.png", tour::BuildProfileScene) && ok;
     ok = Shoot(out, "LevelUpPopup.png", tour::BuildLevelUpScene) && ok;
+    ok = Shoot(out, "InventoryPage.png", tour::BuildInventoryScene) && ok;
+    ok = Shoot(out, "InventoryPage-picker.png", tour::BuildInventoryPickerScene) && ok;
     ok = Shoot(out, "ShopPage.png", tour::BuildShopScene) && ok;
+    ok = Shoot(out, "ShopPackDetailPopup.png", tour::BuildShopPackDetailScene) && ok;
     ok = Shoot(out, "ShopPage-gems.png", tour::BuildShopGemsScene) && ok;
     ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
     ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;

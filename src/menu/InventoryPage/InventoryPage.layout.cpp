@@ -24,7 +24,7 @@ using menu::Place;
 using menu::PlaceCentre;
 
 constexpr float FooterHeight = 164;
-constexpr float ContentHeight = 1800;
+constexpr float ContentHeight = 1790;
 constexpr int SkillCount = 5;
 constexpr int SlotCount = 4;
 constexpr float SlotSide = 210;
@@ -55,13 +55,14 @@ void BuildShowcase(Node& content, InventoryPageController& page) {
     auto light = kit::Glow(content, 760, kit::palette::Me).Name("BarPowerLight");
     PlaceCentre(light, 540, 610);
     page.BarPowerLight = light;
+    page.BarRarityTag = PlaceCentre(kit::Tag(content, "", kit::Gold).Name("BarRarity"), 540, 446);
     PlaceCentre(kit::Rays(content, 620).Opacity(0.35f), 540, 600);
     PlaceCentre(kit::Icon(content, "ui/pedestal_blue", {520, 200}), 540, 740);
     Node& bar = content.AddChild("BarImg");
     bar.SetSize({600, 150});
     PlaceCentre(kit::Piece(bar), 540, 598);
-    // The bar leans up to the right, as if tossed onto the pedestal.
-    bar.SetRotation(14);
+    // The bar leans up to the right, as if tossed onto the pedestal, and keeps clear of the badges beside it.
+    bar.SetRotation(14).SetScale(0.75f);
     page.BarImg = Ref<Node>(&bar);
 
     Node& holder = content.AddChild("PowerBadgeHolder");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -18,6 +19,7 @@
 #include "frame/QVInnerScrollView.h"
 #include "frame/SoundManager.h"
 #include "frame/TooltipData.h"
+#include "kit/Kit.h"
 #include "kit/ThemedButton.h"
 #include "menu/widgets/BoosterSelectionItem.h"
 #include "menu/widgets/BoosterStrip.h"
@@ -90,6 +92,20 @@ void SpreadRow(const std::vector<Ref<T>>& row) {
         if (row[i]) row[i]->GetNode().SetPosition({RowMargin - W / 2 + w / 2 + static_cast<float>(i) * (w + gap), y});
 }
 
+/// The rarity's name on a tag of its colour.
+void ShowRarity(Node& tag, QVConstants::Rarity rarity) {
+    using QVConstants::Rarity;
+    const char* sprite = rarity == Rarity::rare        ? "ui/tag_blue"
+                         : rarity == Rarity::epic      ? "ui/tag_gold"
+                         : rarity == Rarity::legendary ? "ui/tag_red"
+                         : rarity == Rarity::mythic    ? "ui/tag_violet"
+                                                       : "ui/tag_green";
+    if (auto* art = tag.Get<Picture>()) art->SetSprite(sprite);
+    const std::string name = menu::LocalizedUpper("rarity_" + std::string(EnumName(rarity)));
+    kit::Piece(tag).Text(name);
+    tag.SetWidth(std::max(80.0f, 18.0f * static_cast<float>(name.size()) + 40));
+}
+
 }  // namespace
 
 void InventoryPageController::Start() {
@@ -101,17 +117,16 @@ void InventoryPageController::Start() {
                 break;
             }
     if (ScrollPanel) ScrollPanel->MainScrollView = MainScrollView;
+    if (Strip) Strip->Chosen = WhileAlive(*this, [this](BoosterSelectionItem& item) { OnBoosterItemClicked(item); });
     Init();
     UpdateUI();
 }
 
 void InventoryPageController::Awake() {
-    if (ScrollContent) contentBaseHeight = ScrollContent->Size().y;
     if (!SelectBooster)
         SelectBooster = [](int slot, int itemId) {
             if (WSAPI* api = WSAPI::Instance()) api->SelectBooster(slot, itemId);
         };
-    if (Strip) Strip->Chosen = WhileAlive(*this, [this](BoosterSelectionItem& item) { OnBoosterItemClicked(item); });
     subscribeNotification(NotifType::SelectedBoosterChanged, &InventoryPageController::SelectedBoosterChanged);
     subscribeNotification(NotifType::UnlockedBoosterSlot, &InventoryPageController::SlotUnlocked);
     subscribeNotification(NotifType::SelectedBarChanged, &InventoryPageController::SelectedBarChanged);
@@ -214,6 +229,10 @@ void InventoryPageController::UpdateSelectedBar(int itemId) {
     UserDataManager* store = Store();
     const QVItemData* item = store ? reward_art::FindItem(store->Items(), itemId) : nullptr;
     if (BarTitle) BarTitle->SetText(item ? ExtensionMethods::ToQVUpper(item->Title) : std::string());
+    if (BarRarityTag) {
+        BarRarityTag->SetActive(item != nullptr);
+        if (item) ShowRarity(*BarRarityTag, item->Rarity);
+    }
 }
 
 void InventoryPageController::HearthBeatUpgradeBtn() {
@@ -326,7 +345,15 @@ void InventoryPageController::SetPanelHeight(float height) {
     if (BoostersPanelShadow)
         BoostersPanelShadow->SetOpacity((height - PanelClosedHeight) / (PanelOpenHeight - PanelClosedHeight));
     // The page grows with the panel, so the strip can be scrolled into view.
-    if (ScrollContent) ScrollContent->SetHeight(contentBaseHeight + height - PanelClosedHeight);
+    if (!ScrollContent) return;
+    if (contentBaseHeight <= 0) contentBaseHeight = ScrollContent->Size().y;
+    ScrollContent->SetHeight(contentBaseHeight + height - PanelClosedHeight);
+}
+
+void InventoryPageController::RevealPanelBottom() {
+    if (!ScrollPanel || !ScrollContent) return;
+    const float hidden = ScrollContent->Size().y - ScrollPanel->GetNode().Size().y;
+    if (hidden > 0) ScrollContent->SetY(hidden);
 }
 
 void InventoryPageController::OpenBoostersSelectionPanel() {
@@ -336,7 +363,7 @@ void InventoryPageController::OpenBoostersSelectionPanel() {
                      .Value(PanelClosedHeight, PanelOpenHeight, PanelTime,
                             [this](float value) {
                                 SetPanelHeight(value);
-                                if (ScrollPanel) ScrollPanel->SetNormalizedPosition({0, 0});
+                                RevealPanelBottom();
                             })
                      .Ease(OutQuart)
                      .Then([this] {

@@ -35,7 +35,7 @@ public:
 
     Ref<Text> BestTrophyText, TotalMatchesText, TotalWonText, WinRateText, SPCountText, UpgradeBtnText, BarTitle;
     Ref<Node> SPImage, UpgradeBtn, UpgradeSkillsRedAlert, NewBoosterBadge, NewSkinBadge, ChangeBarBtn, BarImg,
-        BarPowerLight, MainScrollView, ScrollContent;
+        BarPowerLight, BarRarityTag, MainScrollView, ScrollContent;
     std::vector<Ref<QVSkillBadge>> SkillBadges;
     std::vector<Ref<QVBoosterSlot>> BoosterSlots;
     Ref<QVInnerScrollView> ScrollPanel;
@@ -90,6 +90,8 @@ private:
     void UpdateSkills(const QVProfile& p);
     void DecideSlotUnlock(const QVProfile& p);
     void SetPanelHeight(float height);
+    /// Scrolls the page to its end, where the growing panel is.
+    void RevealPanelBottom();
     void SlotUnlocked(const Notification& notification);
     void SelectedBoosterChanged(const Notification& notification);
     void SelectedBarChanged(const Notification& notification);

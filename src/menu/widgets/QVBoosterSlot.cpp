@@ -67,6 +67,7 @@ void QVBoosterSlot::UpdateUI() {
     Show(Empty, empty);
     Show(EmptyPlusImg, empty);
     Show(Full, !empty);
+    Show(ChangeIcon, !empty);
     if (empty) return;
     if (Icon) Icon->SetSprite(iconSprite);
     if (CountText) {
@@ -90,6 +91,7 @@ void QVBoosterSlot::LockSlot() {
         }
     }
     Show(LockedImg, true);
+    Show(ChangeIcon, false);
     Show(Empty, true);
     Show(EmptyPlusImg, false);
     Show(Full, false);
@@ -128,7 +130,7 @@ void QVBoosterSlot::SetSelected(Callback onAnimationComplete) {
 void QVBoosterSlot::SetUnselected() {
     frameScale.Cancel();
     frameAlpha.Cancel();
-    Show(ChangeIcon, true);
+    Show(ChangeIcon, !locked && !willUnlockAnimShow && !IsEmpty());
     Show(SelectedFrame, false);
 }
 
@@ -196,7 +198,10 @@ QVBoosterSlot& BuildBoosterSlot(Node& parent, float side) {
     slot.Frame = frame;
     slot.ChangeIcon =
         kit::Icon(node, "icons/symbol_swap", {44, 44}).Name("ChangeIcon").At({side * 0.38f, side * 0.38f});
-    auto selectedFrame = kit::Glow(node, side * 1.6f, kit::palette::Positive).Name("SelectedFrame").Active(false);
+    // A green rim just outside the slot, over a soft light.
+    auto selectedFrame =
+        kit::Panel(node, {side * 1.12f, side * 1.12f}, kit::Look::Claimable).Name("SelectedFrame").Active(false);
+    kit::Glow(selectedFrame, side * 1.8f, kit::palette::Positive).Opacity(0.6f);
     selectedFrame.GetNode().SetSiblingIndex(0);
     slot.SelectedFrame = selectedFrame;
     node.Add<Button>().OnClick(slot, &QVBoosterSlot::ItemSelected);
