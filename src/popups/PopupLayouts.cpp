@@ -6,6 +6,7 @@
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
 #include "popups/BarSelectPopup/BarSelectPopup.h"
 #include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
+#include "popups/CampaignSuggestionPopup/CampaignSuggestionPopup.h"
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
@@ -30,6 +31,7 @@
 #include "popups/SettingsPopup/SettingsPopup.h"
 #include "popups/ShopPackDetailPopup/ShopPackDetailPopup.h"
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
+#include "popups/VideoPromoPopup/VideoPromoPopup.h"
 
 namespace qv {
 
@@ -53,6 +55,8 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(BoosterSelectPopup::AssetKey, BuildBoosterSelectPopup);
     layouts.Register(BarSelectPopup::AssetKey, BuildBarSelectPopup);
     layouts.Register(ShopPackDetailPopup::AssetKey, BuildShopPackDetailPopup);
+    layouts.Register(CampaignSuggestionPopup::AssetKey, BuildCampaignSuggestionPopup);
+    layouts.Register(VideoPromoPopup::AssetKey, BuildVideoPromoPopup);
     // Missions, bonus, announcements, leagues and friends
     layouts.Register(DailyMissionsPopup::AssetKey, BuildDailyMissionsPopup);
     layouts.Register(DailyBonusPopup::AssetKey, BuildDailyBonusPopup);

@@ -4,9 +4,12 @@
 #include "frame/QVLocalizationManager.h"
 #include "menu/InventoryPage/InventoryPageController.h"
 #include "model/BoxPosibilities.h"
+#include "model/ProductsData.h"
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
+#include "popups/CampaignSuggestionPopup/CampaignSuggestionPopup.h"
 #include "popups/ShopPackDetailPopup/ShopPackDetailPopup.h"
+#include "popups/VideoPromoPopup/VideoPromoPopup.h"
 #include "tools/tour/Sheet.h"
 
 namespace qv::tour {
@@ -47,6 +50,38 @@ RewardPosibility Possible(RewardType type, int low, int high, int chance, Rarity
     return r;
 }
 
+/// Two campaigns on sale: an arena pack for real money and a coin pack for gems.
+UserDataManager& OfferStore() {
+    UserDataManager& store = SampleStore();
+    ProductsData products;
+    QVProductData arena;
+    arena.ProductId = "nebula_pack";
+    arena.Section = QVConstants::ShopSection::promo;
+    arena.Currency = QVConstants::Currency::iap;
+    arena.Title = "Nebula Pack";
+    arena.Discount = 50;
+    arena.Content = {Reward(RewardType::item, 36, 1), Reward(RewardType::coin, -1, 500), Reward(RewardType::box, 5, 1)};
+    arena.SetIapData("$", "4.99");
+    QVProductData coins;
+    coins.ProductId = "coin_sale";
+    coins.Section = QVConstants::ShopSection::promo;
+    coins.Currency = QVConstants::Currency::gem;
+    coins.Cost = 300;
+    coins.Discount = 25;
+    coins.Title = "Coin Sale";
+    coins.Content = {Reward(RewardType::coin, -1, 10000)};
+    products.Products = {arena, coins};
+    store.SetProducts(products);
+    return store;
+}
+
+UserCampaignData Campaign(const char* productId, double seconds) {
+    UserCampaignData campaign;
+    campaign.ProductId = productId;
+    campaign.EndsAt = QVConstants::GetEpochTimeSec() + seconds;
+    return campaign;
+}
+
 }  // namespace
 
 void BuildInventoryScene(Node& s) {
@@ -80,12 +115,39 @@ void BuildShopPackDetailScene(Node& s) {
     box.Rewards = {Possible(RewardType::coin, 1000, 2000, 100),
                    Possible(RewardType::coin, 500, 500, 30),
                    Possible(RewardType::sp, 4, 8, 100),
-                   Possible(RewardType::item, 1, 1, 100, Rarity::legendary, {36}),
+                   Possible(RewardType::item, 1, 1, 100, Rarity::none, {36}),
                    Possible(RewardType::item, 2, 4, 100, Rarity::common),
                    Possible(RewardType::item, 1, 2, 35, Rarity::rare),
                    Possible(RewardType::item, 1, 1, 10, Rarity::epic)};
     popup->Init(box);
     popup->Show();
+}
+
+}  // namespace qv::tour
+
+namespace qv::tour {
+
+void BuildCampaignSuggestionScene(Node& s) {
+    QVLocalizationManager::Instance()->WakeUp(Language());
+    OfferStore();
+    MenuBehind(s);
+    Node* node = GetLayouts().Build(CampaignSuggestionPopup::AssetKey, s);
+    auto* popup = node ? node->Get<CampaignSuggestionPopup>() : nullptr;
+    if (!popup) return;
+    popup->SetData(Campaign("nebula_pack", 86400 + 3 * 3600 + 20 * 60));
+    popup->Show();
+}
+
+void BuildVideoPromoScene(Node& s) {
+    QVLocalizationManager::Instance()->WakeUp(Language());
+    OfferStore();
+    MenuBehind(s);
+    Node* node = GetLayouts().Build(VideoPromoPopup::AssetKey, s);
+    auto* popup = node ? node->Get<VideoPromoPopup>() : nullptr;
+    if (!popup) return;
+    VideoPromoData promo;
+    promo.Amount = 250;
+    After(*popup, 0.05s, [popup, promo] { popup->SetData(promo, Campaign("coin_sale", 5 * 3600 + 12 * 60)); });
 }
 
 }  // namespace qv::tour

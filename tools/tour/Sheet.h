@@ -94,5 +94,8 @@ void BuildInventoryScene(Node& screen);
 void BuildInventoryPickerScene(Node& screen);
 /// What a box can hold: coins and points, a skin and three booster rarities.
 void BuildShopPackDetailScene(Node& screen);
+/// An arena pack on sale for real money, and coins for a video beside a coin sale.
+void BuildCampaignSuggestionScene(Node& screen);
+void BuildVideoPromoScene(Node& screen);
 
 }  // namespace qv::tour

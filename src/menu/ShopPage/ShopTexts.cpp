@@ -2,6 +2,7 @@
 
 #include "frame/QVLocalizationManager.h"
 #include "menu/widgets/MenuTexts.h"
+#include "menu/widgets/OfferTexts.h"
 
 namespace qv::shop {
 
@@ -15,8 +16,7 @@ std::string GroupedNumber(long long amount) {
 }
 
 std::string ProductTitle(std::string_view title) {
-    std::string text = menu::Localized(title);
-    return text == QVLocalizationManager::MissingTextString ? std::string(title) : text;
+    return offer::ProductTitle(title);
 }
 
 }  // namespace qv::shop

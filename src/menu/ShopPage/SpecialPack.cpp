@@ -15,6 +15,7 @@
 #include "frame/SoundManager.h"
 #include "menu/ShopPage/ShopTexts.h"
 #include "menu/widgets/MenuTexts.h"
+#include "menu/widgets/OfferTexts.h"
 #include "model/BoxPosibilities.h"
 #include "model/QVAlertData.h"
 #include "model/QVAllItemsData.h"
@@ -75,31 +76,13 @@ void SpecialPackItem::InfoClicked() {
 }
 
 std::string SpecialPack::TimeLeftText(double endsAt) {
-    const double d = endsAt - QVConstants::GetEpochTimeSec();
-    if (d <= 0) return {};
-    const long long s = std::llrint(d);
-    const long long r = std::llrint(std::fmod(d, 86400.0));
-    std::string prefix = s >= 86400 ? menu::Localized("days_short", {std::to_string(s / 86400)}) + " " : "";
-    if (r >= 3600) return prefix + menu::Localized("hours_short", {std::to_string(r / 3600)}) + " ";
-    return prefix + menu::Localized("mins_short", {std::to_string((r % 3600) / 60)});
+    return offer::TimeLeft(endsAt, offer::TimeParts::Leading);
 }
 
 std::string SpecialPack::OldPrice(const QVProductData& data) {
-    // A discount of 100 or more has no price before it.
-    if (!data.IapCost || data.Discount <= 0 || data.Discount >= 100) return {};
-    std::string cost = *data.IapCost;
-    for (char& c : cost)
-        if (c == ',') c = '.';
-    char* end = nullptr;
-    const double price = std::strtod(cost.c_str(), &end);
-    if (end == cost.c_str()) return {};
-    const double old = price / (1 - data.Discount / 100.0);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", std::round(old * 100) / 100);
-    std::string shown = text;
-    while (shown.back() == '0') shown.pop_back();
-    if (shown.back() == '.') shown.pop_back();
-    return shown + " " + data.IapCurrency.value_or("");
+    const std::optional<double> price = data.IapCost ? offer::ReadPrice(*data.IapCost) : std::nullopt;
+    const std::optional<double> old = price ? offer::OldPrice(*price, data.Discount) : std::nullopt;
+    return old ? offer::FormatPrice(*old) + " " + data.IapCurrency.value_or("") : std::string();
 }
 
 void SpecialPack::SetData(const QVProductData& data, double endsAt, const std::vector<std::string>& itemSprites,

@@ -24,7 +24,7 @@ using QVConstants::Rarity;
 using QVConstants::RewardType;
 
 constexpr float BarScale = 1.5f;
-constexpr float IconSide = 96;
+constexpr float IconSide = 84;
 constexpr float IconGap = 12;
 constexpr int FewIcons = 4;
 
@@ -231,7 +231,12 @@ void ShopPackDetailPopup::PrepareMiddleContent(const std::vector<RewardPosibilit
         node.SetAnchors({0.5f, 1}).SetPivot({0.5f, 1}).SetSize({PackContentItemsContent->Size().x, height}).SetY(y);
         kit::ListRow(node, node.Size()).GetNode().Stretch({0, 0, 0, 12});
         auto& row = node.Add<PackContentItem>();
-        row.Title = kit::Label(node, "", kit::TextRole::Heading).Size({520, 52}).At({-150, 0}).Top(20);
+        auto title = kit::Label(node, "", kit::TextRole::Heading).Size({560, 52}).At({-114, 0}).Top(20);
+        Text& words = *title.GetNode().Get<Text>();
+        TextStyle style = words.Style();
+        style.align = HAlign::Left;
+        words.SetStyle(style);
+        row.Title = title;
         row.PosValue = kit::Label(node, "", kit::TextRole::Caption, kit::palette::TextSecondary)
                            .Size({300, 36})
                            .At({290, 0})
@@ -239,7 +244,7 @@ void ShopPackDetailPopup::PrepareMiddleContent(const std::vector<RewardPosibilit
         row.Value =
             kit::Label(node, "", kit::TextRole::Value, kit::palette::Reward).Size({260, 52}).At({300, 0}).Top(20);
         Node& strip = node.AddChild("BoostersImagesContent");
-        strip.SetAnchors({0, 0}).SetPivot({0, 0}).SetSize({800, IconSide}).SetPosition({36, 28});
+        strip.SetAnchors({0, 0}).SetPivot({0, 0}).SetSize({800, IconSide}).SetPosition({36, 30});
         row.BoostersImagesContent = Ref<Node>(&strip);
         const std::string value = std::to_string(entry.Val.empty() ? 0 : entry.Val.front()) + "-" +
                                   std::to_string(entry.Val.empty() ? 0 : entry.Val.back());

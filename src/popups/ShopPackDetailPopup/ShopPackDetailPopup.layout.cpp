@@ -73,7 +73,8 @@ void BuildShopPackDetailPopup(Node& root) {
     Node& point = barArea.AddChild("BarPoint");
     point.SetSize({10, 10});
     kit::Piece(point).At({0, -40});
-    point.SetRotation(10);
+    // The skin is shown whole inside the panel, tilted as on the inventory's pedestal.
+    point.SetRotation(10).SetScale(0.6f);
     popup.BarPoint = Ref<Node>(&point);
 
     Node& middle = content.GetNode().AddChild("MiddlePanel");
