@@ -12,6 +12,7 @@
 #include "frame/SoundManager.h"
 #include "menu/MainPageController.h"
 #include "menu/QVPageView.h"
+#include "menu/ShopPage/ShopPageControllerV2.h"
 #include "model/BoxRewards.h"
 #include "model/QVAlertData.h"
 #include "model/QVProfile.h"
@@ -33,8 +34,13 @@ constexpr Seconds BackdropFade = 0.4s;
 }  // namespace
 
 void MainSceneController::NavigateToMenu(const Notification& notification) {
+    // The store and the server channel name the target by its type, the screens by its number.
+    std::vector<int> numbers;
+    if (const auto* types = std::any_cast<std::vector<NavigationType>>(&notification.Data))
+        for (NavigationType t : *types) numbers.push_back(static_cast<int>(t));
     const auto* payload = std::any_cast<std::vector<int>>(&notification.Data);
-    if (!payload || payload->empty()) return;
+    if (!payload) payload = &numbers;
+    if (payload->empty()) return;
     const auto type = static_cast<NavigationType>((*payload)[0]);
     if (type == currentPopup) return;
     currentPopup = type;
@@ -74,10 +80,10 @@ void MainSceneController::ShowPage(int page, Callback reached) {
     if (PageView) PageView->PageSelected(page, std::move(reached));
 }
 
-void MainSceneController::ShowShopSection(ShopSection) {
+void MainSceneController::ShowShopSection(ShopSection section) {
     CloseAllPopups();
-    // The shop page cannot scroll to a section yet; it is shown at its top.
     ShowPage(2);
+    if (auto* shop = dynamic_cast<ShopPageControllerV2*>(ShopPage.Get())) shop->ScrollToSection(section);
 }
 
 void MainSceneController::Popup(const std::string& key, Node* parent, std::function<void(Node&)> filled) {

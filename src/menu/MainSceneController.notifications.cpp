@@ -85,7 +85,8 @@ void MainSceneController::SubscribeAll() {
     subscribeNotification(NotifType::ShowAlertPopup, &Self::ShowAlertPopup);
     on(NotifType::ShowMainLoadingLayout, [this] { ShowMainLoadingLayout(); });
     on(NotifType::HideMainLoadingLayout, [this] { HideMainLoadingLayout(); });
-    on(NotifType::DailyGiftClaimed, [this] { UpdateBadges(); });
+    // The gift's box has been added to the profile: every counter follows at once.
+    on(NotifType::DailyGiftClaimed, [this, headers] { UpdateBadges(), headers(); });
     subscribeNotification(NotifType::ShowMainPromoPackPopup,
                           [this](const Notification& n) { ShowMainPromoPackPopup(&n); });
     subscribeNotification(NotifType::ShowFreeTimeToolTip, [this](const Notification& n) {

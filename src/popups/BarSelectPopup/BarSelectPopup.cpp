@@ -147,6 +147,8 @@ void BarSelectPopup::AddBarItem(const GridSpot& spot, const QVItemData& data, bo
         card = found->second;
     } else {
         card = &BuildDetailedBarItem(*ScrollContent);
+        // Named by skin, so a finger can find the one it wants.
+        card->GetNode().SetName("Skin" + std::to_string(data.Id));
         barItems[data.Id] = card;
         made = true;
     }

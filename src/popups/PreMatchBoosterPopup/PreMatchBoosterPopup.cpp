@@ -45,10 +45,13 @@ bool Owned(const QVProfile& profile, int itemId) {
 void QVPrematchBoosterPopup::Init(Callback onBattle) {
     battleClicked = std::move(onBattle);
     if (QVProfile* profile = Profile()) profile->CanShowBoosterSelect = false;
-    if (!Send)
-        Send = [](int slot, int itemId) {
-            if (WSAPI* api = WSAPI::Instance()) api->SelectBooster(slot, itemId);
-        };
+}
+
+void QVPrematchBoosterPopup::Awake() {
+    // The menu opens the picker without `Init`; its choices still go to the server.
+    Send = [](int slot, int itemId) {
+        if (WSAPI* api = WSAPI::Instance()) api->SelectBooster(slot, itemId);
+    };
 }
 
 void QVPrematchBoosterPopup::Start() {

@@ -39,6 +39,7 @@ public:
 
     int SelectedSlot() const { return selectedBoosterSlot; }
 
+    void Awake() override;
     void Start() override;
     void Update(float seconds) override;
 
