@@ -84,8 +84,8 @@ void QVBoosterSlot::LockSlot() {
         if (slot == GemSlot) {
             UnlockAmountText->SetText(std::to_string(params->SlotGemAmount));
             // The price stands out once it can be paid.
-            if (profile && profile->BoosterSlotCount == 3 && profile->Gem >= params->SlotGemAmount)
-                UnlockAmountText->SetColor(Color::White);
+            const bool payable = profile && profile->BoosterSlotCount == 3 && profile->Gem >= params->SlotGemAmount;
+            UnlockAmountText->SetColor(payable ? Color::White : kit::palette::TextSecondary);
         } else if (slot == TrophySlot) {
             UnlockAmountText->SetText(std::to_string(params->NewSlotTrophy));
         }
