@@ -19,6 +19,7 @@
 #include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
 #include "popups/LeagueListPopup/LeagueListPopup.h"
 #include "popups/LevelUpPopup/QVLevelUpPopup.h"
+#include "popups/MiniSkills/MiniSkills.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
@@ -57,6 +58,7 @@ void RegisterPopupLayouts(Layouts& layouts) {
     layouts.Register(ShopPackDetailPopup::AssetKey, BuildShopPackDetailPopup);
     layouts.Register(CampaignSuggestionPopup::AssetKey, BuildCampaignSuggestionPopup);
     layouts.Register(VideoPromoPopup::AssetKey, BuildVideoPromoPopup);
+    layouts.Register(MiniSkills::AssetKey, BuildMiniSkills);
     // Missions, bonus, announcements, leagues and friends
     layouts.Register(DailyMissionsPopup::AssetKey, BuildDailyMissionsPopup);
     layouts.Register(DailyBonusPopup::AssetKey, BuildDailyBonusPopup);

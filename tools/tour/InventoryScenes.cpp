@@ -8,6 +8,7 @@
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "popups/CampaignSuggestionPopup/CampaignSuggestionPopup.h"
+#include "popups/MiniSkills/MiniSkills.h"
 #include "popups/ShopPackDetailPopup/ShopPackDetailPopup.h"
 #include "popups/VideoPromoPopup/VideoPromoPopup.h"
 #include "tools/tour/Sheet.h"
@@ -148,6 +149,23 @@ void BuildVideoPromoScene(Node& s) {
     VideoPromoData promo;
     promo.Amount = 250;
     After(*popup, 0.05s, [popup, promo] { popup->SetData(promo, Campaign("coin_sale", 5 * 3600 + 12 * 60)); });
+}
+
+}  // namespace qv::tour
+
+namespace qv::tour {
+
+void BuildMiniSkillsScene(Node& s) {
+    QVLocalizationManager::Instance()->WakeUp(Language());
+    UserDataManager& store = SampleStore();
+    MenuBehind(s);
+    Node* node = GetLayouts().Build(MiniSkills::AssetKey, s);
+    auto* skills = node ? node->Get<MiniSkills>() : nullptr;
+    if (!skills) return;
+    PlayerData player;
+    player.SelectedBar = 36;
+    player.SkillLevels = store.Profile()->SkillLevels;
+    skills->Init(player);
 }
 
 }  // namespace qv::tour

@@ -97,5 +97,7 @@ void BuildShopPackDetailScene(Node& screen);
 /// An arena pack on sale for real money, and coins for a video beside a coin sale.
 void BuildCampaignSuggestionScene(Node& screen);
 void BuildVideoPromoScene(Node& screen);
+/// A match player's skills with the bar skin's share.
+void BuildMiniSkillsScene(Node& screen);
 
 }  // namespace qv::tour

@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "ShopPackDetailPopup.png", tour::BuildShopPackDetailScene) && ok;
     ok = Shoot(out, "CampaignSuggestionPopup.png", tour::BuildCampaignSuggestionScene) && ok;
     ok = Shoot(out, "VideoPromoPopup.png", tour::BuildVideoPromoScene, 120) && ok;
+    ok = Shoot(out, "MiniSkills.png", tour::BuildMiniSkillsScene) && ok;
     ok = Shoot(out, "ShopPage-gems.png", tour::BuildShopGemsScene) && ok;
     ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
     ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;

@@ -25,6 +25,7 @@
 #include "menu/widgets/BoosterStrip.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "menu/widgets/MenuTexts.h"
+#include "menu/widgets/Place.h"
 #include "menu/widgets/QVBoosterSlot.h"
 #include "menu/widgets/QVPowerBadge.h"
 #include "menu/widgets/QVSkillBadge.h"
@@ -44,7 +45,6 @@ using QVConstants::NotifType;
 
 constexpr int SlotCount = 4;
 constexpr int SPTooltipWidth = 500;
-constexpr float RowMargin = 60;
 constexpr float BarScale = 1.2f;
 constexpr Seconds PulsePeriod = 1.5s;
 constexpr Seconds PulseTime = 0.4s;
@@ -75,21 +75,11 @@ int CountOf(const QVProfile& p, int itemId) {
     return 0;
 }
 
-/// Spreads `row` evenly between margins of 60 inside their parent, keeping the first one's height.
 template <class T>
-void SpreadRow(const std::vector<Ref<T>>& row) {
-    if (row.size() < 2 || !row[0]) return;
-    Node& first = row[0]->GetNode();
-    const Node* parent = first.Parent();
-    if (!parent) return;
-    const float W = parent->Size().x;
-    // The width drawn, so a row of scaled-down badges fits.
-    const float w = first.Size().x * first.Scale().x;
-    const float y = first.Position().y;
-    const float n = static_cast<float>(row.size());
-    const float gap = (W - 2 * RowMargin - n * w) / (n - 1);
-    for (std::size_t i = 0; i < row.size(); ++i)
-        if (row[i]) row[i]->GetNode().SetPosition({RowMargin - W / 2 + w / 2 + static_cast<float>(i) * (w + gap), y});
+std::vector<Node*> Nodes(const std::vector<Ref<T>>& row) {
+    std::vector<Node*> nodes;
+    for (const Ref<T>& item : row) nodes.push_back(item ? &item->GetNode() : nullptr);
+    return nodes;
 }
 
 /// The rarity's name on a tag of its colour.
@@ -157,8 +147,8 @@ void InventoryPageController::UpdateUI() {
 }
 
 void InventoryPageController::LayoutRows() {
-    SpreadRow(SkillBadges);
-    SpreadRow(BoosterSlots);
+    menu::SpreadRow(Nodes(SkillBadges));
+    menu::SpreadRow(Nodes(BoosterSlots));
 }
 
 void InventoryPageController::UpdateHeader(bool animate) {

@@ -16,4 +16,16 @@ kit::Piece PlaceCentre(kit::Piece piece, float x, float y) {
     return piece.At({x - outer.x / 2, outer.y / 2 - y});
 }
 
+void SpreadRow(const std::vector<Node*>& row, float margin) {
+    if (row.size() < 2 || !row[0] || !row[0]->Parent()) return;
+    const Node& first = *row[0];
+    const float W = first.Parent()->Size().x;
+    const float w = first.Size().x * first.Scale().x;
+    const float y = first.Position().y;
+    const float n = static_cast<float>(row.size());
+    const float gap = (W - 2 * margin - n * w) / (n - 1);
+    for (std::size_t i = 0; i < row.size(); ++i)
+        if (row[i]) row[i]->SetPosition({margin - W / 2 + w / 2 + static_cast<float>(i) * (w + gap), y});
+}
+
 }  // namespace qv::menu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "kit/Pieces.h"
 
 namespace qv::menu {
@@ -9,5 +11,9 @@ namespace qv::menu {
 kit::Piece Place(kit::Piece piece, float x, float y);
 /// The same for the piece's centre.
 kit::Piece PlaceCentre(kit::Piece piece, float x, float y);
+
+/// Spreads `row` across its parent between margins of `margin` on both sides with equal gaps, at the first one's
+/// height; the width drawn counts, so scaled-down pieces fit. A row of fewer than two is left alone.
+void SpreadRow(const std::vector<Node*>& row, float margin = 60);
 
 }  // namespace qv::menu
