@@ -110,14 +110,19 @@ void BuildSkills(Node& content, InventoryPageController& page) {
 }
 
 void BuildBoosters(Node& content, InventoryPageController& page) {
-    auto shadow = kit::Glow(content, 1300, kit::palette::Me).Name("BoostersPanelShadow").Opacity(0);
-    PlaceCentre(shadow, 540, 1640);
-    page.BoostersPanelShadow = shadow;
+    // The page darkens behind the panel while the strip is out.
+    Node& shadow = content.AddChild("BoostersPanelShadow");
+    shadow.Stretch();
+    auto& shade = shadow.Add<Picture>();
+    shade.SetColor(kit::palette::Ink.WithAlpha(0.6f));
+    shade.SetTakesPointer(false);
+    shadow.SetOpacity(0);
+    page.BoostersPanelShadow = Ref<Node>(&shadow);
 
     auto panel = kit::Panel(content, {1024, InventoryPageController::PanelClosedHeight}).Name("BoostersPanel");
     Place(panel, 28, 1350);
-    // The panel grows downward when the strip opens.
-    ExtensionMethods::SetPivotSamePosition(&panel.GetNode(), 0.5f, 1);
+    // The panel grows upward over the page when the strip opens, its foot staying put.
+    ExtensionMethods::SetPivotSamePosition(&panel.GetNode(), 0.5f, 0);
     page.BoostersPanel = panel;
     LeftHeading(panel, LocalizedUpper("boosters"), 400, -476, 30);
     auto collection = kit::Button(panel, kit::Blue, LocalizedUpper("inventory_collection")).Name("BoosterInfo");

@@ -334,36 +334,22 @@ void InventoryPageController::SetPanelHeight(float height) {
     if (BoostersPanel) BoostersPanel->SetHeight(height);
     if (BoostersPanelShadow)
         BoostersPanelShadow->SetOpacity((height - PanelClosedHeight) / (PanelOpenHeight - PanelClosedHeight));
-    // The page grows with the panel, so the strip can be scrolled into view.
-    if (!ScrollContent) return;
-    if (contentBaseHeight <= 0) contentBaseHeight = ScrollContent->Size().y;
-    ScrollContent->SetHeight(contentBaseHeight + height - PanelClosedHeight);
-}
-
-void InventoryPageController::RevealPanelBottom() {
-    if (!ScrollPanel || !ScrollContent) return;
-    const float hidden = ScrollContent->Size().y - ScrollPanel->GetNode().Size().y;
-    if (hidden > 0) ScrollContent->SetY(hidden);
 }
 
 void InventoryPageController::OpenBoostersSelectionPanel() {
     panelTween.Cancel();
     fadeTween.Cancel();
-    panelTween = Animate(GetNode(), *this)
-                     .Value(PanelClosedHeight, PanelOpenHeight, PanelTime,
-                            [this](float value) {
-                                SetPanelHeight(value);
-                                RevealPanelBottom();
-                            })
-                     .Ease(OutQuart)
-                     .Then([this] {
-                         if (!BoostersPanelFadeGroup) return;
-                         BoostersPanelFadeGroup->SetActive(true);
-                         fadeTween =
-                             Animate(BoostersPanelFadeGroup, *this).Alpha(1, FadeInTime).Ease(OutQuart).Then([this] {
-                                 isBoostersSelectionPanelOpen = true;
-                             });
-                     });
+    panelTween =
+        Animate(GetNode(), *this)
+            .Value(PanelClosedHeight, PanelOpenHeight, PanelTime, [this](float value) { SetPanelHeight(value); })
+            .Ease(OutQuart)
+            .Then([this] {
+                if (!BoostersPanelFadeGroup) return;
+                BoostersPanelFadeGroup->SetActive(true);
+                fadeTween = Animate(BoostersPanelFadeGroup, *this).Alpha(1, FadeInTime).Ease(OutQuart).Then([this] {
+                    isBoostersSelectionPanelOpen = true;
+                });
+            });
 }
 
 void InventoryPageController::CloseBoostersSelectionPanel() {

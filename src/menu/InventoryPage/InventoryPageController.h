@@ -90,8 +90,6 @@ private:
     void UpdateSkills(const QVProfile& p);
     void DecideSlotUnlock(const QVProfile& p);
     void SetPanelHeight(float height);
-    /// Scrolls the page to its end, where the growing panel is.
-    void RevealPanelBottom();
     void SlotUnlocked(const Notification& notification);
     void SelectedBoosterChanged(const Notification& notification);
     void SelectedBarChanged(const Notification& notification);
@@ -103,7 +101,6 @@ private:
     int selectedBoosterSlot = -1;
     bool isBoostersSelectionPanelOpen = false;
     bool willUnlockSlotAnimShow = false;
-    float contentBaseHeight = 0;
 };
 
 /// Builds the inventory's look into `page` and returns its controller.
