@@ -128,5 +128,33 @@ TEST_F(BoosterSelectPopupTest, CardsNotOwnedOpenTheirDetailsAndTheSaleTitleLeads
                 ElementsAre(Nav(QVConstants::NavigationType::shop_booster_section)));
 }
 
+TEST_F(BoosterSelectPopupTest, ScrollingToACardCentresItWithoutPassingEitherEnd) {
+    // Enough boosters for the list to be longer than its page.
+    QVAllItemsData items;
+    for (int id = 1; id <= 24; ++id)
+        items.Items.push_back(
+            Item(id, QVConstants::ItemType::booster, QVConstants::Rarity::common, "B" + std::to_string(id)));
+    Store().SetItems(std::move(items));
+    BoosterSelectPopup& popup = Open();
+    Node& content = *popup.ScrollContent;
+    const float page = content.Parent()->Size().y;
+    ASSERT_GT(content.Size().y, page);
+    struct Case {
+        int id;
+        float low, high;
+    };
+    const Case cases[] = {{1, 0, 0}, {24, 1, content.Size().y - page}, {13, 1, content.Size().y - page - 1}};
+    for (const Case& c : cases) {
+        int reached = 0;
+        popup.ScrollToItem(c.id, [&reached, &c](DetailedBoosterItem& card) { reached = card.ItemId; });
+        finger->Seconds(0.5f);
+        EXPECT_EQ(reached, c.id);
+        EXPECT_GE(content.Position().y, c.low - 0.5f) << c.id;
+        EXPECT_LE(content.Position().y, c.high + 0.5f) << c.id;
+    }
+    popup.ScrollToItem(99);
+    finger->Seconds(0.5f);
+}
+
 }  // namespace
 }  // namespace qv::testing

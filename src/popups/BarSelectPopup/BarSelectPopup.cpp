@@ -191,4 +191,13 @@ void BarSelectPopup::CloseClicked() {
     Hide(true);
 }
 
+void BarSelectPopup::ScrollToItem(int itemId, std::function<void(DetailedBarItem&)> onComplete) {
+    const auto card = barItems.find(itemId);
+    if (card == barItems.end() || !ScrollContent) return;
+    DetailedBarItem* found = card->second;
+    ScrollGridTo(*ScrollContent, found->GetNode(), *this, [found, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete(*found);
+    });
+}
+
 }  // namespace qv

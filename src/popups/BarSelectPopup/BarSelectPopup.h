@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     void UpdateUI();
     void BarSelected(int id);
     void CloseClicked();
+    /// Brings the card of `itemId` into the middle of the list; nothing for an id it does not show.
+    void ScrollToItem(int itemId, std::function<void(DetailedBarItem&)> onComplete = {});
     void GemClicked();
 
     const std::map<int, DetailedBarItem*>& BarItems() const { return barItems; }

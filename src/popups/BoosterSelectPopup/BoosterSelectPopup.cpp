@@ -137,4 +137,13 @@ void BoosterSelectPopup::CloseClicked() {
     Hide(true);
 }
 
+void BoosterSelectPopup::ScrollToItem(int itemId, std::function<void(DetailedBoosterItem&)> onComplete) {
+    const auto card = std::ranges::find_if(boosters, [itemId](DetailedBoosterItem* b) { return b->ItemId == itemId; });
+    if (card == boosters.end() || !ScrollContent) return;
+    DetailedBoosterItem* found = *card;
+    ScrollGridTo(*ScrollContent, found->GetNode(), *this, [found, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete(*found);
+    });
+}
+
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -29,6 +30,8 @@ public:
     void Init();
     void UpdateUI();
     void CloseClicked();
+    /// Brings the first card of `itemId` into the middle of the list; nothing for an id it does not show.
+    void ScrollToItem(int itemId, std::function<void(DetailedBoosterItem&)> onComplete = {});
 
     const std::vector<DetailedBoosterItem*>& Boosters() const { return boosters; }
     const std::vector<SectionHeader*>& Headers() const { return headers; }

@@ -18,11 +18,39 @@
 #include "frame/SoundManager.h"
 #include "kit/Kit.h"
 #include "menu/widgets/MatchSides.h"
+#include "menu/widgets/QVBoosterSlot.h"
+#include "menu/widgets/RewardArt.h"
 #include "model/MatchData.h"
 #include "model/UserDataManager.h"
 
 namespace qv {
 namespace {
+
+/// One framed booster slot per selected booster, without counts, centred in `panel`.
+void ShowBoosterSlots(Node& panel, const std::vector<int>& selected, const std::vector<std::string>& itemSprites) {
+    // Destruction waits for the frame's end; until then the old slots must not show.
+    for (const auto& child : panel.Children()) {
+        child->SetActive(false);
+        child->Destroy();
+    }
+    const float size = BoosterIconSize(selected.size());
+    const auto shown = std::count_if(selected.begin(), selected.end(), [](int id) { return id != -1; });
+    float x = -static_cast<float>(shown - 1) * (size + 12) / 2;
+    int index = 0;
+    for (int id : selected) {
+        if (id == -1) continue;
+        const bool known = id >= 1 && static_cast<size_t>(id) <= itemSprites.size();
+        UserDataManager* store = UserDataManager::Instance();
+        const std::string icon =
+            known ? itemSprites[id - 1] : reward_art::ItemSprite(id, store ? store->Items() : nullptr);
+        QVBoosterSlot& slot = BuildBoosterSlot(panel, size);
+        slot.GetNode().SetName("Booster").SetPosition({x, 0});
+        slot.Init(index++, false, id, 0, {}, icon, false, false);
+        slot.SetUnselected();
+        if (slot.ChangeIcon) slot.ChangeIcon->SetActive(false);
+        x += size + 12;
+    }
+}
 
 using ExtensionMethods::ToQVUpper;
 constexpr Color CageTints[] = {kit::palette::Nebula, kit::palette::Ice, kit::palette::Lava};
@@ -76,7 +104,7 @@ void SearchOpponentPanel::UpdateUI() {
     P1Nickname->SetText(ToQVUpper(profile->Nickname));
     P1RankText->SetText(std::to_string(profile->Trophy));
     ShowPower(*P1PowerBadge, *P1PowerText, profile->Power + static_cast<int>(profile->PowerFromBarSkin));
-    ShowBoosterIcons(*P1BoostersPanel, profile->SelectedBoosters, itemSprites);
+    ShowBoosterSlots(*P1BoostersPanel, profile->SelectedBoosters, itemSprites);
 }
 
 void SearchOpponentPanel::ResetOpponent() {
@@ -85,7 +113,7 @@ void SearchOpponentPanel::ResetOpponent() {
     skin1 = skin2 = {};
     LoserBar->SetActive(false);
     WinnerBar->SetActive(false);
-    ShowBoosterIcons(*P2BoostersPanel, {}, itemSprites);
+    ShowBoosterSlots(*P2BoostersPanel, {}, itemSprites);
     P2Nickname->SetText("");
     P2RankPanel->SetActive(false);
     P2PowerBadge->GetNode().SetActive(false);
@@ -138,7 +166,7 @@ void SearchOpponentPanel::OnMatchCreated(const MatchData& match) {
     P2RankPanel->SetActive(true);
     P2PowerBadge->GetNode().SetActive(true);
     ShowPower(*P2PowerBadge, *P2PowerText, them.Power);
-    ShowBoosterIcons(*P2BoostersPanel, them.SelectedBoosters, itemSprites);
+    ShowBoosterSlots(*P2BoostersPanel, them.SelectedBoosters, itemSprites);
     // The bars stand by the record's sides, whichever is the player's.
     skin1 = kit::Icon(LoserBar, SkinSprite(skins, match.P1.SelectedBar), {520, 130}).Name("Skin");
     skin2 = kit::Icon(WinnerBar, SkinSprite(skins, match.P2.SelectedBar), {520, 130}).Name("Skin");

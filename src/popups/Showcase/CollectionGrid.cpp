@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/tween/Animate.h"
 
 namespace qv {
 
@@ -21,6 +22,13 @@ float GridHeight(const Node& content, float formula, float margin) {
     for (const auto& child : content.Children())
         if (child->IsActiveSelf()) deepest = std::max(deepest, -child->Position().y + child->Size().y);
     return std::max(formula, deepest + margin);
+}
+
+Tween ScrollGridTo(Node& content, const Node& card, const Object& owner, std::function<void()> onComplete) {
+    const float page = content.Parent() ? content.Parent()->Size().y : 0;
+    const float target =
+        std::min(content.Size().y - page, std::max(0.0f, -card.Position().y - page / 2 + card.Size().y / 2));
+    return Animate(content, owner).LocalY(target, 0.4s).Ease(InOutQuint).Then(std::move(onComplete));
 }
 
 }  // namespace qv

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 
 namespace qv {
 
@@ -40,5 +44,9 @@ struct GridMetrics {
 void PlaceInGrid(Node& node, Vec2 corner);
 /// The content's height: `formula`, or more when a card would hang below it, so that the last row can be reached.
 float GridHeight(const Node& content, float formula, float margin);
+
+/// Scrolls a grid's `content` so that `card` stands in the middle of the visible page, never past either end, in
+/// 0.4 s; `onComplete` runs at the end while `owner` exists.
+Tween ScrollGridTo(Node& content, const Node& card, const Object& owner, std::function<void()> onComplete);
 
 }  // namespace qv
