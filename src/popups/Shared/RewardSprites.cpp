@@ -1,32 +1,22 @@
 #include "popups/Shared/RewardSprites.h"
 
-#include "engine/core/Log.h"
+#include "menu/widgets/RewardArt.h"
 #include "model/Reward.h"
+#include "model/UserDataManager.h"
 
 namespace qv {
 
-using QVConstants::RewardType;
-
 std::string RewardSprites::For(const Reward& reward) const {
-    switch (reward.RewardType) {
-        case RewardType::gem: return "icons/gem";
-        case RewardType::sp: return "icons/skill_point";
-        case RewardType::life: return "icons/life";
-        case RewardType::xp: return "icons/xp";
-        case RewardType::trophy: return "icons/trophy";
-        case RewardType::box: return Box(reward.ItemId);
-        case RewardType::item:
-            if (reward.ItemId >= 1 && static_cast<size_t>(reward.ItemId) <= Items.size())
-                return Items[reward.ItemId - 1];
-            Log::Warning("No sprite for item {}", reward.ItemId);
-            return {};
-        default: return "icons/coin";
-    }
+    // A table handed over by the menu names items first; everything else has one picture for the whole game.
+    if (reward.RewardType == QVConstants::RewardType::item && reward.ItemId >= 1 &&
+        static_cast<size_t>(reward.ItemId) <= Items.size() && !Items[reward.ItemId - 1].empty())
+        return Items[reward.ItemId - 1];
+    UserDataManager* store = UserDataManager::Instance();
+    return reward_art::SpriteOf(reward, store ? store->Items() : nullptr);
 }
 
 std::string RewardSprites::Box(int boxId) {
-    const int index = ((boxId - 1) % 8 + 8) % 8;
-    return "icons/box_" + std::to_string(index + 1);
+    return reward_art::BoxSprite(boxId, false);
 }
 
 }  // namespace qv

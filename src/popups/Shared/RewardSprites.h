@@ -7,12 +7,12 @@ namespace qv {
 
 class Reward;
 
-/// The baked sprite of each kind of reward. Currencies and boxes have fixed art; items are looked up by id in the
-/// table that the menu hands over (index item id - 1).
+/// The baked sprite of each kind of reward: an item from the table that the menu hands over (index item id - 1)
+/// when it has one, otherwise the game's one picture of that reward.
 struct RewardSprites {
     std::vector<std::string> Items;
 
-    /// Empty, with the gap logged, for an item that the table lacks.
+    /// The neutral picture, with the gap logged, for an item that neither the table nor the catalogue knows.
     std::string For(const Reward& reward) const;
     /// Box art by id; ids past the eight boxes wrap around.
     static std::string Box(int boxId);
