@@ -152,7 +152,8 @@ QVSkillBar& BuildSkillBar(Node& parent) {
     Ref<Text> cost = kit::Amount(panel, "icons/coin", "", 150).Name("Cost").At({72, 52});
     kit::Piece idle = kit::Button(panel, kit::Violet, "").Name("Idle").Size({240, 92}).At({0, -28}).Disabled();
     kit::Piece active = kit::Button(panel, kit::Go, "").Name("UpgradeBtn").Size({240, 92}).At({0, -28});
-    Ref<Text> max = kit::Label(row, "", kit::TextRole::Value, kit::palette::Reward).Size({300, 60}).Right(16);
+    // Where the price and button stand on the other rows, clear of the description.
+    Ref<Text> max = kit::Label(row, "", kit::TextRole::Value, kit::palette::Reward).Size({250, 60}).Right(16);
 
     auto& bar = row.GetNode().Add<QVSkillBar>();
     bar.SkillIcon = icon;
