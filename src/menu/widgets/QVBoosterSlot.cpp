@@ -72,7 +72,7 @@ void QVBoosterSlot::UpdateUI() {
     if (Icon) Icon->SetSprite(iconSprite);
     if (CountText) {
         CountText->SetText(CountLabel(count));
-        CountText->GetNode().SetActive(showCount);
+        Show(CountTag ? CountTag : Ref<Node>(&CountText->GetNode()), showCount);
     }
 }
 
@@ -166,6 +166,7 @@ QVBoosterSlot& BuildBoosterSlot(Node& parent, float side) {
     slot.Icon = kit::Icon(full, "icons/symbol_gift", {side * 0.68f, side * 0.68f}).Name("Icon").At({0, 6});
     auto count = kit::Tag(full, "0", kit::Violet).Name("Count").At({side * 0.3f, -side * 0.4f});
     slot.CountText = count;
+    slot.CountTag = count;
 
     Node& plusGroup = node.AddChild("PlusFadeGroup");
     plusGroup.SetSize(size);
@@ -193,8 +194,10 @@ QVBoosterSlot& BuildBoosterSlot(Node& parent, float side) {
     if (Node* icon = price.GetNode().Find("Icon")) slot.UnlockIcon = Ref<Picture>(icon->Get<Picture>());
     slot.LockedImg = lock;
 
+    // The frame of a slot without a count lies behind its booster.
     auto frame = kit::Icon(node, "ui/slot_empty", size).Name("Frame").Active(false);
     frame.GetNode().Get<Picture>()->preserveAspect = false;
+    frame.GetNode().SetSiblingIndex(1);
     slot.Frame = frame;
     slot.ChangeIcon =
         kit::Icon(node, "icons/symbol_swap", {44, 44}).Name("ChangeIcon").At({side * 0.38f, side * 0.38f});

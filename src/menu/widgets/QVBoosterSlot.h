@@ -23,7 +23,8 @@ public:
     static constexpr int TrophySlot = 2;
     static constexpr int GemSlot = 3;
 
-    Ref<Node> Empty, Full, LockedImg, EmptyPlusImg, Frame, ChangeIcon, SelectedFrame, PlusFadeGroup, LockFadeGroup;
+    Ref<Node> Empty, Full, LockedImg, EmptyPlusImg, Frame, ChangeIcon, SelectedFrame, PlusFadeGroup, LockFadeGroup,
+        CountTag;
     Ref<Picture> Icon, UnlockIcon;
     Ref<Text> CountText, UnlockAmountText;
     /// Asks the server to open the gem slot; the WebSocket's "unlock_booster_slot" by default.
