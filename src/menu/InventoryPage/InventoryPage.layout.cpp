@@ -44,9 +44,10 @@ void Statistic(kit::Piece panel, int column, const char* icon, const char* capti
     const float x = -512 + 128 + 256 * static_cast<float>(column);
     kit::Icon(panel, icon, {76, 76}).At({x - 78, 0});
     value = kit::Label(panel, "0", kit::TextRole::Value).Size({150, 48}).At({x + 32, 18});
+    // The name runs under both icon and figure: some languages need the whole column.
     kit::Label(panel, LocalizedUpper(caption), kit::TextRole::Caption, kit::palette::TextSecondary)
-        .Size({160, 34})
-        .At({x + 32, -28});
+        .Size({240, 34})
+        .At({x, -28});
 }
 
 void BuildShowcase(Node& content, InventoryPageController& page) {
