@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "FindMatchPopup.png", tour::BuildFindMatchFound) && ok;
     ok = Shoot(out, "PreMatchBoosterPopup.png", tour::BuildPreMatchScene) && ok;
     ok = Shoot(out, "SearchOpponentPanel.png", tour::BuildSearchOpponentScene) && ok;
-    ok = Shoot(out, "RewardsPopup-box.png", tour::BuildRewardsBoxScene, 100) && ok;
+    ok = Shoot(out, "RewardsPopup-box.png", tour::BuildRewardsBoxScene, 112) && ok;
     ok = Shoot(out, "RewardsPopup-card.png", tour::BuildRewardsCardScene, 150) && ok;
     ok = Shoot(out, "RewardsPopup-summary.png", tour::BuildRewardsSummaryScene, 1080) && ok;
     ok = Shoot(out, "ItemDetailsPopup-booster.png", tour::BuildItemDetailsBoosterScene) && ok;

@@ -1,5 +1,7 @@
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
 
+#include <cmath>
+
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -93,6 +95,7 @@ void QVRewardsPopup::StartChestAnim() {
     Animate(ChestIcon, *this).Scale(Vec2{1, 0.8f}, 1s).Then([this] {
         if (auto* picture = ChestIcon->Get<Picture>()) picture->SetSprite(reward_art::BoxSprite(boxRewards.Id, true));
         Play(&SoundManager::PlayPopupBounceIn);
+        PlayOpenBurst();
         Animate(ChestIcon, *this).LocalY(0, 0.15s).Ease(OutBack);
         Animate(ChestIcon, *this).Scale(1, 0.15s).Ease(OutBack);
         ChestLightImage->SetScale(1);
@@ -102,6 +105,32 @@ void QVRewardsPopup::StartChestAnim() {
             Rest();
         });
     });
+}
+
+void QVRewardsPopup::PlayOpenBurst() {
+    if (!OpenParticle) return;
+    OpenParticle->SetActive(true);
+    const auto& parts = OpenParticle->Children();
+    const float sparks = static_cast<float>(parts.size() > 1 ? parts.size() - 1 : 1);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        Node& part = *parts[i];
+        CancelTweens(part);
+        part.SetOpacity(1).SetPosition({0, 0});
+        if (part.Name() == "Flash") {
+            part.SetScale(0.3f);
+            Animate(part, *this).Scale(2.2f, 0.6s).Ease(OutQuint);
+            Animate(part, *this).Alpha(0, 0.6s).Ease(InQuad);
+            continue;
+        }
+        // Thrown out evenly all round, the upper ones farther, as if from under the lid.
+        const float angle = 6.2831853f * static_cast<float>(i) / sparks + 0.3f;
+        const float reach = 300 + 120 * std::max(0.0f, std::sin(angle));
+        part.SetScale(0.4f).SetRotation(0);
+        Animate(part, *this).LocalMove({std::cos(angle) * reach, std::sin(angle) * reach}, 0.7s).Ease(OutQuint);
+        Animate(part, *this).Scale(1, 0.35s).Ease(OutBack);
+        Animate(part, *this).RotateBy(180, 0.7s);
+        Animate(part, *this).Alpha(0, 0.4s).Delay(0.35s);
+    }
 }
 
 void QVRewardsPopup::ShakeObj(Node& node) {

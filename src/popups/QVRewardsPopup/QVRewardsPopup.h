@@ -24,6 +24,8 @@ class QVRewardsPopup : public QVPopupBase {
 public:
     static constexpr const char* AssetKey = "RewardsPopup";
 
+    /// The burst of light and sparkles as the box opens.
+    Ref<Node> OpenParticle;
     Ref<Node> TapArea, ChestPanel, ChestIcon, ChestLightImage, Sparks, TapHint, SummaryHead, SummaryPanel,
         BarRewardPanel, BarHolder, ClaimBtn;
     Ref<Text> Desc1, Desc2;
@@ -47,6 +49,7 @@ private:
     void UpdateUI();
     void StartChestAnim();
     void ShakeObj(Node& node);
+    void PlayOpenBurst();
     void BigAnimNext();
     void BigAnim(const Reward& reward);
     void Shake();

@@ -45,6 +45,11 @@ void BuildRewardsPopup(Node& root) {
     popup.ChestPanel = chest;
     popup.ChestLightImage = kit::Rays(chest, 1200).Name("ChestLight");
     kit::Glow(chest, 900);
+    // What bursts out from behind the lid as it flies open: a flash and sparkles thrown all round.
+    kit::Piece burst = kit::Piece(chest.GetNode().AddChild("OpenParticle").SetSize({10, 10})).At({0, 40}).Active(false);
+    kit::Glow(burst, 700, kit::palette::RewardLight).Name("Flash");
+    for (int i = 0; i < 10; ++i) kit::Icon(burst, "icons/symbol_spark", {90, 90}).Name("Spark");
+    popup.OpenParticle = burst;
     popup.ChestIcon = kit::Icon(chest, "icons/box_1", {480, 480}).Name("Chest");
 
     BuildBigItem(popup, root);
