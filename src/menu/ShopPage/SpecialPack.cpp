@@ -79,6 +79,10 @@ std::string SpecialPack::TimeLeftText(double endsAt) {
     return offer::TimeLeft(endsAt, offer::TimeParts::Leading);
 }
 
+void SpecialPack::SetRemainingTimeText(double endsAt) {
+    RemainingTimeText->SetText(ExtensionMethods::ToQVUpper(TimeLeftText(endsAt)));
+}
+
 std::string SpecialPack::OldPrice(const QVProductData& data) {
     const std::optional<double> price = data.IapCost ? offer::ReadPrice(*data.IapCost) : std::nullopt;
     const std::optional<double> old = price ? offer::OldPrice(*price, data.Discount) : std::nullopt;
@@ -95,7 +99,7 @@ void SpecialPack::SetData(const QVProductData& data, double endsAt, const std::v
     OldPriceText->SetText(old);
     PriceText->SetText(data.IapCost.value_or("-"));
     CurrencyCodeText->SetText(ExtensionMethods::ToQVUpper(data.IapCurrency.value_or("")));
-    RemainingTimeText->SetText(ExtensionMethods::ToQVUpper(TimeLeftText(endsAt)));
+    SetRemainingTimeText(endsAt);
     ConvertedLayout->SetActive(false);
     BuyBtn->SetActive(true);
 

@@ -47,6 +47,8 @@ public:
 
     /// The time text of a card ending at `endsAt` (device epoch seconds); empty once it has passed.
     static std::string TimeLeftText(double endsAt);
+    /// The card's time text, computed once: it does not count down.
+    void SetRemainingTimeText(double endsAt);
     /// The price before the discount, "" when there is none to show.
     static std::string OldPrice(const QVProductData& data);
 

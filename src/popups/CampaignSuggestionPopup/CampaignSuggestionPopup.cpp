@@ -104,8 +104,7 @@ void CampaignSuggestionPopup::UpdateUI(CampaignType type) {
         return;
     }
     const QVProductData& product = *productData;
-    const std::string left =
-        ExtensionMethods::ToQVUpper(offer::TimeLeft(campaignData.EndsAt, offer::TimeParts::AllNonZero));
+    SetRemainingTimeText(campaignData.EndsAt);
     if (isIAP) {
         const std::optional<double> price = product.IapCost ? offer::ReadPrice(*product.IapCost) : std::nullopt;
         // Without the store's price there is nothing to pay.
@@ -114,14 +113,12 @@ void CampaignSuggestionPopup::UpdateUI(CampaignType type) {
         if (IAPOldPrice) IAPOldPrice->GetNode().SetActive(old.has_value());
         SetText(IAPOldPrice, old ? WithCurrency(offer::FormatPrice(*old), product) : std::string());
         SetText(IAPNewOffer, price ? WithCurrency(product.IapCost.value_or(""), product) : std::string());
-        SetText(IAPRemainingTime, left);
     } else {
         const std::optional<double> old = offer::OldPrice(product.Cost, product.Discount);
         if (OldPrice) OldPrice->GetNode().SetActive(old.has_value());
         if (OldPriceCurrencyIcon) OldPriceCurrencyIcon->GetNode().SetActive(old.has_value());
         SetText(OldPrice, old ? offer::FormatPrice(*old) : std::string());
         SetText(NewOffer, std::to_string(product.Cost));
-        SetText(RemainingTime, left);
         const bool coins = product.Currency == Currency::coin;
         if (CurrencyIcon) CurrencyIcon->SetSprite(coins ? "icons/coin" : "icons/gem");
         if (OldPriceCurrencyIcon) OldPriceCurrencyIcon->SetSprite(coins ? "icons/coin" : "icons/gem");
@@ -152,6 +149,12 @@ void CampaignSuggestionPopup::UpdateUI(CampaignType type) {
             break;
         case CampaignType::NONE: break;
     }
+}
+
+void CampaignSuggestionPopup::SetRemainingTimeText(double endsAt) {
+    const std::string left = ExtensionMethods::ToQVUpper(offer::TimeLeft(endsAt, offer::TimeParts::AllNonZero));
+    SetText(RemainingTime, left);
+    SetText(IAPRemainingTime, left);
 }
 
 void CampaignSuggestionPopup::DrawArenaUnlock(const QVProductData& product) {

@@ -40,6 +40,8 @@ public:
     /// Classifies the campaign, draws it and slides the popup in.
     void SetData(const UserCampaignData& data);
     void UpdateUI(CampaignType type);
+    /// Both price areas' time text, computed once when the popup opens.
+    void SetRemainingTimeText(double endsAt);
     void PurchaseClicked();
     void PopupCloseButtonClicked();
 
