@@ -161,6 +161,7 @@ TEST_F(CollectionsJourney, ShopInventoryAndSkillsKeepTheCountersTrue) {
     EXPECT_EQ(Stored().boosterSlotCount, 3);
     EXPECT_TRUE(game.Until([&] { return game.CanReach("ShopPage/gem_2/CostBtn"); }, 3)) << "not sent to the gems";
     Settle(1);
+    ExpectCounters("ShopPage", "a refused unlock");
     game.Tap("ShopPage/gem_2/CostBtn");
     ASSERT_TRUE(game.Until([&] { return game.CanReach("Buy"); }, 5));
     game.Tap("Buy");
@@ -182,6 +183,7 @@ TEST_F(CollectionsJourney, ShopInventoryAndSkillsKeepTheCountersTrue) {
     Settle(1);
     EXPECT_EQ(Stored().selectedBoosters.at(3), 4);
     EXPECT_EQ(game.Ui().Find("InventoryPage/Slot3").Get<QVBoosterSlot>()->GetBoosterId(), 4);
+    ExpectCounters("InventoryPage", "a booster from the strip");
 
     // The battle button offers the pre-match picker while slots stand empty.
     Tab(1);
@@ -198,6 +200,7 @@ TEST_F(CollectionsJourney, ShopInventoryAndSkillsKeepTheCountersTrue) {
     game.Ui().TapAt({540, 1880});
     Settle(1);
     EXPECT_FALSE(game.Ui().Exists("PreMatchBoosterPopup"));
+    ExpectCounters("BattlePage", "a booster before the match");
 
     // A skin from the collection: bought with gems, then put on.
     Tab(0);
