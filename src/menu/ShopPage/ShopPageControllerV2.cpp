@@ -21,9 +21,18 @@
 #include "model/PurchasedData.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
+#include "popups/Showcase/CollectionGrid.h"
 
 namespace qv {
 namespace {
+
+/// The shop's three columns, laid out by the same rule as the collections' grids.
+GridMetrics Columns() {
+    GridMetrics columns;
+    columns.ItemWidth = ShopPageControllerV2::TileSize.x;
+    columns.ColumnPitch = ShopPageControllerV2::TileSize.x + ShopPageControllerV2::ColSpace;
+    return columns;
+}
 
 using QVConstants::Currency;
 using QVConstants::ShopSection;
@@ -93,8 +102,8 @@ void ShopPageControllerV2::UpdateUI() {
     const QVProfile* profile = store ? store->Profile() : nullptr;
     if (!ScrollContent) return;
 
-    const float W = TileSize.x, h = TileSize.y;
-    const float startX = -1.5f * W - ColSpace;
+    const float h = TileSize.y;
+    const float startX = Columns().StartX();
 
     std::vector<const QVProductData*> grid;
     if (catalogue)
@@ -134,7 +143,7 @@ void ShopPageControllerV2::UpdateUI() {
         const auto& params = store->Params;
         tile.SetData(p, currency, ProductSprite(p.Section, index), params && params->ShopMostPopular == p.ProductId,
                      params && params->ShopBestValue == p.ProductId);
-        tile.GetNode().SetPosition({startX + (W + ColSpace) * static_cast<float>(j % 3),
+        tile.GetNode().SetPosition({startX + Columns().ColumnPitch * static_cast<float>(j % 3),
                                     -(TopPadding + (SectionHeaderSpace + SectionSpace) * static_cast<float>(H) +
                                       (h + 90) * static_cast<float>(j / 3) + 650 * static_cast<float>(P))});
         _shopItems.emplace(p.ProductId, &tile);
@@ -171,7 +180,7 @@ void ShopPageControllerV2::BuildPromoCards(float& promoRows) {
         live.emplace_back(&campaign, product);
     }
     if (live.empty()) return;
-    AddSectionHeader(ShopSection::promo, -1.5f * TileSize.x - ColSpace, 0, 0, 1, 0);
+    AddSectionHeader(ShopSection::promo, Columns().StartX(), 0, 0, 1, 0);
     const std::vector<float> widths = live.size() >= 3   ? std::vector<float>{1, 0.5f, 0.5f}
                                       : live.size() == 2 ? std::vector<float>{0.5f, 0.5f}
                                                          : std::vector<float>{1};
