@@ -28,7 +28,7 @@ constexpr float ContentHeight = 1790;
 constexpr int SkillCount = 5;
 constexpr int SlotCount = 4;
 constexpr float SlotSide = 210;
-constexpr float SkillBadgeScale = 0.85f;
+constexpr float SkillBadgeScale = 0.8f;
 
 /// A left-aligned heading of `width` whose left edge stands `left` from the parent's centre.
 kit::Piece LeftHeading(kit::Parent parent, std::string text, float width, float left, float top) {
@@ -42,12 +42,12 @@ kit::Piece LeftHeading(kit::Parent parent, std::string text, float width, float 
 
 void Statistic(kit::Piece panel, int column, const char* icon, const char* caption, Ref<Text>& value) {
     const float x = -512 + 128 + 256 * static_cast<float>(column);
-    kit::Icon(panel, icon, {76, 76}).At({x - 78, 0});
-    value = kit::Label(panel, "0", kit::TextRole::Value).Size({150, 48}).At({x + 32, 18});
+    kit::Icon(panel, icon, {76, 76}).At({x - 78, 16});
+    value = kit::Label(panel, "0", kit::TextRole::Value).Size({150, 48}).At({x + 32, 16});
     // The name runs under both icon and figure: some languages need the whole column.
     kit::Label(panel, LocalizedUpper(caption), kit::TextRole::Caption, kit::palette::TextSecondary)
         .Size({240, 34})
-        .At({x, -28});
+        .At({x, -40});
 }
 
 void BuildShowcase(Node& content, InventoryPageController& page) {
@@ -92,6 +92,9 @@ void BuildSkills(Node& content, InventoryPageController& page) {
         QVSkillBadge& badge = BuildSkillBadge(row);
         badge.GetNode().SetScale(SkillBadgeScale);
         page.SkillBadges.emplace_back(&badge);
+        // Each badge's skill is named under it once the row is laid out.
+        page.SkillNames.emplace_back(
+            kit::Label(panel, "", kit::TextRole::Caption).Name("SkillName").Size({170, 32}).At({0, -100}));
     }
 
     auto points = kit::Amount(panel, "icons/skill_point", "0", 190).Name("SPImage").At({-370, -170});

@@ -188,6 +188,10 @@ void InventoryPageController::UpdateSkills(const QVProfile& p) {
                     break;
                 }
         if (i < SkillBadges.size() && SkillBadges[i]) SkillBadges[i]->Init(s, effect, false);
+        if (i < SkillNames.size() && SkillNames[i] && i < SkillBadges.size() && SkillBadges[i]) {
+            SkillNames[i]->SetText(menu::LocalizedUpper("skill_" + std::string(EnumName(s.SkillType)) + "_title"));
+            SkillNames[i]->GetNode().SetX(SkillBadges[i]->GetNode().Position().x);
+        }
         if (canUpgrade || !table) continue;
         const auto row = std::ranges::find_if(
             table->Levels, [&s](const QVSkillLevel& l) { return l.SkillType == s.SkillType && l.Level == s.Level; });

@@ -37,6 +37,8 @@ public:
     Ref<Node> SPImage, UpgradeBtn, UpgradeSkillsRedAlert, NewBoosterBadge, NewSkinBadge, ChangeBarBtn, BarImg,
         BarPowerLight, BarRarityTag, MainScrollView, ScrollContent;
     std::vector<Ref<QVSkillBadge>> SkillBadges;
+    /// The names under the badges, by badge.
+    std::vector<Ref<Text>> SkillNames;
     std::vector<Ref<QVBoosterSlot>> BoosterSlots;
     Ref<QVInnerScrollView> ScrollPanel;
     Ref<MainMenuHeader> PageHeader;
