@@ -90,4 +90,21 @@ void BuildFriendsEmptyScene(Node& screen);
 void BuildSettingsScene(Node& screen);
 void BuildAccountSelectScene(Node& screen);
 
+/// The match page in mid-play in each arena, played by a finger on a hand clock.
+void BuildArena1Scene(Node& screen);
+void BuildArena2Scene(Node& screen);
+void BuildArena3Scene(Node& screen);
+/// The first arena during the count-down, just after a goal, with the player's power ball, and with both emotes up.
+void BuildArenaCountdownScene(Node& screen);
+void BuildArenaGoalScene(Node& screen);
+void BuildArenaPowerBallScene(Node& screen);
+void BuildArenaEmotesScene(Node& screen);
+/// The ice arena's sea monster swimming, and the lava arena's cracks aglow.
+void BuildArenaMonsterScene(Node& screen);
+void BuildArenaLavaScene(Node& screen);
+/// The boosters whose use shows on the field, and the shot of one just used.
+const std::vector<int>& ShownBoosters();
+std::string BoosterShotName(int id);
+void BuildBoosterScene(Node& screen, int id);
+
 }  // namespace qv::tour
