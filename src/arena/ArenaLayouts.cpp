@@ -11,10 +11,14 @@
 #include "arena/QVBlockBase.h"
 #include "arena/QVSkinBase.h"
 #include "arena/SeaMonster.h"
+#include "engine/assets/SpriteStore.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "engine/world/CanvasRenderer.h"
+#include "engine/world/TrailRenderer.h"
 #include "frame/QVConstants.h"
 
 namespace qv {
@@ -43,9 +47,9 @@ Picture& Sliced(Node& parent, const std::string& name, const std::string& sprite
     return picture;
 }
 
-Burst& Effect(Node& parent, const std::string& name, Burst::Settings settings) {
+ParticleSystem& Effect(Node& parent, const std::string& name, const BurstSettings& settings) {
     Node& node = parent.AddChild(name);
-    auto& burst = node.Add<Burst>(std::move(settings));
+    auto& burst = AddBurst(node, settings);
     return burst;
 }
 
@@ -186,21 +190,30 @@ void BuildArena(Node& root, int id) {
     arena.P1GhostBlock = &root.AddChild("P1GhostBlock").Add<QVBlockBase>();
 
     const Color trail = id == 3 ? Color::Hex(0xFF7A2A) : Color::Hex(0x08D9FF);
-    arena.BallTrailView = &root.AddChild("BallTrail").Add<BallTrail>("match/ball_light", trail);
+    Node& streak = root.AddChild("BallTrail");
+    auto& ballTrail = streak.Add<TrailRenderer>();
+    ballTrail.SetTime(0.22f);
+    ballTrail.SetWidths(62, 6);
+    ballTrail.SetColors(trail.WithAlpha(0.9f), trail.WithAlpha(0));
+    ballTrail.SetMinVertexDistance(3);
+    ballTrail.SetSprite(SpriteStore::Instance().Find("match/ball_trail"));
+    ballTrail.SetBlend(Blend::Additive);
+    streak.Add<CanvasRenderer>();
+    arena.BallTrailView = &ballTrail;
     Picture& light = Art(root, "BallLight", "match/ball_light", At(442, 797.5f), {170, 170});
     light.blend = Blend::Additive;
     light.SetColor(Color::White.WithAlpha(0.6f));
     arena.BallLight = &light.GetNode();
     for (bool mine : {true, false}) {
-        Burst& flame = Effect(root, mine ? "P1FireBall" : "P2FireBall",
-                              {.sprite = "match/ember",
-                               .rate = 160,
-                               .speed = 420,
-                               .angle = -90,
-                               .spread = 18,
-                               .life = 0.4f,
-                               .size = 70,
-                               .color = mine ? Color::Hex(0x35A8FF) : Color::Hex(0xFF6A1A)});
+        ParticleSystem& flame = Effect(root, mine ? "P1FireBall" : "P2FireBall",
+                                       {.sprite = "match/ember",
+                                        .rate = 160,
+                                        .speed = 420,
+                                        .angle = -90,
+                                        .spread = 18,
+                                        .life = 0.4f,
+                                        .size = 70,
+                                        .color = mine ? Color::Hex(0x35A8FF) : Color::Hex(0xFF6A1A)});
         // The flame's glow hugs the ball while the embers stream out behind it.
         Picture& glow = Art(flame.GetNode(), "Glow", "match/power_ball", {0, 0}, {150, 150});
         glow.blend = Blend::Additive;
@@ -210,7 +223,6 @@ void BuildArena(Node& root, int id) {
     }
     Picture& ball = Art(root, "Ball", group + "/ball", At(442, 797.5f), {79, 79});
     arena.Ball = &ball.GetNode();
-    arena.BallTrailView->Follow(arena.Ball);
     arena.CurveEffectParticle = &Effect(
         root, "CurveEffect",
         {.sprite = "match/spark", .count = 12, .speed = 260, .angle = 0, .spread = 40, .life = 0.4f, .size = 30});

@@ -12,6 +12,7 @@
 #include "arena/QVArena.h"
 #include "arena/QVCannon.h"
 #include "engine/core/Log.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
@@ -253,7 +254,7 @@ void GameController::PowerBarProgressAnim(BlockTypes side, Vec2 from, MatchData&
 void GameController::UpdatePowerBars(BlockTypes side, MatchData& record) {
     const bool mine = side == BlockTypes::p1;
     Node* bar = mine ? MyPowerBar : OppPowerBar;
-    Burst* active = mine ? MyPowerActive : OppPowerActive;
+    ParticleSystem* active = mine ? MyPowerActive : OppPowerActive;
     const float size = record.Player(side).PowerBarSize;
     if (!bar) return;
     Animate(*bar, *this).Scale(Vec2{1, std::min(size, 1.0f)}, Seconds(0.1f)).Then([this, bar, size] {

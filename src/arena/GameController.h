@@ -14,7 +14,7 @@
 
 namespace qv {
 
-class Burst;
+class ParticleSystem;
 class EmojiPanel;
 class GameBoosterPanel;
 class GameHeader;
@@ -51,18 +51,18 @@ public:
     QVCannon* OppCannon = nullptr;
     Node* MyPowerBar = nullptr;
     Node* OppPowerBar = nullptr;
-    Burst* FrozenBall = nullptr;
+    ParticleSystem* FrozenBall = nullptr;
     Node* MyFrozenBar = nullptr;
     Node* OppFrozenBar = nullptr;
-    Burst* MyPowerActive = nullptr;
-    Burst* OppPowerActive = nullptr;
-    Burst* PowerBarHitEffect = nullptr;
-    Burst* PowerExtinguisher = nullptr;
+    ParticleSystem* MyPowerActive = nullptr;
+    ParticleSystem* OppPowerActive = nullptr;
+    ParticleSystem* PowerBarHitEffect = nullptr;
+    ParticleSystem* PowerExtinguisher = nullptr;
     Text* NarratorText = nullptr;
     GoalAnimation* GoalAnim = nullptr;
     Picture* Countdown = nullptr;
-    Burst* Teleport1 = nullptr;
-    Burst* Teleport2 = nullptr;
+    ParticleSystem* Teleport1 = nullptr;
+    ParticleSystem* Teleport2 = nullptr;
     Node* TeleportTrail = nullptr;
     Node* P1ExtraTimeSprite = nullptr;
     Node* P2ExtraTimeSprite = nullptr;
@@ -70,7 +70,7 @@ public:
     Node* P2DoubleGoalSprite = nullptr;
     Node* P1AimSprite = nullptr;
     Node* P2AimSprite = nullptr;
-    Burst* PowerBarProgressTrail = nullptr;
+    ParticleSystem* PowerBarProgressTrail = nullptr;
     /// Where the arena is loaded: the camera's world.
     MatchCamera* Cam = nullptr;
     /// Drawn above the arena: cannons, marks, celebration.

@@ -11,6 +11,7 @@
 #include "arena/QVCannon.h"
 #include "arena/QVTeleportGate.h"
 #include "engine/core/EnumNames.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -47,9 +48,9 @@ TextStyle Bold(float size, FontWeight weight = FontWeight::ExtraBold) {
     return style;
 }
 
-Burst& Effect(Node& parent, const std::string& name, Burst::Settings settings, bool active = false) {
+ParticleSystem& Effect(Node& parent, const std::string& name, const BurstSettings& settings, bool active = false) {
     Node& node = parent.AddChild(name);
-    auto& burst = node.Add<Burst>(std::move(settings));
+    auto& burst = AddBurst(node, settings);
     node.SetActive(active);
     return burst;
 }
@@ -116,17 +117,17 @@ void Controls(Node& page, GameController& controller) {
         fill.GetNode().SetPivot({0.5f, 0}).SetScale(Vec2{1, 0}).SetY(4);
         Art(holder, "Cap", "match/power_cap", {0, -28}, {54, 54});
         (mine ? controller.MyPowerBar : controller.OppPowerBar) = &fill.GetNode();
-        Burst& active = Effect(holder, mine ? "MyPowerActive" : "OppPowerActive",
-                               {.sprite = "match/spark",
-                                .rate = 30,
-                                .speed = 80,
-                                .angle = 90,
-                                .spread = 30,
-                                .life = 0.8f,
-                                .size = 34,
-                                .color = mine ? Color::Hex(0x08D9FF) : Color::Hex(0xFF4F9A)});
+        ParticleSystem& active = Effect(holder, mine ? "MyPowerActive" : "OppPowerActive",
+                                        {.sprite = "match/spark",
+                                         .rate = 30,
+                                         .speed = 80,
+                                         .angle = 90,
+                                         .spread = 30,
+                                         .life = 0.8f,
+                                         .size = 34,
+                                         .color = mine ? Color::Hex(0x08D9FF) : Color::Hex(0xFF4F9A)});
         active.GetNode().SetPosition({0, 280});
-        active.shapeLength = 30;
+        SetBurstLength(active, 30);
         (mine ? controller.MyPowerActive : controller.OppPowerActive) = &active;
     }
     controller.PowerBarHitEffect = &Effect(*controller.MyPowerBar->Parent(), "PowerBarHit",
@@ -222,14 +223,14 @@ void Front(Node& world, GameController& controller) {
         &Effect(front, "FrozenBall",
                 {.sprite = "match/frozen_ball", .rate = 6, .speed = 10, .life = 0.8f, .size = 120, .endSize = 1.1f});
     for (int n : {1, 2}) {
-        Burst& gate = Effect(front, "Teleport" + std::to_string(n),
-                             {.sprite = "match/teleport_ring_outer",
-                              .count = 3,
-                              .speed = 10,
-                              .life = 0.6f,
-                              .size = 160,
-                              .endSize = 1.4f,
-                              .color = Color::Hex(0xB06CFF)});
+        ParticleSystem& gate = Effect(front, "Teleport" + std::to_string(n),
+                                      {.sprite = "match/teleport_ring_outer",
+                                       .count = 3,
+                                       .speed = 10,
+                                       .life = 0.6f,
+                                       .size = 160,
+                                       .endSize = 1.4f,
+                                       .color = Color::Hex(0xB06CFF)});
         (n == 1 ? controller.Teleport1 : controller.Teleport2) = &gate;
         // The gate itself stands under the burst while the teleport runs.
         auto& spinner = gate.GetNode().Add<QVTeleportGate>();

@@ -13,8 +13,8 @@
 
 namespace qv {
 
-class Burst;
-class BallTrail;
+class ParticleSystem;
+class TrailRenderer;
 class GameBoosterPanel;
 class GameHeader;
 class MatchCamera;
@@ -32,14 +32,14 @@ class PostMatchData;
 /// The views of the match page that the arena drives.
 struct PageViews {
     GameBoosterPanel* boosterPanel = nullptr;
-    Burst* powerExtinguisher = nullptr;
+    ParticleSystem* powerExtinguisher = nullptr;
     QVCannon* myCannon = nullptr;
     QVCannon* oppCannon = nullptr;
     Node* myFrozenBar = nullptr;
     Node* oppFrozenBar = nullptr;
-    Burst* frozenBall = nullptr;
-    Burst* teleport1 = nullptr;
-    Burst* teleport2 = nullptr;
+    ParticleSystem* frozenBall = nullptr;
+    ParticleSystem* teleport1 = nullptr;
+    ParticleSystem* teleport2 = nullptr;
     Node* teleportTrail = nullptr;
     GameHeader* header = nullptr;
     Node* p1ExtraTimeSprite = nullptr;
@@ -62,10 +62,10 @@ public:
     static std::function<void(const WSCommand&)> CommandSender;
 
     // The arena's own views, set by its layout.
-    Burst* GoalParticles = nullptr;
+    ParticleSystem* GoalParticles = nullptr;
     Node* Ball = nullptr;
     Node* BallLight = nullptr;
-    BallTrail* BallTrailView = nullptr;
+    TrailRenderer* BallTrailView = nullptr;
     Node* BotLeftPoint = nullptr;
     Node* BotRightPoint = nullptr;
     Node* MidLeftPoint = nullptr;
@@ -74,9 +74,9 @@ public:
     Node* ExtraTimeText = nullptr;
     QVSkinBase* P1Skin = nullptr;
     QVSkinBase* P2Skin = nullptr;
-    Burst* P1FireBall = nullptr;
-    Burst* P2FireBall = nullptr;
-    Burst* CurveEffectParticle = nullptr;
+    ParticleSystem* P1FireBall = nullptr;
+    ParticleSystem* P2FireBall = nullptr;
+    ParticleSystem* CurveEffectParticle = nullptr;
     Node* MidField = nullptr;
     Node* ObstacleRef = nullptr;
     std::vector<Node*> Obstacles;
@@ -84,9 +84,9 @@ public:
     Node* P2Shield = nullptr;
     Mud* P1Mud = nullptr;
     Mud* P2Mud = nullptr;
-    Burst* PowerExtinguisherOnHit = nullptr;
-    Burst* WallHitXParticle = nullptr;
-    Burst* WallHitYParticle = nullptr;
+    ParticleSystem* PowerExtinguisherOnHit = nullptr;
+    ParticleSystem* WallHitXParticle = nullptr;
+    ParticleSystem* WallHitYParticle = nullptr;
     /// Where the bar views are made, above the floor and below the ball.
     Node* BarLayer = nullptr;
 
@@ -166,6 +166,7 @@ protected:
 private:
     void TurnBallLight();
     void RestartTrail();
+    void StopTrail();
     void UpdateBallView(float seconds);
     void UpdatePowerBall(Vec2 position, float angle);
     void HandBarsToViews(double now);

@@ -7,6 +7,7 @@
 #include "arena/MatchCamera.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/Clock.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
@@ -65,7 +66,7 @@ void QVSkinBase::Refresh(double now) {
 void QVSkinBase::Explode() {
     if (!ExplodeParticles) return;
     ExplodeParticles->Stop();
-    ExplodeParticles->shapeLength = length * PixelsPerUnit;
+    SetBurstLength(*ExplodeParticles, length * PixelsPerUnit);
     ExplodeParticles->GetNode().SetActive(true);
     ExplodeParticles->Play();
 }

@@ -9,6 +9,7 @@
 #include "arena/QVArena2.h"
 #include "arena/QVArena3.h"
 #include "arena/QVCannon.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Picture.h"
 #include "tests/arena/ArenaFixture.h"
 
@@ -169,7 +170,7 @@ TEST_F(Views, APowerBallBurnsOnTheBallUntilItEnds) {
     Match().AddNewFiredAction(FiredAction::powerball_activated, {BlockTypes::p1});
     finger->Seconds(0.3f);
     ASSERT_TRUE(Arena().P1FireBall->GetNode().IsActive());
-    EXPECT_GT(Arena().P1FireBall->Alive(), 5);
+    EXPECT_GT(Arena().P1FireBall->Particles().size(), 5u);
     EXPECT_LT(glm::distance(Arena().P1FireBall->GetNode().WorldPosition(), Arena().Ball->WorldPosition()), 1.0f);
     EXPECT_TRUE(Heard(SoundManager::MY_FIREBALL));
 }
@@ -195,7 +196,7 @@ TEST_F(Views, AWallHitBeforeABarHitIsPlayedByTheVariantAndTheBarHitByTheArena) {
         EXPECT_TRUE(Heard(SoundManager::P2_BLOCK_HIT)) << arena;
         EXPECT_TRUE(Heard(SoundManager::METAL_SOUND)) << arena;
         EXPECT_TRUE(Match().FiredActions.empty());
-        EXPECT_TRUE(Arena().WallHitYParticle->IsPlaying()) << arena;
+        EXPECT_TRUE(Arena().WallHitYParticle->IsAlive()) << arena;
         TearDown();
     }
 }
