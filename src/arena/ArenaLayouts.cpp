@@ -128,6 +128,7 @@ void BuildArena(Node& root, int id) {
     if (id == 2) variant = ice = &root.Add<QVArena2>();
     if (id == 3) variant = lava = &root.Add<QVArena3>();
     QVArenaVariant& arena = *variant;
+    arena.ArtLease = SpriteStore::Instance().Lease(group);
 
     Art(root, "Floor", group + "/floor", At(442, 797.5f), {F::Width, F::Height});
     if (ice) {

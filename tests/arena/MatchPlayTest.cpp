@@ -5,6 +5,7 @@
 #include "arena/GameHeader.h"
 #include "arena/QVBlockBase.h"
 #include "arena/QVSkinBase.h"
+#include "engine/assets/SpriteStore.h"
 #include "engine/render/InputEvent.h"
 #include "engine/ui/Picture.h"
 #include "frame/NotifType.h"
@@ -264,6 +265,27 @@ TEST_F(Flow, AnArenaThatCannotBeLoadedSaysSoAndLeadsBackToTheMenu) {
     EXPECT_EQ(controller->GetArena(), nullptr);
     EXPECT_EQ(gameEnds, 1);
     EXPECT_EQ(lastResult, nullptr);
+}
+
+TEST_F(Flow, AnArenasArtStaysWithTheMatchAndGoesWithThePage) {
+    for (int arena : {1, 2, 3}) {
+        const std::string group = "arena" + std::to_string(arena);
+        Open(arena);
+        finger->Frames(3);
+        SpriteStore& sprites = SpriteStore::Instance();
+        EXPECT_EQ(sprites.LeaseCount(group), 1) << group;
+        EXPECT_TRUE(sprites.IsLoaded(group)) << group;
+        const TextureId atlas = sprites.Find(group + "/floor")->texture;
+        page->Destroy();
+        finger->Frames(2);
+        EXPECT_EQ(sprites.LeaseCount(group), 0) << group;
+        EXPECT_FALSE(sprites.IsLoaded(group)) << group;
+        EXPECT_FALSE(Textures::Find(atlas)) << group;
+        // The menu's carousel card of the arena is packed apart and does not bring the arena's art back.
+        sprites.Find(group + "/card");
+        EXPECT_FALSE(sprites.IsLoaded(group)) << group;
+        TearDown();
+    }
 }
 
 TEST_F(Flow, UsedBoostersLeaveTheirButtonsAndTheLastSlidesToThePanelsMiddle) {
