@@ -11,6 +11,7 @@
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
 #include "model/MatchData.h"
+#include "net/UDPAPI.h"
 
 namespace qv {
 
@@ -36,7 +37,7 @@ public:
 /// The match page: loads the match's arena, wires it to the page's shared views, runs the camera intro and the
 /// count-down, starts the match, forwards the player's touches, animates the power bars and the narrator, handles
 /// booster buttons and the pause button, and hands the end of the match back to the menu.
-class GameController : public QVBaseBehaviour {
+class GameController : public QVBaseBehaviour, public UdpMatchListener {
 public:
     using GameEndCallback = std::function<void(MatchData&, std::shared_ptr<PostMatchData>)>;
     /// Seconds a report may go unanswered before the page gives up on it.
@@ -93,6 +94,20 @@ public:
     void GoalAnimCallback();
     void GameOver(std::shared_ptr<PostMatchData> result);
     bool ArenaCreated() const { return arenaCreated; }
+
+    // The two-player path: the match server's events through the datagram channel, which nothing opens yet.
+    void StartGame(const StartGameData& data) override;
+    void StartCountDown(int seconds) override { CountdownStep(seconds); }
+    /// Drops an update older than the last one taken; moves the rest onto the device's clock.
+    void UpdatePosData(const PosData& data) override;
+    void Goal(const GoalData& data) override;
+    void Kickoff(const StartGameData& data) override;
+    void BoosterUsed(const std::vector<int>& boosters) override;
+    void EmoteReceieved(int emote) override;
+    void UpdatePing(int milliseconds) override;
+    void GameOver() override { GameOver(nullptr); }
+    /// A server time as a time of the device's clock.
+    double ServerTSToClient(double serverMs) const { return serverMs + deltaTime; }
     bool IsPaused() const { return gamePaused; }
     static int NarratorFontSize(size_t length);
 
@@ -121,6 +136,9 @@ private:
     GameEndScreen* gameEndPopup = nullptr;
     Tween narratorTween;
     Tween reportWait;
+    float ping = 0;
+    double deltaTime = 0;
+    double lastPosUpdatedAt = 0;
 };
 
 }  // namespace qv

@@ -255,12 +255,23 @@ void QVArena::ShowBall() {
     ballInvis = false;
 }
 
+void QVArena::ShakeCam(float magnitude, bool forced) {
+    if (!cam) return;
+    if (!forced) {
+        // A light knock shakes nothing, and a heavy one at most every three seconds.
+        const double now = QVConstants::GetEpochTimeMS();
+        if (magnitude <= 0.95f || now - lastShakenAt <= 3000) return;
+        lastShakenAt = now;
+    }
+    cam->Shake(magnitude, 5 + 5 * magnitude, 0.05f, 0.3f);
+}
+
 void QVArena::ActivateFireBall(BlockTypes p) {
     fireballType = p;
     ParticleSystem* flame = p == BlockTypes::p1 ? P1FireBall : p == BlockTypes::p2 ? P2FireBall : nullptr;
     if (p == BlockTypes::p2) {
         SoundManager::Instance()->PlayBotFireball();
-        if (cam) cam->Shake(1, 10, 0.05f, 0.3f);
+        ShakeCam(1, true);
     } else if (p == BlockTypes::p1) {
         SoundManager::Instance()->PlayMyFireball();
     }
@@ -418,7 +429,7 @@ void QVArena::ShowBlockFreeze(BlockTypes p) {
     mark->SetActive(true);
 }
 
-void QVArena::PlayWallHit(const QVFiredAction& action, bool iceArena) {
+void QVArena::BallHitWall(const QVFiredAction& action, bool iceArena) {
     SoundManager::Instance()->PlayBallHit(LineType::wall, 0.5f);
     if (action.Params().size() < 2) return;
     const Vec2 at = ServerToWorld(action.Point(0));

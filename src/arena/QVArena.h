@@ -133,6 +133,16 @@ public:
     void ResumeGame();
     void RetreatGame();
     void PostMatch();
+
+    // The two-player path, which nothing starts yet: `m` is the record as the match server last told it.
+    /// Takes both bars, the ball's status and the new events into the client record.
+    void UpdateMatchData(MatchData& m);
+    /// Takes the status, the position stamp and the ball into the client record.
+    void StartMatch(MatchData& m);
+    /// The same, with the ball stopped and placed where the record has it.
+    void KickOff(MatchData& m);
+    /// Plays a goal that the record already counts.
+    void PlayGoal(MatchData& m) { Goal(m); }
     /// The post-match command as it goes to the server.
     WSCommand BuildReport() const;
     bool Reported() const { return reported; }
@@ -156,7 +166,9 @@ protected:
     BlockTypes OwnSide() const;
     bool IsOwn(BlockTypes side) const { return side == OwnSide(); }
     /// A wall hit's sound and particles; the variants pick the particles' turn.
-    void PlayWallHit(const QVFiredAction& action, bool iceArena);
+    void BallHitWall(const QVFiredAction& action, bool iceArena);
+    /// A forced shake runs at once; another only when heavy enough and not within 3 s of the last.
+    void ShakeCam(float magnitude, bool forced);
     MatchCamera* Cam() const { return cam; }
     Vec2 WorldOfScreen(Vec2 screen) const;
     bool ShieldShown(bool mine) const { return mine ? p1ShieldActive : p2ShieldActive; }
@@ -225,6 +237,7 @@ private:
     double teleportUsedAt = -1;
     GameStatus gameStatusBeforePause = GameStatus::not_started;
     double pausedAt = 0;
+    double lastShakenAt = 0;
     Vec2 mousePos{0, 0}, releasePos{0, 0};
     bool isMouseDown = false, isMouseUp = false;
     bool tutorialActive = false;

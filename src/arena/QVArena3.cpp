@@ -54,7 +54,7 @@ void QVArena3::HandleVariantActions(MatchData& m) {
     for (const QVFiredAction& action : m.FiredActions) {
         if (HandleGoalEvent(action)) continue;
         // The lava arena shows its wall hits as the others do.
-        if (action.Action == FiredAction::ball_hit_wall) PlayWallHit(action, false);
+        if (action.Action == FiredAction::ball_hit_wall) BallHitWall(action, false);
         const bool first = SideOf(action) == BlockTypes::p1;
         Node* crack = first ? LavaCrack1 : LavaCrack2;
         if (!crack) continue;

@@ -10,6 +10,7 @@
 #include "engine/ui/Picture.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
+#include "model/PosData.h"
 #include "model/PostMatchData.h"
 #include "tests/arena/ArenaFixture.h"
 
@@ -265,6 +266,33 @@ TEST_F(Flow, AnArenaThatCannotBeLoadedSaysSoAndLeadsBackToTheMenu) {
     EXPECT_EQ(controller->GetArena(), nullptr);
     EXPECT_EQ(gameEnds, 1);
     EXPECT_EQ(lastResult, nullptr);
+}
+
+// The match server's times arrive on its clock: the start measures the offset, less half the ping, and later updates
+// move onto the device's clock; an update older than the last one taken is dropped.
+TEST_F(Flow, TheTwoPlayerPathTakesTheServersTimesOnTheDevicesClock) {
+    Open(1);
+    finger->Seconds(IntroSeconds - 1);
+    const double now = C::GetEpochTimeMS();
+    controller->UpdatePing(100);
+    StartGameData start;
+    start.PosUpdatedAt = now - 1000;
+    start.EndsAt = now + 59000;
+    start.BallPos = {442, 700};
+    controller->StartGame(start);
+    EXPECT_NEAR(controller->ServerTSToClient(0), 950, 1e-6);
+    EXPECT_NEAR(Match().EndsAt, now + 59950, 1e-3);
+    EXPECT_EQ(Match().Status, GameStatus::inplay);
+    PosData later;
+    later.PosUpdatedAt = now + 500;
+    later.BallPos = {300, 400};
+    controller->UpdatePosData(later);
+    EXPECT_NEAR(Match().PosUpdatedAt, now + 1450, 1e-3);
+    PosData stale = later;
+    stale.PosUpdatedAt = now + 100;
+    stale.BallPos = {600, 1200};
+    controller->UpdatePosData(stale);
+    EXPECT_EQ(Match().BallPosition, Vec2(300, 400));
 }
 
 TEST_F(Flow, AnArenasArtStaysWithTheMatchAndGoesWithThePage) {
