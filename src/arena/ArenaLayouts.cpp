@@ -153,6 +153,25 @@ void BuildArena(Node& root, int id) {
         two.GetNode().SetPivot({0.2143f, 0.5f}).SetRotation(172.7f);
         lava->LavaCrack1 = &one.GetNode();
         lava->LavaCrack2 = &two.GetNode();
+        // An open crack glows and spits embers; both wait for it to open.
+        for (Picture* crack : {&one, &two}) {
+            const Vec2 size = crack->GetNode().Size();
+            Picture& glow = Art(crack->GetNode(), "Glow", "ui/glow", {size.x * 0.29f, 0}, size * 1.25f);
+            glow.GetNode().SetAnchors({0.2143f, 0.5f});
+            glow.blend = Blend::Additive;
+            glow.SetColor(Color::Hex(0xFF9A14, 0.85f));
+            glow.GetNode().SetActive(false);
+            ParticleSystem& embers = Effect(crack->GetNode(), "Embers",
+                                            {.sprite = "match/ember",
+                                             .rate = 26,
+                                             .speed = 90,
+                                             .life = 0.9f,
+                                             .size = 30,
+                                             .color = Color::Hex(0xFFC629),
+                                             .gravity = -60,
+                                             .shapeLength = size.x * 0.6f});
+            embers.GetNode().SetAnchors({0.2143f, 0.5f}).SetPosition({size.x * 0.29f, 0});
+        }
     }
     for (bool mine : {true, false}) {
         // At its full scale of 1.5 the patch covers the rules' mud area around its centre.
@@ -239,7 +258,8 @@ void BuildArena(Node& root, int id) {
                  .endSize = 1,
                  .blend = Blend::Normal,
                  .gravity = -300,
-                 .palette = {Color::Hex(0xFFD83D), Color::Hex(0x08D9FF), Color::Hex(0xFF4F9A), Color::Hex(0x44EE7C)}});
+                 .palette = {Color::Hex(0xFFD83D), Color::Hex(0x08D9FF), Color::Hex(0xFF4F9A), Color::Hex(0x44EE7C)},
+                 .spin = 540});
     arena.WallHitXParticle =
         &Effect(root, "WallHitX",
                 {.count = 14, .speed = 300, .angle = 90, .spread = 60, .life = 0.35f, .size = 34, .color = trail});

@@ -28,6 +28,10 @@ ParticleSystem& AddBurst(Node& node, const BurstSettings& look) {
     s.palette = look.palette;
     s.endTint = Color::White.WithAlpha(0);
     s.gravity = {0, -look.gravity};
+    if (look.spin > 0) {
+        s.startRotation = {0, 360};
+        s.angularVelocity = {-look.spin, look.spin};
+    }
     if (look.spread >= 180 && look.shapeLength <= 0) {
         s.shape = EmitShape::Point;
     } else {

@@ -27,6 +27,8 @@ struct BurstSettings {
     float gravity = 0;
     /// When set, each particle takes one of these in place of `color`.
     std::vector<Color> palette;
+    /// Degrees a second that each particle may turn either way, from a random start; 0 keeps them upright.
+    float spin = 0;
     /// The emitter: a line this many pixels long across the direction of travel; a point when 0.
     float shapeLength = 0;
 };

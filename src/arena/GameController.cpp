@@ -148,11 +148,12 @@ void GameController::WireArena(Node* instance) {
     if (matchData->BaseArenaId == 1 || matchData->BaseArenaId == 3) Cam->background = Color::Black;
     if (matchData->BaseArenaId == 2) Cam->background = Color::Hex(0xB9D9FF);
     if (Cam->backdrop) {
-        // The ice arena lies on a pale sky; the others float in space, the lava arena in a red one.
-        if (matchData->BaseArenaId == 2) Cam->backdrop->SetSprite(static_cast<const Sprite*>(nullptr));
-        Cam->backdrop->SetColor(matchData->BaseArenaId == 2   ? Cam->background
-                                : matchData->BaseArenaId == 3 ? Color::Hex(0xFF8A8A)
-                                                              : Color::White);
+        // The nebula arena floats in space; the ice and the lava run on past the walls, dimmed, on their own floor.
+        const int base = matchData->BaseArenaId;
+        if (base == 2 || base == 3) Cam->backdrop->SetSprite("arena" + std::to_string(base) + "/floor");
+        Cam->backdrop->SetColor(base == 2   ? Color(0.8f, 0.9f, 1, 1)
+                                : base == 3 ? Color(0.42f, 0.42f, 0.42f, 1)
+                                            : Color::White);
     }
     CameraIntro();
 }

@@ -76,14 +76,20 @@ void Header(Node& page, GameController& page_) {
         Picture& plate = Art(header, mine ? "P1Plate" : "P2Plate", "match/plate_dark", {x, -75}, {312, 122});
         plate.kind = Picture::Kind::Sliced;
         view.Plates.push_back(&plate);
-        Art(header, mine ? "P1Badge" : "P2Badge", mine ? "icons/trophy" : "icons/trophy",
-            {mine ? x - 104 : x + 104, -58}, {40, 40});
+        // The avatar badge at the plate's outer end, the name beside it and the trophies under the name.
+        const float out = mine ? -1.0f : 1.0f;
+        Art(header, mine ? "P1Avatar" : "P2Avatar", mine ? "ui/avatar_blue" : "ui/avatar_pink", {x + out * 100, -75},
+            {88, 88});
+        Text& initial = Label(header, mine ? "P1Initial" : "P2Initial", {x + out * 100, -73}, {64, 56},
+                              Bold(40, FontWeight::Black));
+        (mine ? view.P1Initial : view.P2Initial) = &initial;
+        Art(header, mine ? "P1Badge" : "P2Badge", "icons/trophy", {x + out * 26, -100}, {34, 34});
         TextStyle nick = Bold(30);
         nick.align = mine ? HAlign::Left : HAlign::Right;
-        Text& name = Label(header, mine ? "P1Nickname" : "P2Nickname", {mine ? x + 20 : x - 20, -100}, {230, 60}, nick);
+        Text& name = Label(header, mine ? "P1Nickname" : "P2Nickname", {x - out * 51, -52}, {190, 54}, nick);
         TextStyle rank = Bold(26, FontWeight::Bold);
         rank.align = mine ? HAlign::Left : HAlign::Right;
-        Text& trophies = Label(header, mine ? "P1Rank" : "P2Rank", {mine ? x + 30 : x - 30, -58}, {150, 34}, rank);
+        Text& trophies = Label(header, mine ? "P1Rank" : "P2Rank", {x - out * 71, -100}, {150, 34}, rank);
         Art(header, mine ? "P1ScoreBox" : "P2ScoreBox", mine ? "match/score" : "match/score_opp",
             {mine ? -142.0f : 142.0f, -47}, {96, 74})
             .kind = Picture::Kind::Sliced;

@@ -108,6 +108,12 @@ void QVArena::InitPositions() {
     const auto makeSkin = [&](const char* name, const PlayerData& side, BlockTypes bt) {
         Node& node = BarLayer->AddChild(name);
         auto& skin = node.Add<QVSkinBase>();
+        // The glow comes first, so that the bar is drawn over it.
+        Node& glow = node.AddChild("Glow").SetSize({290, 132});
+        skin.Glow = &glow.Add<Picture>("ui/glow");
+        skin.Glow->blend = Blend::Additive;
+        skin.Glow->SetColor((bt == BlockTypes::p1 ? Color::Hex(0x08D9FF) : Color::Hex(0xFF4F9A)).WithAlpha(0.6f));
+        skin.Glow->SetTakesPointer(false);
         Node& bg = node.AddChild("SkinBG").SetSize({200, 44});
         skin.SkinBG = &bg.Add<Picture>(QVSkinBase::SpriteFor(side.SelectedBar));
         skin.SkinBG->kind = Picture::Kind::Sliced;

@@ -22,6 +22,8 @@ public:
     static std::string SpriteFor(int skinId);
 
     Picture* SkinBG = nullptr;
+    /// The light under the bar, in its side's colour.
+    Picture* Glow = nullptr;
     Picture* Timer = nullptr;
     ParticleSystem* ExplodeParticles = nullptr;
     /// How much longer than the segment the sprite is drawn, in world units.

@@ -41,7 +41,13 @@ public:
         MatchHelper::AllIngameTutorialsCompleted = [] { return true; };
         // Nothing listens: the shots never reach a report.
         QVArena::CommandSender = [](const WSCommand&) {};
-        match = std::make_shared<MatchData>(fixture::MakeMatch((arena - 1) * 3 + 2, boosters, {3, 6, 14}, 1000));
+        match = std::make_shared<MatchData>(fixture::MakeMatch((arena - 1) * 3 + 2, boosters, {3, 6, 14}, 1310));
+        // The players of the look: a cyan bar against a pink one.
+        match->P1.Nickname = "Nova";
+        match->P1.Trophy = 1284;
+        match->P1.SelectedBar = 23;
+        match->P2.Nickname = "Kestrel";
+        match->P2.SelectedBar = 29;
         auto* store = UserDataManager::Instance();
         store->LastMatchData = store->LastCliendMatchData = match;
         RegisterMatchLayouts();
