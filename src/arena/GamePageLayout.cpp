@@ -263,7 +263,10 @@ void Front(Node& world, GameController& controller) {
     TextStyle narrator = Bold(48, FontWeight::Black);
     narrator.outlineColor = Color::White;
     narrator.outline = 0.12f;
-    controller.NarratorText = &Label(front, "NarratorText", {540, 1260}, {1000, 120}, narrator);
+    // The line's sizes are counted in the field's text units, drawn 1.75 times as large as the controls' pixels.
+    Node& voice = front.AddChild("Narrator");
+    voice.SetPosition({540, 1260}).SetScale(1.75f);
+    controller.NarratorText = &Label(voice, "NarratorText", {0, 0}, {1000 / 1.75f, 80}, narrator);
     controller.NarratorText->GetNode().SetActive(false);
 
     Node& goal = front.AddChild("GoalAnimation");

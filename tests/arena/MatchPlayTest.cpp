@@ -362,7 +362,7 @@ class ScreenShapes : public ArenaTest, public ::testing::WithParamInterface<Vec2
 
 // On a tall phone or a squat tablet the field is fitted whole, and a bar lands where the finger drew it.
 TEST_P(ScreenShapes, TheFieldFitsAndTheBarLiesUnderTheFinger) {
-    Open(1, {}, false, 1, {}, GetParam());
+    Open(1, {3, 7, 12, 9}, false, 1, {}, GetParam());
     finger->Seconds(IntroSeconds + 0.2f);
     ASSERT_EQ(Match().Status, GameStatus::inplay);
     Match().BallPosition = {442, 1300};
@@ -372,7 +372,13 @@ TEST_P(ScreenShapes, TheFieldFitsAndTheBarLiesUnderTheFinger) {
     EXPECT_GE(bottomLeft.y, 0);
     EXPECT_LE(topRight.x, GetParam().x);
     EXPECT_LE(topRight.y, GetParam().y);
-    for (const char* control : {"PauseButton", "EmojiButton"}) EXPECT_NO_THROW(finger->Reach(control)) << control;
+    // Every control is in reach and none lies over the field, where the finger draws.
+    const Rect field = Rect::Between(bottomLeft, topRight);
+    for (const char* control : {"PauseButton", "EmojiButton", "BoosterPanel/Booster0", "BoosterPanel/Booster1",
+                                "BoosterPanel/Booster2", "BoosterPanel/Booster3"}) {
+        EXPECT_NO_THROW(finger->Reach(control)) << control;
+        EXPECT_FALSE(finger->Find(control).ScreenRect().Overlaps(field)) << control << " covers the field";
+    }
     const Rect score = finger->Find("Header/P2Score").ScreenRect();
     EXPECT_TRUE(Rect::Between({0, 0}, GetParam()).Contains(score.Max())) << score.Max().y;
     const Vec2 from = Screen({300, 300}), to = Screen({520, 340});
