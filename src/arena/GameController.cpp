@@ -238,7 +238,7 @@ void GameController::Update(float) {
 void GameController::PowerBarProgressAnim(BlockTypes side, Vec2 from, MatchData& record) {
     if (side != BlockTypes::p1 || !PowerBarProgressTrail || !MyPowerBar) return UpdatePowerBars(side, record);
     Node& trail = PowerBarProgressTrail->GetNode();
-    trail.SetWorldPosition(Cam->WorldToScreen(from));
+    trail.SetWorldPosition(from);
     trail.SetActive(true);
     PowerBarProgressTrail->Restart();
     const float height = MyPowerBar->Size().y;

@@ -84,7 +84,8 @@ Vec2 QVArena::WorldOfScreen(Vec2 screen) const {
 }
 
 Vec2 QVArena::ServerToWorld(Vec2 p) const {
-    return WorldOfScreen(ServerToScreenPos(p));
+    // A node's world position is its place on the screen, whatever the camera's zoom and fit.
+    return ServerToScreenPos(p);
 }
 
 Rect QVArena::DrawableArea() const {

@@ -180,8 +180,9 @@ void QVArena::PlayAction(const QVFiredAction& action, MatchData& m) {
 
 void QVArena::MoveMidField() {
     if (!MidField) return;
-    const float y = ServerToWorld({0, clientMatchData->Stad.MidlineY}).y;
-    Animate(*MidField, *this).LocalY(y - (MidField->Parent() ? 0 : 0), Seconds(0.25f));
+    const Vec2 at = ServerToWorld({0, clientMatchData->Stad.MidlineY});
+    const float y = MidField->Parent() ? MidField->Parent()->ToLocal(at).y : at.y;
+    Animate(*MidField, *this).LocalY(y, Seconds(0.25f));
 }
 
 void QVArena::Goal(MatchData& m) {

@@ -122,7 +122,7 @@ public:
         return v * (clientMatchData && clientMatchData->Reversed ? -ratio : ratio);
     }
     Vec2 ServerToScreenPos(Vec2 p) const { return ServerToClient(p) + botLeftVec; }
-    /// The world point of a field point.
+    /// The world point of a field point: where a node stands (`SetWorldPosition`) to be drawn on it.
     Vec2 ServerToWorld(Vec2 p) const;
     /// The drawable area: the player's half up to the current midline, in screen pixels.
     Rect DrawableArea() const;

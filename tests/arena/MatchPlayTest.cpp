@@ -3,7 +3,12 @@
 
 #include "arena/GameBoosterPanel.h"
 #include "arena/GameHeader.h"
+#include "arena/IceSheet.h"
+#include "arena/Mud.h"
+#include "arena/QVArena2.h"
+#include "arena/QVArena3.h"
 #include "arena/QVBlockBase.h"
+#include "arena/QVCannon.h"
 #include "arena/QVSkinBase.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/render/InputEvent.h"
@@ -390,6 +395,40 @@ TEST_P(ScreenShapes, TheFieldFitsAndTheBarLiesUnderTheFinger) {
     const QVSkinBase& skin = *Arena().P1Skin;
     const Vec2 middle = skin.GetNode().WorldPosition();
     EXPECT_NEAR(glm::distance(middle, (from + to) / 2.0f), 0, 2);
+}
+
+// The ball, the moving obstacles, the lava cracks, the mud, the cannon and the ice sheets are drawn where the rules
+// have them, whatever the screen's shape.
+TEST_P(ScreenShapes, WhatIsDrawnLiesWhereTheRulesHaveIt) {
+    Open(3, {3, 16}, false, 2, {}, GetParam());
+    finger->Seconds(IntroSeconds + 0.2f);
+    ASSERT_EQ(Match().Status, GameStatus::inplay);
+    finger->Tap("BoosterPanel/Booster0");
+    finger->Tap("BoosterPanel/Booster0");
+    finger->Seconds(1);
+    const auto near = [&](const Node& view, Vec2 field, const char* what) {
+        EXPECT_LT(glm::distance(view.WorldPosition(), Screen(field)), 2.0f) << what;
+    };
+    near(*Arena().Ball, Match().BallPosition, "ball");
+    ASSERT_EQ(Arena().Obstacles.size(), Match().Stad.Obstacles.size());
+    for (size_t i = 0; i < Arena().Obstacles.size(); ++i) {
+        const Line& line = *Match().Stad.Obstacles[i].line;
+        near(*Arena().Obstacles[i], (line.start + line.end) / 2.0f, "obstacle");
+    }
+    auto& lava = static_cast<QVArena3&>(Arena());
+    near(*lava.LavaCrack1, C::P1_LAVA_CRACK_START, "first lava crack");
+    near(*lava.LavaCrack2, C::P2_LAVA_CRACK_END, "second lava crack");
+    near(Arena().P1Mud->GetNode(), C::P1_MUD_POS, "mud");
+    ASSERT_TRUE(controller->MyCannon->GetNode().IsActive());
+    near(controller->MyCannon->GetNode(), Match().Stad.CannonPos, "cannon");
+    TearDown();
+
+    Open(2, {}, false, 1, {}, GetParam());
+    finger->Seconds(IntroSeconds + 0.2f);
+    auto& ice = static_cast<QVArena2&>(Arena());
+    finger->Seconds(1);
+    near(ice.PlIceSheet->GetNode(), Match().Stad.IcePos, "the player's ice sheet");
+    near(ice.P2IceSheet->GetNode(), Match().Stad.IcePos2, "the opponent's ice sheet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1080, 1440}));

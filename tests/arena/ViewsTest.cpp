@@ -93,12 +93,12 @@ TEST_F(Views, AnIceSheetSentOnTwiceFormsAtTheLastPlace) {
     IceSheet& sheet = *ice.PlIceSheet;
     sheet.ChangeLocation({300, 400});
     finger->Seconds(1);
-    EXPECT_EQ(sheet.GetNode().Position(), Vec2(300, 400));
+    EXPECT_LT(glm::distance(sheet.GetNode().WorldPosition(), Vec2(300, 400)), 0.01f);
     sheet.ChangeLocation({500, 500});
     finger->Seconds(0.2f);
     sheet.ChangeLocation({600, 650});
     finger->Seconds(2);
-    EXPECT_EQ(sheet.GetNode().Position(), Vec2(600, 650));
+    EXPECT_LT(glm::distance(sheet.GetNode().WorldPosition(), Vec2(600, 650)), 0.01f);
     EXPECT_FALSE(sheet.IsPlaying());
     EXPECT_NEAR(sheet.GetNode().Scale().x, 1, 1e-3);
 }
