@@ -206,7 +206,7 @@ void BuildArenaLavaScene(Node& screen) {
 }
 
 const std::vector<int>& ShownBoosters() {
-    // Every booster but extra time, whose only mark is the clock it adds to.
+    // Every booster but smoke, which the field does not show.
     static const std::vector<int> ids{3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20};
     return ids;
 }
@@ -217,7 +217,11 @@ std::string BoosterShotName(int id) {
 
 void BuildBoosterScene(Node& screen, int id) {
     const auto type = static_cast<BoosterTypes>(id);
-    Played play(screen, 1, {id});
+    // The booster in the first slot, the others still waiting beside it.
+    std::vector<int> slots{id};
+    for (int other : {17, 13, 8, 3})
+        if (other != id && slots.size() < 4) slots.push_back(other);
+    Played play(screen, 1, slots);
     if (!play.Ready()) return;
     play.StartPlay();
     play.Rally(1.5f);
