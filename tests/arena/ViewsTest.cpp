@@ -9,6 +9,7 @@
 #include "arena/QVArena2.h"
 #include "arena/QVArena3.h"
 #include "arena/QVCannon.h"
+#include "engine/core/EnumNames.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Picture.h"
 #include "tests/arena/ArenaFixture.h"
@@ -198,6 +199,52 @@ TEST_F(Views, AWallHitBeforeABarHitIsPlayedByTheVariantAndTheBarHitByTheArena) {
         EXPECT_TRUE(Match().FiredActions.empty());
         EXPECT_TRUE(Arena().WallHitYParticle->IsAlive()) << arena;
         TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+// Each booster the field shows puts up its view on the side that used it, and its end takes it down again.
+TEST_F(Views, EachBoosterShowsItsViewUntilItEnds) {
+    const struct {
+        BoosterTypes booster;
+        const char* view;
+        float lasts;  // seconds; 0 for a view that leaves by itself
+    } cases[] = {
+        {BoosterTypes::cannon, "MyCannon", 0},
+        {BoosterTypes::double_goal, "P1DoubleGoal", 10},
+        {BoosterTypes::ball_freeze, "FrozenBall", 5},
+        {BoosterTypes::shield, "P1Shield", 5},
+        {BoosterTypes::mud, "P1Mud", 15},
+        {BoosterTypes::aim, "P1Aim", 15},
+        {BoosterTypes::extra_time, "P1ExtraTime", 0},
+    };
+    Load(1);
+    finger->Seconds(IntroSeconds + 0.2f);
+    // The ball idles in midfield, so that no goal ends a booster early.
+    const auto park = [&](float seconds) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            Match().BallPosition = {442, 797};
+            Match().BallSpeed = {1, 0};
+            finger->Frames();
+        }
+    };
+    for (const auto& c : cases) {
+        const std::string name(EnumName(c.booster));
+        EXPECT_FALSE(finger->Exists(c.view)) << name << " before its use";
+        bool used = false;
+        MatchHelper::UseBooster(Match(), static_cast<int>(c.booster), BlockTypes::p1, used);
+        ASSERT_TRUE(used) << name;
+        park(0.4f);
+        EXPECT_TRUE(finger->Exists(c.view)) << name;
+        park(c.lasts + 1);
+        if (c.lasts > 0) {
+            EXPECT_FALSE(finger->Exists(c.view)) << name << " after its end";
+        }
     }
 }
 
