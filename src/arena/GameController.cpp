@@ -44,6 +44,7 @@ void GameController::SetData(GameEndCallback callback, Rect area) {
 }
 
 void GameController::Awake() {
+    matchArt = SpriteStore::Instance().Lease("match");
     if (PauseButton) PauseButton->SetActive(false);
     if (Cam) {
         defaultCamSize = Cam->OrthographicSize();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
@@ -136,6 +137,8 @@ private:
     GameEndScreen* gameEndPopup = nullptr;
     Tween narratorTween;
     Tween reportWait;
+    /// The match's own art (controls, marks, effects), held while the page stands.
+    SpriteLease matchArt;
     float ping = 0;
     double deltaTime = 0;
     double lastPosUpdatedAt = 0;

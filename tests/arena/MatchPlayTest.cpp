@@ -300,7 +300,7 @@ TEST_F(Flow, TheTwoPlayerPathTakesTheServersTimesOnTheDevicesClock) {
     EXPECT_EQ(Match().BallPosition, Vec2(300, 400));
 }
 
-TEST_F(Flow, AnArenasArtStaysWithTheMatchAndGoesWithThePage) {
+TEST_F(Flow, TheMatchsArtStaysWithThePageAndGoesWithIt) {
     for (int arena : {1, 2, 3}) {
         const std::string group = "arena" + std::to_string(arena);
         Open(arena);
@@ -308,12 +308,14 @@ TEST_F(Flow, AnArenasArtStaysWithTheMatchAndGoesWithThePage) {
         SpriteStore& sprites = SpriteStore::Instance();
         EXPECT_EQ(sprites.LeaseCount(group), 1) << group;
         EXPECT_TRUE(sprites.IsLoaded(group)) << group;
+        EXPECT_EQ(sprites.LeaseCount("match"), 1);
         const TextureId atlas = sprites.Find(group + "/floor")->texture;
         page->Destroy();
         finger->Frames(2);
         EXPECT_EQ(sprites.LeaseCount(group), 0) << group;
         EXPECT_FALSE(sprites.IsLoaded(group)) << group;
         EXPECT_FALSE(Textures::Find(atlas)) << group;
+        EXPECT_FALSE(sprites.IsLoaded("match"));
         // The menu's carousel card of the arena is packed apart and does not bring the arena's art back.
         sprites.Find(group + "/card");
         EXPECT_FALSE(sprites.IsLoaded(group)) << group;
