@@ -17,6 +17,7 @@
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/QVRewardsPopup/QVRewardsPopup.h"
 
 namespace qv {
 namespace {
@@ -227,7 +228,9 @@ void MainSceneController::ShowBoxRewardsPopup(const Notification& notification) 
     const auto* box = std::any_cast<BoxRewards>(&notification.Data);
     if (!box || box->Rewards.empty()) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->StopMainThemeMusic();
-    Popup("RewardsPopup");
+    Popup("RewardsPopup", nullptr, [box = *box](Node& node) {
+        if (auto* popup = node.Get<QVRewardsPopup>()) popup->SetData(box);
+    });
 }
 
 }  // namespace qv

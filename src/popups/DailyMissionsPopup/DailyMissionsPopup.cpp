@@ -241,6 +241,8 @@ void DailyMissionsPopup::UpdateUI() {
 
 MissionItem& DailyMissionsPopup::AddRow(const MissionData& mission, float& top) {
     MissionItem& row = BuildMissionRow(*ScrollContent, top);
+    // Each row is named for its mission, so that one mission's buttons can be found among the others'.
+    row.GetNode().SetName("Mission" + std::to_string(mission.Id));
     row.Init(
         mission, FirstRewardSprite(sprites, mission), [this](int id) { MissionClaimClicked(id); },
         [this](int id) { MissionSkipClicked(id); });

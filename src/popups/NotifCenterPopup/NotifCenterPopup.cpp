@@ -167,6 +167,8 @@ void NotifCenterPopup::UpdateUI() {
             continue;
         }
         NotifCenterItem& row = BuildNotifCenterItem(*ScrollContent, y);
+        // Named for its announcement, so that one row's buttons can be found among the others'.
+        row.GetNode().SetName("Announcement" + std::to_string(a.Id));
         y += row.SetData(a, sprites, commands) + Padding;
         items.emplace_back(&row);
     }
