@@ -102,6 +102,11 @@ void MissionItem::UpdateUI(float alpha) {
     if (RewardText) RewardText->SetText(data.Rewards.empty() ? "" : std::to_string(data.Rewards.front().Amount));
     if (Bar) Bar->SetValue(data.Completed, std::max(data.Target, data.Completed > 0 ? data.Completed : 1));
     if (Bar && data.Target <= 0) Bar->SetValue(1, 1);
+    // Gold for the day's goal, cyan while a mission runs, green once it is done.
+    if (Bar && Bar->Fill)
+        Bar->Fill->SetSprite(goals  ? "ui/progress_fill_gold"
+                             : done ? "ui/progress_fill_green"
+                                    : "ui/progress_fill_cyan");
     SetShown(ClaimedText, false);
     SetShown(RarityIcon, rare && !goals);
     if (RarityIcon && rare) {

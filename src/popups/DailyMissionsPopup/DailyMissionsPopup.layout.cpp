@@ -88,6 +88,11 @@ void BuildDailyMissionsPopup(Node& root) {
     auto& goal = goals.GetNode().Add<MissionItem>();
     goal.BackgroundArt = "ui/panel";
     BuildMissionParts(goals, goal, 920);
+    // The day's goal leads the popup: its box is larger and sits in turning light.
+    Node& chest = *goal.RewardImg;
+    chest.SetSize({150, 150});
+    auto rays = kit::Rays(goals, 210, kit::palette::Mythical).At(chest.Position());
+    rays.GetNode().SetSiblingIndex(chest.SiblingIndex());
     popup.DailyGoalsMissionItem = &goal;
 
     auto list = kit::List(frame, ListSize).Top(410);
