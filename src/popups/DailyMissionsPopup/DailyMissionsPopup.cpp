@@ -87,12 +87,33 @@ bool MissionItem::CanClaim() const {
     return !data.Claimed && Share() > DoneShare;
 }
 
+std::string MissionTypeSprite(QVConstants::MissionType type) {
+    using QVConstants::MissionType;
+    switch (type) {
+        case MissionType::win_match:
+        case MissionType::won_trophy: return "icons/trophy";
+        case MissionType::goal:
+        case MissionType::goal_in_a_game: return "icons/symbol_ball";
+        case MissionType::curved_goal: return "icons/skill_curve";
+        case MissionType::play_game: return "icons/symbol_battle";
+        case MissionType::winning_streak: return "icons/symbol_spark";
+        case MissionType::teleport_goal: return "icons/booster_teleport";
+        case MissionType::use_booster: return "icons/booster_cannon";
+        case MissionType::comeback: return "icons/rocket";
+        case MissionType::powerball_goal: return "icons/skill_power";
+        case MissionType::stylist: return "icons/orbit";
+        case MissionType::sniper: return "icons/booster_aim";
+        default: return "icons/symbol_missions";
+    }
+}
+
 void MissionItem::UpdateUI(float alpha) {
     GetNode().SetOpacity(alpha);
     const bool goals = Id == DailyGoalsId;
     const bool rare = data.BaseType == MissionBaseType::rare;
     const bool done = Share() > DoneShare;
     if (Title) Title->SetText(data.Title).SetColor(goals ? GoalColor : Color::White);
+    if (TypeIcon) TypeIcon->SetSprite(MissionTypeSprite(data.Type));
     if (Desc) Desc->SetText(data.Description).SetColor(CompletedColor);
     if (RewardImg) {
         if (auto* picture = RewardImg->Get<Picture>()) picture->SetSprite(rewardSprite);
