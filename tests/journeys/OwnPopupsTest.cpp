@@ -127,6 +127,7 @@ TEST(OwnPopups, APlayerLooksAfterTheirAccountByTapsAlone) {
     TapWhenThere(game, "DailyMissionsPopup/Mission3/SkipBtn");
     TapWhenThere(game, "AlertPopup/Btn1");
     ASSERT_TRUE(game.Until([&] { return Stored(game).gem < gems; })) << "no mission was swapped";
+    EXPECT_NE(Stored(game).missions[2].templateIndex, 8) << "the swap kept the same mission";
     game.Seconds(1);
     TapWhenThere(game, "DailyMissionsPopup/Close");
     ASSERT_TRUE(Gone(game, "DailyMissionsPopup"));
