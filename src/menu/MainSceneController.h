@@ -90,10 +90,6 @@ public:
     void ShowPopupBack();
     void HidePopupBack();
     void ShowAlertPopup(const Notification& notification);
-    void ShowDailyBonusPopup();
-    void ShowLeagueDetails(int isMyleaguePromoted);
-    void ShowLeagueRankUpdatePopup(int deltaCoin);
-    void ShowRatePopup();
     void ShowMainPromoPackPopup(const Notification* notification);
     /// Replaces an open one.
     void ShowNoConnectionPopup();
@@ -101,6 +97,31 @@ public:
     void ShowRetreatPopup();
     void ShowPrematchBoosterPopup();
     void ShowBoxRewardsPopup(const Notification& notification);
+
+    // The player's own popups: missions, bonus, announcements, friends, leagues, profile and settings. Each hands
+    // its popup the sprite tables and the server and social calls it needs, then slides it in.
+    void ShowSettingsPopup();
+    void ShowFriendsPopup();
+    void ShowLeaderbaord();
+    /// `onComplete` gets the popup once it is in.
+    void ShowDailyMissions(std::function<void(Node&)> onComplete = {});
+    void ShowAnnouncementsPopup();
+    void ShowDetailedAnnouncement(int id);
+    /// The payload is the player's public profile; another one opens an empty page.
+    void ShowPlayerProfile(const Notification& notification);
+    void ShowChangeNickNamePopup(const Notification& notification);
+    /// The payload is the list of accounts to choose from.
+    void ShowAccountSelectPopup(const Notification& notification);
+    void ShowDailyBonusPopup();
+    void ShowRatePopup();
+    /// 1 when the player has just been promoted.
+    void ShowLeagueDetails(int isMyleaguePromoted);
+    void ShowLeagueRankUpdatePopup(int deltaCoin);
+    /// Item pictures by id - 1, skill icons by skill type, bar-skin views in the profile's order, power badges by tier.
+    static std::vector<std::string> ItemSprites();
+    static std::vector<std::string> SkillIcons();
+    static std::vector<std::string> SkinTemplates();
+    static std::vector<std::string> PowerBadgeSprites();
 
     int OpenPopupCount() const { return openPopupCount; }
     QVConstants::NavigationType CurrentPopup() const { return currentPopup; }
@@ -114,6 +135,7 @@ public:
 
 private:
     void SubscribeAll();
+    void SubscribeSocial();
     void EnterMenu();
     void PopupOpened(const Notification& notification);
     void PopupClosed(const Notification& notification);

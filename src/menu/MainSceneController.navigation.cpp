@@ -17,6 +17,7 @@
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/QVRewardsPopup/QVRewardsPopup.h"
 
 namespace qv {
 namespace {
@@ -50,15 +51,15 @@ void MainSceneController::NavigateToMenu(const Notification& notification) {
         case NavigationType::shop_gem_section: ShowShopSection(ShopSection::gem); break;
         case NavigationType::shop_booster_section: ShowShopSection(ShopSection::booster); break;
         case NavigationType::shop_mixed_box_section: ShowShopSection(ShopSection::mixed_box); break;
-        case NavigationType::announcements_page: Popup("NotifCenterPopup"); break;
-        case NavigationType::missions_popup: Popup("DailyMissionsPopup"); break;
-        case NavigationType::friends_popup: Popup("FriendsPopup"); break;
-        case NavigationType::settings_popup: Popup("SettingsPopup"); break;
-        case NavigationType::leaderboard_popup: Popup("LeaderboardPopup"); break;
+        case NavigationType::announcements_page: ShowAnnouncementsPopup(); break;
+        case NavigationType::missions_popup: ShowDailyMissions(); break;
+        case NavigationType::friends_popup: ShowFriendsPopup(); break;
+        case NavigationType::settings_popup: ShowSettingsPopup(); break;
+        case NavigationType::leaderboard_popup: ShowLeaderbaord(); break;
         case NavigationType::boosters_popup: Popup("BoosterSelectPopup"); break;
         case NavigationType::bars_popup: Popup("BarSelectPopup"); break;
         case NavigationType::skill_upgrade: Popup("SkillUpgradePopup"); break;
-        case NavigationType::deteiled_announcement: Popup("NotifCenterDetailedNotifPopup"); break;
+        case NavigationType::deteiled_announcement: ShowDetailedAnnouncement(id); break;
         case NavigationType::arena_details: Popup("ArenaDetailsPopup"); break;
         case NavigationType::item_details: Popup("ItemDetailsPopup"); break;
         case NavigationType::prematch_booser_popup: ShowPrematchBoosterPopup(); break;
@@ -170,22 +171,6 @@ void MainSceneController::ShowAlertPopup(const Notification& notification) {
     });
 }
 
-void MainSceneController::ShowDailyBonusPopup() {
-    Popup("DailyBonusPopup");
-}
-
-void MainSceneController::ShowLeagueDetails(int) {
-    Popup("LeagueListPopup");
-}
-
-void MainSceneController::ShowLeagueRankUpdatePopup(int) {
-    Popup("LeaderboardRankUpdatePopup");
-}
-
-void MainSceneController::ShowRatePopup() {
-    Popup("RatePopup");
-}
-
 void MainSceneController::ShowMainPromoPackPopup(const Notification*) {
     UserDataManager* store = UserDataManager::Instance();
     const QVProfile* p = store ? store->Profile() : nullptr;
@@ -243,7 +228,9 @@ void MainSceneController::ShowBoxRewardsPopup(const Notification& notification) 
     const auto* box = std::any_cast<BoxRewards>(&notification.Data);
     if (!box || box->Rewards.empty()) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->StopMainThemeMusic();
-    Popup("RewardsPopup");
+    Popup("RewardsPopup", nullptr, [box = *box](Node& node) {
+        if (auto* popup = node.Get<QVRewardsPopup>()) popup->SetData(box);
+    });
 }
 
 }  // namespace qv
