@@ -116,11 +116,12 @@ private:
     static inline std::unique_ptr<ManualClock> clock;
 };
 
-/// A placed bar and another under the finger, as a player sees them mid-rally.
-void BarsInHand(Played& play) {
-    play.Drag(play.Screen({250, 260}), play.Screen({450, 330}));
-    play.Feed(InputEvent::Kind::PointerDown, play.Screen({520, 520}));
-    play.Feed(InputEvent::Kind::PointerMove, play.Screen({700, 570}));
+/// A bar under the finger, drawn as its ghost line once the last bar has gone, as a player sees it mid-rally.
+void BarInHand(Played& play) {
+    for (int i = 0; i < 300 && (play.Match().P1.Block || play.Match().Status != GameStatus::inplay); ++i) play.Frames();
+    play.Feed(InputEvent::Kind::PointerDown, play.Screen({260, 300}));
+    play.Feed(InputEvent::Kind::PointerMove, play.Screen({380, 330}));
+    play.Feed(InputEvent::Kind::PointerMove, play.Screen({480, 360}));
 }
 
 void MidPlay(Node& screen, int arena) {
@@ -130,7 +131,7 @@ void MidPlay(Node& screen, int arena) {
     play.Rally(9);
     play.UntilInPlay();
     play.Rally(1.2f);
-    BarsInHand(play);
+    BarInHand(play);
 }
 
 }  // namespace
