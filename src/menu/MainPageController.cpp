@@ -14,7 +14,8 @@
 #include "frame/QVConstants.h"
 #include "frame/SoundManager.h"
 #include "kit/ProgressBar.h"
-#include "menu/ArenaSelectPanel.h"
+#include "menu/ArenaSelect/ArenaGameplayAnim.h"
+#include "menu/ArenaSelect/ArenaSelectPanel.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "menu/widgets/MenuTexts.h"
 #include "model/ArenasData.h"
@@ -56,11 +57,19 @@ void MainPageController::Start() {
     clickTime = QVConstants::GetEpochTimeSec();
 }
 
-void MainPageController::Init(Callback started) {
+void MainPageController::Init(std::vector<std::string> arenaSprites, std::vector<std::string> obstacleSprites,
+                              const std::map<int, std::string>& skins, Callback started) {
     searchStarted = std::move(started);
     const QVProfile* p = StoreProfile();
-    if (ArenaSelectPanel)
-        ArenaSelectPanel->Init(WhileAlive(*this, [this](int id) { ArenaChanged(id); }), p ? p->CurrentArena : 1);
+    if (ArenaSelectPanel) {
+        // A player who can afford no arena has none current; the carousel then starts at the first.
+        ArenaSelectPanel->Init(std::move(arenaSprites), std::move(obstacleSprites),
+                               WhileAlive(*this, [this](int id) { ArenaChanged(id); }),
+                               p && p->CurrentArena > 0 ? p->CurrentArena : 1);
+        std::vector<std::pair<std::string, std::string>> bars;
+        for (const auto& [id, sprite] : skins) bars.emplace_back(sprite, "skins/timer_" + std::to_string(id));
+        if (ArenaSelectPanel->GamePlayAnim) ArenaSelectPanel->GamePlayAnim->Init(std::move(bars));
+    }
     if (Header) Header->SetHeaderType(QVConstants::HeaderType::main_page);
 }
 
@@ -153,6 +162,7 @@ void MainPageController::DeleteFreeTimeTooltipData(const TooltipData& tooltip) {
 }
 
 void MainPageController::PauseAnims() {
+    if (ArenaSelectPanel && ArenaSelectPanel->GamePlayAnim) ArenaSelectPanel->GamePlayAnim->PauseAnim();
     if (BattleButtonAnim) BattleButtonAnim->PauseAnim();
     isMainPageFocused = false;
     if (isTooltipDisplaying) {
@@ -162,6 +172,7 @@ void MainPageController::PauseAnims() {
 }
 
 void MainPageController::ResumeAnims() {
+    if (ArenaSelectPanel && ArenaSelectPanel->GamePlayAnim) ArenaSelectPanel->GamePlayAnim->ResumeAnim();
     if (BattleButtonAnim) BattleButtonAnim->ResumeAnim();
     clickTime = QVConstants::GetEpochTimeSec();
     isMainPageFocused = true;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -35,7 +37,9 @@ public:
     Ref<kit::ProgressBar> DailyMissions;
     Ref<QVButtonAnimation> BattleButtonAnim;
 
-    void Init(Callback searchStarted);
+    /// Arena cards by base arena, obstacles by group of three arenas, the bar skins of the self-playing card.
+    void Init(std::vector<std::string> arenaSprites, std::vector<std::string> obstacleSprites,
+              const std::map<int, std::string>& skins, Callback searchStarted);
     void UpdateUI();
     void UpdateHeader(bool animate);
     void ArenaChanged(int arenaId);

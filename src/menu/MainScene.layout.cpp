@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -9,7 +10,8 @@
 #include "frame/QVToolTip.h"
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
-#include "menu/ArenaSelectPanel.h"
+#include "menu/ArenaSelect/ArenaSelectPanel.h"
+#include "menu/ArenaSelect/ArenaSelectPanel.layout.h"
 #include "menu/MainPageController.h"
 #include "menu/MainSceneController.h"
 #include "menu/QVFooter.h"
@@ -18,6 +20,8 @@
 #include "menu/widgets/MainMenuHeader.h"
 #include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/Place.h"
+#include "model/MatchEnums.h"
+#include "popups/FindMatchPopup/FindMatchPopup.h"
 
 namespace qv {
 namespace {
@@ -27,10 +31,36 @@ using menu::Place;
 using menu::PlaceCentre;
 
 constexpr float FooterHeight = 164;
-// The card's art reaches past the 482-wide field with its lights and crystals.
-constexpr float CardWidth = 560;
-constexpr float CardHeight = 900;
-constexpr float NeighbourScale = 0.5f;
+
+constexpr int LastItemId = 39;
+
+bool IsSkinId(int id) {
+    return id == 1 || id == 2 || (id >= 23 && id <= LastItemId);
+}
+
+std::string SkinIcon(int id) {
+    return "skins/menu_" + std::to_string(id);
+}
+
+/// Every item's icon at its id - 1: boosters by their kind, bar skins in their menu drawing.
+std::vector<std::string> ItemIcons() {
+    std::vector<std::string> icons(LastItemId);
+    for (int id = 1; id <= LastItemId; ++id) {
+        const auto booster = EnumName(static_cast<BoosterTypes>(id));
+        if (!booster.empty())
+            icons[static_cast<std::size_t>(id - 1)] = "icons/booster_" + std::string(booster);
+        else if (IsSkinId(id))
+            icons[static_cast<std::size_t>(id - 1)] = SkinIcon(id);
+    }
+    return icons;
+}
+
+SkinSprites SkinIcons() {
+    SkinSprites skins;
+    for (int id = 1; id <= LastItemId; ++id)
+        if (IsSkinId(id)) skins[id] = SkinIcon(id);
+    return skins;
+}
 
 /// A picture that shows nothing and takes the pointer, so the area answers where nothing is drawn.
 void Catch(Node& node) {
@@ -76,39 +106,7 @@ void BuildLeague(Node& page, MainPageController& controller) {
 }
 
 void BuildArena(Node& page, MainPageController& controller) {
-    PlaceCentre(kit::Glow(page, 1100, kit::palette::Nebula), 540, 860);
-    Node& holder = page.AddChild("ArenaSelectPanel");
-    holder.SetSize(page.Size());
-    auto& panel = holder.Add<ArenaSelectPanel>();
-    controller.ArenaSelectPanel = Ref<ArenaSelectPanel>(&panel);
-
-    panel.Title = PlaceCentre(kit::Label(holder, "", kit::TextRole::Title).Size({900, 90}), 540, 380);
-    panel.SubTitle = PlaceCentre(
-        kit::Label(holder, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({900, 40}), 540, 450);
-
-    auto card = [&holder](const char* name, float x, float scale) {
-        auto piece = kit::Icon(holder, "arena1/card", {CardWidth, CardHeight}).Name(name);
-        PlaceCentre(piece, x, 890);
-        piece.GetNode().SetScale(scale);
-        return piece;
-    };
-    panel.LeftCard = card("LeftCard", 0, NeighbourScale);
-    panel.RightCard = card("RightCard", 1080, NeighbourScale);
-    auto centre = card("CenterCard", 540, 1);
-    panel.CenterCard = centre;
-
-    auto lock = kit::Icon(centre, "icons/symbol_lock", {180, 180}).Name("Lock").At({0, 40});
-    panel.LockedPanel = lock;
-    auto need = kit::Amount(lock, "icons/trophy", "0", 220).At({10, -140});
-    panel.LockText = need;
-
-    Node& fee = kit::Well(holder, {380, 76}, true).Name("BetPanel");
-    Place(kit::Piece(fee), 350, 1404);
-    panel.BetPanel = Ref<Node>(&fee);
-    panel.BetTitleText =
-        kit::Label(fee, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({190, 40}).At({-80, 0});
-    kit::Icon(fee, "icons/coin", {60, 60}).At({56, 0});
-    panel.BetText = kit::Label(fee, "", kit::TextRole::Value).Size({110, 50}).At({130, 0});
+    controller.ArenaSelectPanel = Ref<ArenaSelectPanel>(&BuildArenaSelectPanel(page));
 }
 
 void BuildBattleButtons(Node& page, MainPageController& controller) {
@@ -238,6 +236,15 @@ void BuildMainScene(Node& root) {
     auto& footer = BuildFooter(menu);
     controller.Footer = Ref<QVFooter>(&footer);
     pages.Footer = Ref<QVFooter>(&footer);
+
+    // Over the menu and, while it counts down, over the match page that loads below.
+    Node& find = Stretched(screen, FindMatchPopup::AssetKey);
+    BuildFindMatchPopup(find);
+    controller.FindMatchPopup = Ref<FindMatchPopup>(find.Get<FindMatchPopup>());
+    controller.ItemSprites = ItemIcons();
+    controller.SkinTemplates = SkinIcons();
+    controller.ArenaSprites = {"arena1/card", "arena2/card", "arena3/card"};
+    controller.ArenaObstacleSprites = {"arena1/obstacle", "arena2/obstacle", "arena3/obstacle"};
 
     controller.MiddleItems = Ref<Node>(&Stretched(screen, "MiddleItems"));
     controller.PopupBack = kit::Dim(screen).Name("PopupBack");

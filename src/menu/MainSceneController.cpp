@@ -50,9 +50,11 @@ void MainSceneController::Awake() {
 
 void MainSceneController::Start() {
     if (MainPage) {
-        MainPage->Init(WhileAlive(*this, [this] { SearchStarted(); }));
+        MainPage->Init(ArenaSprites, ArenaObstacleSprites, SkinTemplates,
+                       WhileAlive(*this, [this] { SearchStarted(); }));
         MainPage->UpdateUI();
     }
+    if (FindMatchPopup) FindMatchPopup->Init(ItemSprites, SkinTemplates, WhileAlive(*this, [this] { SearchEnded(); }));
     RedrawInventory();
     RedrawShop();
     UpdateBadges();
@@ -146,7 +148,7 @@ void MainSceneController::CheckAutoSelectBoosters() {
 }
 
 bool MainSceneController::AnyPopupOpen() const {
-    return openPopupCount > 0 || FindMatchOpen;
+    return openPopupCount > 0 || Searching();
 }
 
 void MainSceneController::Update(float) {

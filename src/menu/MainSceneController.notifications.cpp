@@ -113,8 +113,8 @@ void MainSceneController::ConnectionStatusChanged(const Notification& notificati
     const auto* mode = std::any_cast<QVConstants::GameMod>(&notification.Data);
     if (!mode) return;
     if (*mode == QVConstants::GameMod::offline) {
-        if (MenuInput) MenuInput->interactable = true;
-        if (MainLayer) MainLayer->SetEnabled(true);
+        // Over a running match the popup alone is shown: the match stays in sight for when the connection returns.
+        if (!handedOver) SetMenuShown(true);
         if (auto* page = gamePage.Get()) page->PauseGame();
         ShowNoConnectionPopup();
     } else if (*mode == QVConstants::GameMod::online) {

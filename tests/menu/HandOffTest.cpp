@@ -68,7 +68,7 @@ TEST_F(HandOff, AFoundMatchGoesUnderTheMenuWhichStepsAsideSevenSecondsLaterAndRe
     Scene().BackFromGame(true);
     finger->Seconds(1);
     EXPECT_EQ(Scene().GamePage(), nullptr);
-    EXPECT_TRUE(Scene().FindMatchOpen);
+    EXPECT_TRUE(Scene().Searching());
     EXPECT_FALSE(Scene().PageView->IsEnabled());
 }
 
