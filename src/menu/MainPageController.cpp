@@ -16,6 +16,7 @@
 #include "kit/ProgressBar.h"
 #include "menu/ArenaSelect/ArenaGameplayAnim.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.h"
+#include "menu/BattlePanels/SettingsGroup.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "menu/widgets/MenuTexts.h"
 #include "model/ArenasData.h"
@@ -78,6 +79,7 @@ void MainPageController::UpdateUI() {
     const QVProfile* p = StoreProfile();
     if (!p) return;
     if (Header) Header->UpdateUI(*p, false);
+    if (SettingsGroup) SettingsGroup->UpdateUI(*p);
     if (DailyMissions) DailyMissions->SetValue(p->Missions.CompletedCount(), static_cast<int>(p->Missions.Data.size()));
     if (LeagueText) LeagueText->SetText(menu::Localized("league_rank", {std::to_string(std::max(1, p->League))}));
     const std::string reward = "+" + std::to_string(store->Params ? store->Params->VideoPromoReward : 0);

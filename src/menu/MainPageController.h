@@ -21,6 +21,7 @@ class ArenaSelectPanel;
 class MainMenuHeader;
 class Node;
 class QVButtonAnimation;
+class SettingsGroup;
 class Text;
 
 /// The battle page, page 1 of the menu: header, arena, battle button, missions and league bars. The centred arena
@@ -31,6 +32,7 @@ public:
     static constexpr double IdleSeconds = 4;
 
     Ref<MainMenuHeader> Header;
+    Ref<qv::SettingsGroup> SettingsGroup;
     Ref<qv::ArenaSelectPanel> ArenaSelectPanel;
     Ref<Node> BattleActive, BattlePassive, VideoPromoBtn, OfferPanel;
     Ref<Text> VideoPromoAmountText1, VideoPromoAmountText2, LeagueText;

@@ -12,6 +12,8 @@
 #include "kit/ProgressBar.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.layout.h"
+#include "menu/BattlePanels/BattlePanels.layout.h"
+#include "menu/BattlePanels/SettingsGroup.h"
 #include "menu/MainPageController.h"
 #include "menu/MainSceneController.h"
 #include "menu/QVFooter.h"
@@ -20,6 +22,7 @@
 #include "menu/widgets/MainMenuHeader.h"
 #include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/Place.h"
+#include "menu/widgets/QVTopAlert/QVTopAlert.h"
 #include "model/MatchEnums.h"
 #include "popups/FindMatchPopup/FindMatchPopup.h"
 
@@ -134,8 +137,7 @@ MainPageController& BuildBattlePage(Node& page) {
     controller.Header = Ref<MainMenuHeader>(&BuildMainMenuHeader(page, QVConstants::HeaderType::main_page));
     BuildMissions(page, controller);
     BuildLeague(page, controller);
-    auto settings = kit::IconButton(page, kit::Violet, "icons/symbol_gear").Name("Settings").Size({100, 104});
-    Place(settings, 954, 186);
+    controller.SettingsGroup = Ref<SettingsGroup>(&BuildSettingsGroup(page));
 
     auto offer = kit::Icon(page, "icons/box_5", {170, 170}).Name("OfferPanel");
     PlaceCentre(offer, 116, 424);
@@ -249,6 +251,7 @@ void BuildMainScene(Node& root) {
     controller.MiddleItems = Ref<Node>(&Stretched(screen, "MiddleItems"));
     controller.PopupBack = kit::Dim(screen).Name("PopupBack");
     controller.Popups = Ref<Node>(&Stretched(screen, "Popups"));
+    controller.TopAlert = Ref<QVTopAlert>(&BuildTopAlert(screen));
     controller.ToolTip = Ref<QVToolTip>(&QVToolTip::Build(screen));
     controller.MainLoadingLayout = kit::LoadingOverlay(screen);
 }

@@ -19,6 +19,7 @@
 #include "menu/MainPageController.h"
 #include "menu/QVFooter.h"
 #include "menu/widgets/MainMenuHeader.h"
+#include "menu/widgets/QVTopAlert/QVTopAlert.h"
 #include "model/QVProfile.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -82,6 +83,9 @@ void MainSceneController::SubscribeAll() {
     subscribeNotification(NotifType::PopupOpened, &Self::PopupOpened);
     subscribeNotification(NotifType::PopupClosed, &Self::PopupClosed);
     subscribeNotification(NotifType::ShowAlertPopup, &Self::ShowAlertPopup);
+    subscribeNotification(NotifType::ShowTopAlert, [this](const Notification& n) {
+        if (const auto* alert = std::any_cast<QVTopAlertData>(&n.Data); alert && TopAlert) TopAlert->AddAlert(*alert);
+    });
     on(NotifType::ShowMainLoadingLayout, [this] { ShowMainLoadingLayout(); });
     on(NotifType::HideMainLoadingLayout, [this] { HideMainLoadingLayout(); });
     on(NotifType::DailyGiftClaimed, [this] { UpdateBadges(); });

@@ -53,10 +53,6 @@ float Nearness(float x) {
 
 }  // namespace
 
-void ArenaSelectPanel::Awake() {
-    if (BetPanel) betPanelDefaultY = BetPanel->Position().y;
-}
-
 void ArenaSelectPanel::Init(std::vector<std::string> arenaSprites, std::vector<std::string> obstacleSprites,
                             ArenaChanged changed, int arenaId) {
     UserDataManager* store = UserDataManager::Instance();
@@ -68,6 +64,7 @@ void ArenaSelectPanel::Init(std::vector<std::string> arenaSprites, std::vector<s
         start = LastArena;
     }
     arenaChanged = std::move(changed);
+    if (BetPanel) betPanelDefaultY = BetPanel->Position().y;
     middleIndex = 1;
     for (int i = 0; i < 3; ++i) {
         ArenaSelectItem& item = *Items[static_cast<std::size_t>(i)];

@@ -59,8 +59,6 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
-    void Awake() override;
-
 private:
     ArenaSelectItem& Item(int index) const { return *Items[static_cast<std::size_t>((index + 3) % 3)]; }
     void SetArenaProperties(int arenaId);
