@@ -11,16 +11,15 @@
 #include "frame/TooltipData.h"
 #include "menu/QVMainPageBase.h"
 
-namespace qv::kit {
-class ProgressBar;
-}
-
 namespace qv {
 
 class ArenaSelectPanel;
 class MainMenuHeader;
 class Node;
 class QVButtonAnimation;
+class DailyMissionsBar;
+class LeagueBar;
+class OfferPanel;
 class SettingsGroup;
 class Text;
 
@@ -34,9 +33,11 @@ public:
     Ref<MainMenuHeader> Header;
     Ref<qv::SettingsGroup> SettingsGroup;
     Ref<qv::ArenaSelectPanel> ArenaSelectPanel;
-    Ref<Node> BattleActive, BattlePassive, VideoPromoBtn, OfferPanel;
-    Ref<Text> VideoPromoAmountText1, VideoPromoAmountText2, LeagueText;
-    Ref<kit::ProgressBar> DailyMissions;
+    Ref<Node> BattleActive, BattlePassive, VideoPromoBtn;
+    Ref<Text> VideoPromoAmountText1, VideoPromoAmountText2;
+    Ref<DailyMissionsBar> DailyMissions;
+    Ref<qv::LeagueBar> LeagueBar;
+    Ref<qv::OfferPanel> OfferPanel;
     Ref<QVButtonAnimation> BattleButtonAnim;
 
     /// Arena cards by base arena, obstacles by group of three arenas, the bar skins of the self-playing card.

@@ -12,6 +12,7 @@
 #include "kit/ProgressBar.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.layout.h"
+#include "menu/BattlePanels/BattlePanels.h"
 #include "menu/BattlePanels/BattlePanels.layout.h"
 #include "menu/BattlePanels/SettingsGroup.h"
 #include "menu/MainPageController.h"
@@ -84,30 +85,6 @@ Node& Page(Node& content, const char* name, int index, Vec2 screen) {
     return page;
 }
 
-void BuildMissions(Node& page, MainPageController& controller) {
-    auto panel = kit::Panel(page, {520, 124}, kit::Look::Claimable).Name("Missions");
-    Place(panel, 28, 176);
-    panel.GetNode().Add<Button>().OnClick(controller, &MainPageController::DailyMissionsClicked);
-    kit::Icon(panel, "icons/symbol_missions", {100, 100}).At({-192, 0});
-    auto title = kit::Label(panel, Localized("daily_missions_title"), kit::TextRole::Value).Size({330, 44});
-    title.At({30, 24}).GetNode().Get<Text>()->SetStyle([] {
-        TextStyle style = kit::Style(kit::TextRole::Heading);
-        style.size = 40;
-        style.align = HAlign::Left;
-        return style;
-    }());
-    controller.DailyMissions = kit::Progress(panel, 330).At({30, -26});
-}
-
-void BuildLeague(Node& page, MainPageController& controller) {
-    auto panel = kit::Panel(page, {358, 124}, kit::Look::Special).Name("League");
-    Place(panel, 572, 176);
-    panel.GetNode().Add<Button>().OnClick(controller, &MainPageController::LeaderboardClicked);
-    kit::Icon(panel, "icons/league_1", {104, 104}).At({-112, 0});
-    controller.LeagueText = kit::Label(panel, "", kit::TextRole::Value).Size({190, 60}).At({44, 0});
-    kit::Icon(panel, "icons/symbol_chevron", {36, 36}).At({150, 0});
-}
-
 void BuildArena(Node& page, MainPageController& controller) {
     controller.ArenaSelectPanel = Ref<ArenaSelectPanel>(&BuildArenaSelectPanel(page));
 }
@@ -135,15 +112,11 @@ void BuildBattleButtons(Node& page, MainPageController& controller) {
 MainPageController& BuildBattlePage(Node& page) {
     auto& controller = page.Add<MainPageController>();
     controller.Header = Ref<MainMenuHeader>(&BuildMainMenuHeader(page, QVConstants::HeaderType::main_page));
-    BuildMissions(page, controller);
-    BuildLeague(page, controller);
+    controller.DailyMissions = Ref<DailyMissionsBar>(&BuildDailyMissionsBar(page));
+    controller.LeagueBar = Ref<LeagueBar>(&BuildLeagueBar(page));
     controller.SettingsGroup = Ref<SettingsGroup>(&BuildSettingsGroup(page));
 
-    auto offer = kit::Icon(page, "icons/box_5", {170, 170}).Name("OfferPanel");
-    PlaceCentre(offer, 116, 424);
-    kit::Tag(offer, Localized("offer_tag"), kit::Red).At({0, -70});
-    offer.Active(false);
-    controller.OfferPanel = offer;
+    controller.OfferPanel = Ref<OfferPanel>(&BuildOfferPanel(page));
 
     BuildArena(page, controller);
     BuildBattleButtons(page, controller);

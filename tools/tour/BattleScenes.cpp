@@ -4,6 +4,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "frame/TooltipData.h"
+#include "menu/BattlePanels/BattlePanels.h"
 #include "menu/BattlePanels/SettingsGroup.h"
 #include "menu/MainPageController.h"
 #include "menu/MainSceneController.h"
@@ -84,7 +85,7 @@ void BuildBattleTooltipScene(Node& s) {
         NotificationCenter::Post(
             nullptr, QVConstants::NotifType::ShowToolTip,
             TooltipData{texts.GetLocalizedValue("tooltip_offer_title"), texts.GetLocalizedValue("tooltip_offer_desc"),
-                        menu.MainPage->OfferPanel, 300});
+                        Ref<Node>(&menu.MainPage->OfferPanel->GetNode()), 300});
     });
 }
 
