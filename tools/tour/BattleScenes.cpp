@@ -9,6 +9,8 @@
 #include "menu/MainPageController.h"
 #include "menu/MainSceneController.h"
 #include "model/ArenasData.h"
+#include "model/LeagueData.h"
+#include "model/LeaguesData.h"
 #include "model/QVProfile.h"
 #include "model/QVTopAlertData.h"
 #include "model/UserDataManager.h"
@@ -50,6 +52,18 @@ MainSceneController& BuildBattle(Node& s, int coin = 12450, int arena = 3) {
     campaign.EndsAt = QVConstants::GetEpochTimeSec() + 5 * 3600 + 12 * 60;
     p.Campaigns = {campaign};
     store.SetProfile(p);
+    LeaguesData leagues;
+    QVLeagueData gold;
+    gold.Id = 4;
+    gold.Title = Language() == "tr" ? "Altın Ligi" : "Gold League";
+    leagues.Leagues = {gold};
+    store.SetLeagues(leagues);
+    LeagueData league;
+    league.UserLeague.Status = QVConstants::LeaderboardStatus::active;
+    league.UserLeague.League = 4;
+    league.UserLeague.Data.resize(12);
+    league.UserLeague.Data.back().UId = "u1";
+    store.LeagueData = league;
     store.SetLastUnlockedArenaId(4);
     store.SetLastLeagueId(2);
     store.ShouldOfferShow = false;

@@ -78,7 +78,7 @@ private:
 class LeagueBar : public QVBaseBehaviour {
 public:
     /// The league's title rises this far to make room for the rank under it.
-    static constexpr float RankShownY = 22;
+    static constexpr float RankShownY = 16;
 
     Ref<Text> LeagueText, RankText;
     Ref<Node> Icon;

@@ -13,6 +13,14 @@ namespace {
 
 using menu::Localized;
 
+/// League titles come from the server and may be long: they wrap onto a second line and shrink to their box.
+void Shrinks(const Ref<Text>& text, bool wrap) {
+    TextStyle style = text->Style();
+    style.shrinkToFit = true;
+    style.wrap = wrap;
+    text->SetStyle(style);
+}
+
 void LeftAligned(const Ref<Text>& text, float size) {
     TextStyle style = text->Style();
     style.size = size;
@@ -76,12 +84,14 @@ LeagueBar& BuildLeagueBar(Node& page) {
     kit::Panel(node, size, kit::Look::Special).GetNode().Stretch();
     node.Add<Button>().OnClick(bar, &LeagueBar::OnLeagueClicked);
     bar.Icon = kit::Icon(node, "icons/league_1", {104, 104}).Name("Icon").At({-112, 0});
-    bar.LeagueText = kit::Label(node, "", kit::TextRole::Heading).Name("LeagueText").Size({190, 50}).At({44, 0});
+    bar.LeagueText = kit::Label(node, "", kit::TextRole::Value).Name("LeagueText").Size({224, 68}).At({30, 0});
     bar.RankText = kit::Label(node, "", kit::TextRole::Caption, kit::palette::TextSecondary)
                        .Name("RankText")
-                       .Size({190, 36})
-                       .At({44, -28});
-    kit::Icon(node, "icons/symbol_chevron", {36, 36}).At({150, 0});
+                       .Size({224, 36})
+                       .At({30, -36});
+    kit::Icon(node, "icons/symbol_chevron", {36, 36}).At({158, 0});
+    Shrinks(bar.LeagueText, true);
+    Shrinks(bar.RankText, false);
     return bar;
 }
 
