@@ -18,7 +18,8 @@ SettingsGroup& BuildSettingsGroup(Node& page) {
 
     // The entries slide out from under the button, so they are drawn first.
     Node& container = node.AddChild("ItemContainer");
-    container.SetSize({size.x + 20, 3 * SettingsGroup::ItemHeight + 20})
+    // It covers the button and the three unfolded entries: a touch anywhere else folds them.
+    container.SetSize({size.x + 20, 3 * SettingsGroup::ItemHeight + size.y + 16})
         .SetPosition({0, -1.5f * SettingsGroup::ItemHeight});
     group.ItemContainer = Ref<Node>(&container);
     struct Entry {
