@@ -83,13 +83,13 @@ LeagueBar& BuildLeagueBar(Node& page) {
     auto& bar = node.Add<LeagueBar>();
     kit::Panel(node, size, kit::Look::Special).GetNode().Stretch();
     node.Add<Button>().OnClick(bar, &LeagueBar::OnLeagueClicked);
-    bar.Icon = kit::Icon(node, "icons/league_1", {104, 104}).Name("Icon").At({-112, 0});
-    bar.LeagueText = kit::Label(node, "", kit::TextRole::Value).Name("LeagueText").Size({196, 68}).At({40, 0});
+    bar.Icon = kit::Icon(node, "icons/league_1", {88, 88}).Name("Icon").At({-122, 0});
+    bar.LeagueText = kit::Label(node, "", kit::TextRole::Value).Name("LeagueText").Size({228, 68}).At({34, 0});
     bar.RankText = kit::Label(node, "", kit::TextRole::Caption, kit::palette::TextSecondary)
                        .Name("RankText")
-                       .Size({196, 36})
-                       .At({40, -36});
-    kit::Icon(node, "icons/symbol_chevron", {36, 36}).At({158, 0});
+                       .Size({228, 36})
+                       .At({34, -36});
+    kit::Icon(node, "icons/symbol_chevron", {32, 32}).At({164, 0});
     Shrinks(bar.LeagueText, true);
     Shrinks(bar.RankText, false);
     return bar;
