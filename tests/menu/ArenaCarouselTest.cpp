@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/PointerHandler.h"
 #include "frame/NotifType.h"
 #include "menu/ArenaSelect/ArenaGameplayAnim.h"
 #include "menu/ArenaSelect/ArenaSelectItem.h"
@@ -47,6 +49,42 @@ TEST_F(ArenaCarousel, FlicksMoveOneArenaNeverPastTheEndsAndTheCentredArenaBecome
     EXPECT_TRUE(finger->Exists("BattlePage/BattlePassive"));
     EXPECT_EQ(Profile().CurrentArena, 3);
     EXPECT_EQ(finger->ScreenFaults(), std::vector<std::string>{});
+}
+
+TEST_F(ArenaCarousel, ASlowShortDragSpringsBackAndAQuickOrLongOneMovesOn) {
+    struct Case {
+        const char* what;
+        float dx;
+        int milliseconds;
+        int to;
+    };
+    const Case cases[] = {
+        {"300 over 600 ms springs back", -300, 600, 2},
+        {"300 in 100 ms moves on", -300, 100, 3},
+        {"450 over a second moves on", -450, 1000, 3},
+        {"300 back in 100 ms returns", 300, 100, 1},
+    };
+    Profile().CurrentArena = 2;
+    Open();
+    ArenaSelectPanel& panel = Carousel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.FocusToArenaId(2, {});
+        finger->Seconds(0.5f);
+        auto at = [&](float x) {
+            PointerEvent event;
+            event.position = panel.GetNode().ToScreen({x, 0});
+            return event;
+        };
+        panel.OnBeginDrag(at(0));
+        for (int step = 1; step <= 10; ++step) {
+            clock.Advance(std::chrono::milliseconds(c.milliseconds / 10));
+            panel.OnDrag(at(c.dx * static_cast<float>(step) / 10));
+        }
+        panel.OnEndDrag(at(c.dx));
+        finger->Seconds(0.7f);
+        EXPECT_EQ(panel.CenteredArena(), c.to);
+    }
 }
 
 TEST_F(ArenaCarousel, ANewcomersFirstVisitSweepsDownFromTheLastArena) {
