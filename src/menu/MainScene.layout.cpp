@@ -1,6 +1,5 @@
 #include <string>
 
-#include "engine/core/EnumNames.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -24,8 +23,8 @@
 #include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/Place.h"
 #include "menu/widgets/QVTopAlert/QVTopAlert.h"
-#include "model/MatchEnums.h"
 #include "popups/FindMatchPopup/FindMatchPopup.h"
+#include "popups/Showcase/RewardArt.h"
 
 namespace qv {
 namespace {
@@ -43,20 +42,7 @@ bool IsSkinId(int id) {
 }
 
 std::string SkinIcon(int id) {
-    return "skins/menu_" + std::to_string(id);
-}
-
-/// Every item's icon at its id - 1: boosters by their kind, bar skins in their menu drawing.
-std::vector<std::string> ItemIcons() {
-    std::vector<std::string> icons(LastItemId);
-    for (int id = 1; id <= LastItemId; ++id) {
-        const auto booster = EnumName(static_cast<BoosterTypes>(id));
-        if (!booster.empty())
-            icons[static_cast<std::size_t>(id - 1)] = "icons/booster_" + std::string(booster);
-        else if (IsSkinId(id))
-            icons[static_cast<std::size_t>(id - 1)] = SkinIcon(id);
-    }
-    return icons;
+    return reward_art::SkinSprite(id);
 }
 
 SkinSprites SkinIcons() {
@@ -216,8 +202,7 @@ void BuildMainScene(Node& root) {
     Node& find = Stretched(screen, FindMatchPopup::AssetKey);
     BuildFindMatchPopup(find);
     controller.FindMatchPopup = Ref<FindMatchPopup>(find.Get<FindMatchPopup>());
-    controller.ItemSprites = ItemIcons();
-    controller.SkinTemplates = SkinIcons();
+    controller.BarSkins = SkinIcons();
     controller.ArenaSprites = {"arena1/card", "arena2/card", "arena3/card"};
     controller.ArenaObstacleSprites = {"arena1/obstacle", "arena2/obstacle", "arena3/obstacle"};
 

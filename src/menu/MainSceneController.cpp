@@ -50,11 +50,10 @@ void MainSceneController::Awake() {
 
 void MainSceneController::Start() {
     if (MainPage) {
-        MainPage->Init(ArenaSprites, ArenaObstacleSprites, SkinTemplates,
-                       WhileAlive(*this, [this] { SearchStarted(); }));
+        MainPage->Init(ArenaSprites, ArenaObstacleSprites, BarSkins, WhileAlive(*this, [this] { SearchStarted(); }));
         MainPage->UpdateUI();
     }
-    if (FindMatchPopup) FindMatchPopup->Init(ItemSprites, SkinTemplates, WhileAlive(*this, [this] { SearchEnded(); }));
+    if (FindMatchPopup) FindMatchPopup->Init(ItemSprites(), BarSkins, WhileAlive(*this, [this] { SearchEnded(); }));
     RedrawInventory();
     RedrawShop();
     UpdateBadges();

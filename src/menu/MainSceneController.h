@@ -50,9 +50,8 @@ public:
     Ref<QVTopAlert> TopAlert;
     /// Part of the scene, reused for every search.
     Ref<qv::FindMatchPopup> FindMatchPopup;
-    /// The icon of item id n at n - 1, and the bar skins by id: handed to every screen that shows items.
-    std::vector<std::string> ItemSprites;
-    SkinSprites SkinTemplates;
+    /// The bar skins' menu drawings by skin id, for the screens that show both players' bars.
+    SkinSprites BarSkins;
     /// The arena cards by base arena, and their obstacles by group of three arena ids.
     std::vector<std::string> ArenaSprites, ArenaObstacleSprites;
     Ref<Node> Popups, MiddleItems, PopupBack, MainLoadingLayout;
@@ -104,10 +103,6 @@ public:
     void ShowPopupBack();
     void HidePopupBack();
     void ShowAlertPopup(const Notification& notification);
-    void ShowDailyBonusPopup();
-    void ShowLeagueDetails(int isMyleaguePromoted);
-    void ShowLeagueRankUpdatePopup(int deltaCoin);
-    void ShowRatePopup();
     void ShowMainPromoPackPopup(const Notification* notification);
     /// Replaces an open one.
     void ShowNoConnectionPopup();
@@ -115,6 +110,31 @@ public:
     void ShowRetreatPopup();
     void ShowPrematchBoosterPopup();
     void ShowBoxRewardsPopup(const Notification& notification);
+
+    // The player's own popups: missions, bonus, announcements, friends, leagues, profile and settings. Each hands
+    // its popup the sprite tables and the server and social calls it needs, then slides it in.
+    void ShowSettingsPopup();
+    void ShowFriendsPopup();
+    void ShowLeaderbaord();
+    /// `onComplete` gets the popup once it is in.
+    void ShowDailyMissions(std::function<void(Node&)> onComplete = {});
+    void ShowAnnouncementsPopup();
+    void ShowDetailedAnnouncement(int id);
+    /// The payload is the player's public profile; another one opens an empty page.
+    void ShowPlayerProfile(const Notification& notification);
+    void ShowChangeNickNamePopup(const Notification& notification);
+    /// The payload is the list of accounts to choose from.
+    void ShowAccountSelectPopup(const Notification& notification);
+    void ShowDailyBonusPopup();
+    void ShowRatePopup();
+    /// 1 when the player has just been promoted.
+    void ShowLeagueDetails(int isMyleaguePromoted);
+    void ShowLeagueRankUpdatePopup(int deltaCoin);
+    /// Item pictures by id - 1, skill icons by skill type, bar-skin views in the profile's order, power badges by tier.
+    static std::vector<std::string> ItemSprites();
+    static std::vector<std::string> SkillIcons();
+    static std::vector<std::string> SkinTemplates();
+    static std::vector<std::string> PowerBadgeSprites();
 
     int OpenPopupCount() const { return openPopupCount; }
     QVConstants::NavigationType CurrentPopup() const { return currentPopup; }
@@ -126,6 +146,7 @@ public:
 
 private:
     void SubscribeAll();
+    void SubscribeSocial();
     void EnterMenu();
     void PopupOpened(const Notification& notification);
     void PopupClosed(const Notification& notification);

@@ -97,7 +97,7 @@ void MainSceneController::OnGameEnd(MatchData& matchData, std::shared_ptr<PostMa
                 return;
             }
             page->SetGameEndPopup(popup);
-            popup->Init(*match, *pm, WhileAlive(*this, [this](bool rematch) { BackFromGame(rematch); }), ItemSprites);
+            popup->Init(*match, *pm, WhileAlive(*this, [this](bool rematch) { BackFromGame(rematch); }), ItemSprites());
         });
     });
 }

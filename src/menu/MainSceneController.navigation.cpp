@@ -65,15 +65,15 @@ void MainSceneController::NavigateToMenu(const Notification& notification) {
         case NavigationType::shop_gem_section: ShowShopSection(ShopSection::gem); break;
         case NavigationType::shop_booster_section: ShowShopSection(ShopSection::booster); break;
         case NavigationType::shop_mixed_box_section: ShowShopSection(ShopSection::mixed_box); break;
-        case NavigationType::announcements_page: Popup("NotifCenterPopup"); break;
-        case NavigationType::missions_popup: Popup("DailyMissionsPopup"); break;
-        case NavigationType::friends_popup: Popup("FriendsPopup"); break;
-        case NavigationType::settings_popup: Popup("SettingsPopup"); break;
-        case NavigationType::leaderboard_popup: Popup("LeaderboardPopup"); break;
+        case NavigationType::announcements_page: ShowAnnouncementsPopup(); break;
+        case NavigationType::missions_popup: ShowDailyMissions(); break;
+        case NavigationType::friends_popup: ShowFriendsPopup(); break;
+        case NavigationType::settings_popup: ShowSettingsPopup(); break;
+        case NavigationType::leaderboard_popup: ShowLeaderbaord(); break;
         case NavigationType::boosters_popup: Popup("BoosterSelectPopup"); break;
         case NavigationType::bars_popup: Popup("BarSelectPopup"); break;
         case NavigationType::skill_upgrade: Popup("SkillUpgradePopup"); break;
-        case NavigationType::deteiled_announcement: Popup("NotifCenterDetailedNotifPopup"); break;
+        case NavigationType::deteiled_announcement: ShowDetailedAnnouncement(id); break;
         case NavigationType::arena_details: Popup("ArenaDetailsPopup"); break;
         case NavigationType::item_details: Popup("ItemDetailsPopup"); break;
         case NavigationType::prematch_booser_popup: ShowPrematchBoosterPopup(); break;
@@ -191,22 +191,6 @@ void MainSceneController::ShowAlertPopup(const Notification& notification) {
     });
 }
 
-void MainSceneController::ShowDailyBonusPopup() {
-    Popup("DailyBonusPopup");
-}
-
-void MainSceneController::ShowLeagueDetails(int) {
-    Popup("LeagueListPopup");
-}
-
-void MainSceneController::ShowLeagueRankUpdatePopup(int) {
-    Popup("LeaderboardRankUpdatePopup");
-}
-
-void MainSceneController::ShowRatePopup() {
-    Popup("RatePopup");
-}
-
 void MainSceneController::ShowMainPromoPackPopup(const Notification*) {
     UserDataManager* store = UserDataManager::Instance();
     const QVProfile* p = store ? store->Profile() : nullptr;
@@ -268,7 +252,7 @@ void MainSceneController::ShowPrematchBoosterPopup() {
         auto* picker = node.Get<QVPrematchBoosterPopup>();
         if (!picker) return;
         prematchBoosterPopup = Ref<QVPrematchBoosterPopup>(picker);
-        picker->Init(ItemSprites, WhileAlive(*this, [this] { SearchStarted(); }));
+        picker->Init(ItemSprites(), WhileAlive(*this, [this] { SearchStarted(); }));
     });
 }
 

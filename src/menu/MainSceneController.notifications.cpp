@@ -100,10 +100,6 @@ void MainSceneController::SubscribeAll() {
             MainPage->DeleteFreeTimeTooltipData(*tip);
     });
     subscribeNotification(NotifType::ShowBoxRewardsPopup, &Self::ShowBoxRewardsPopup);
-    subscribeNotification(NotifType::PlayerProfileReceived, [this](const Notification&) { Popup("ProfilePopup"); });
-    subscribeNotification(NotifType::ShowAccountSelect, [this](const Notification&) { Popup("AccountSelectPopup"); });
-    subscribeNotification(NotifType::ShowChangeNicknamePopup,
-                          [this](const Notification&) { Popup("ChangeNicknamePopup"); });
     subscribeNotification(NotifType::ShowShopPackDetailsPopup,
                           [this](const Notification&) { Popup("ShopPackDetailPopup"); });
     subscribeNotification(NotifType::PreMatchReceived, &Self::OpponentFound);
@@ -111,6 +107,7 @@ void MainSceneController::SubscribeAll() {
     subscribeNotification(NotifType::VideoPromoClaimed, &Self::VideoPromoClaimed);
     on(NotifType::NewBoosterRefreshed, [this] { UpdateBadges(); });
     on(NotifType::NewSkinRefreshed, [this] { UpdateBadges(); });
+    SubscribeSocial();
 }
 
 void MainSceneController::ConnectionStatusChanged(const Notification& notification) {

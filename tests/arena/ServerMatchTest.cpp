@@ -1,14 +1,17 @@
-// The match against the stand-in server: the fixture of the server channel's tests is built into this program too.
+// The match against the stand-in server, on the shared fixture of the server channel.
 #include "arena/ArenaLayouts.h"
 #include "arena/GameController.h"
 #include "arena/QVArena.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Math.h"
 #include "engine/render/InputEvent.h"
+#include "engine/scene/Layouts.h"
 #include "frame/SoundManager.h"
 #include "model/PostMatchData.h"
+#include "model/UserDataManager.h"
 #include "net/WSAPI.h"
 #include "sim/MatchHelper.h"
-#include "tests/net/NetFixture.cpp"
+#include "tests/support/NetFixture.h"
 
 namespace qv::testing {
 namespace {
