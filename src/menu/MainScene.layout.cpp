@@ -6,6 +6,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "frame/QVButtonAnimation.h"
 #include "frame/QVToolTip.h"
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
@@ -80,6 +81,19 @@ void BuildBattleButtons(Node& page, MainPageController& controller) {
     auto active = kit::Button(page, kit::Go, Localized("battle_button")).Name("BattleActive").Size(size);
     Place(active, 220, 1506).OnClick(controller, &MainPageController::BattleClicked);
     controller.BattleActive = active;
+    // A soft light sweeps across the face now and then, clipped to it.
+    Node& sweep = active.GetNode().AddChild("Sweep");
+    sweep.Stretch({22, 22, 22, 30});
+    sweep.Add<ClipRect>();
+    Node& light = sweep.AddChild("Light");
+    light.SetSize({80, 260}).SetRotation(-20);
+    auto& shine = light.Add<Picture>();
+    shine.SetColor(Color::White.WithAlpha(0.28f));
+    shine.SetTakesPointer(false);
+    auto& anim = active.GetNode().Add<QVButtonAnimation>();
+    anim.LightRt = Ref<Node>(&light);
+    anim.ButtonRt = Ref<Node>(&sweep);
+    controller.BattleButtonAnim = Ref<QVButtonAnimation>(&anim);
     auto passive = kit::Button(page, kit::Go, Localized("battle_button")).Name("BattlePassive").Size(size);
     Place(passive, 220, 1506).Disabled();
     // A disabled button stops answering, so the shake hangs on its touch area.
