@@ -96,8 +96,11 @@ void BuildBattleButtons(Node& page, MainPageController& controller) {
     controller.BattleButtonAnim = Ref<QVButtonAnimation>(&anim);
     auto passive = kit::Button(page, kit::Go, Localized("battle_button")).Name("BattlePassive").Size(size);
     Place(passive, 220, 1506).Disabled();
-    // A disabled button stops answering, so the shake hangs on its touch area.
-    passive.GetNode().Add<Button>().OnClick(controller, &MainPageController::BattleDeactiveClicked);
+    // A disabled button stops answering, so the shake hangs on a touch area laid over it.
+    Node& touch = passive.GetNode().AddChild("Touch");
+    touch.Stretch();
+    Catch(touch);
+    touch.Add<Button>().OnClick(controller, &MainPageController::BattleDeactiveClicked);
     passive.Active(false);
     controller.BattlePassive = passive;
     auto promo = kit::Button(page, kit::Gold).Name("VideoPromoBtn").Size(size);

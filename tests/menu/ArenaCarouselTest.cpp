@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #include "engine/scene/Node.h"
@@ -48,6 +50,18 @@ TEST_F(ArenaCarousel, FlicksMoveOneArenaNeverPastTheEndsAndTheCentredArenaBecome
     EXPECT_TRUE(Carousel().Centred().LockedPanel->GetNode().IsActiveSelf());
     EXPECT_TRUE(finger->Exists("BattlePage/BattlePassive"));
     EXPECT_EQ(Profile().CurrentArena, 3);
+    // Pressing it rocks the lock after a short wait, and the rocking settles.
+    Node& lock = *Carousel().Centred().LockedPanel->LockContainer;
+    finger->Tap("BattlePage/BattlePassive");
+    float early = 0, swing = 0;
+    for (int frame = 0; frame < 36; ++frame) {
+        finger->Frames();
+        (frame < 9 ? early : swing) = std::max(frame < 9 ? early : swing, std::abs(lock.Rotation()));
+    }
+    EXPECT_LT(early, 0.5f);
+    EXPECT_GT(swing, 2);
+    finger->Seconds(0.3f);
+    EXPECT_NEAR(lock.Rotation(), 0, 0.01f);
     EXPECT_EQ(finger->ScreenFaults(), std::vector<std::string>{});
 }
 
