@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
+#include "popups/FindMatchPopup/FindMatchPopup.h"
 
 namespace qv {
 
@@ -26,7 +27,10 @@ class QVFooter;
 class QVMainPageBase;
 class QVPageView;
 class QVPopupBase;
+class QVPrematchBoosterPopup;
+class QVRetreatPopup;
 class QVToolTip;
+class QVTopAlert;
 
 /// The root of the main scene: it holds the pages, the tab bar and the layers that popups are made under, serves
 /// navigation requests, counts the open popups, and runs the menu entry each time the menu opens (at start, after a
@@ -43,6 +47,13 @@ public:
     Ref<MainMenuHeader> InventoryHeader, ShopHeader;
     Ref<QVPageView> PageView;
     Ref<QVToolTip> ToolTip;
+    Ref<QVTopAlert> TopAlert;
+    /// Part of the scene, reused for every search.
+    Ref<qv::FindMatchPopup> FindMatchPopup;
+    /// The bar skins' menu drawings by skin id, for the screens that show both players' bars.
+    SkinSprites BarSkins;
+    /// The arena cards by base arena, and their obstacles by group of three arena ids.
+    std::vector<std::string> ArenaSprites, ArenaObstacleSprites;
     Ref<Node> Popups, MiddleItems, PopupBack, MainLoadingLayout;
     Ref<Group> MenuInput;
     Ref<Layer> MainLayer;
@@ -70,6 +81,8 @@ public:
     /// Cancels the search, unless its request has gone out, and brings the menu back.
     void SearchEnded();
     bool MatchRequested() const { return matchCreated; }
+    /// A search is on screen.
+    bool Searching() const { return FindMatchPopup && FindMatchPopup->IsOpen(); }
     /// Makes the match page for the record that `PreMatchReceived` brings.
     void OpponentFound(const Notification& notification);
     /// The match page's end: the menu comes back into sight and the end screen opens a second later.
@@ -125,8 +138,6 @@ public:
 
     int OpenPopupCount() const { return openPopupCount; }
     QVConstants::NavigationType CurrentPopup() const { return currentPopup; }
-    /// Set while a search is on screen; the find-match screen is not built yet.
-    bool FindMatchOpen = false;
 
     void Awake() override;
     void Start() override;
@@ -155,6 +166,7 @@ private:
     void ConnectionStatusChanged(const Notification& notification);
     void ShowPromoVideo();
     void SendPreMatch();
+    void PreMatchFailed();
     void SetMenuShown(bool shown);
     void ResumeOrRetreat();
     void VideoPromoClaimed(const Notification& notification);
@@ -167,10 +179,15 @@ private:
     bool claimVideoPromoOnConnect = false;
     bool matchCreated = false;
     bool matchAnswered = false;
+    /// Something has already told the player why the waiting request failed.
+    bool preMatchAlerted = false;
+    /// The match page has been given the screen: the menu is neither drawn nor touched.
+    bool handedOver = false;
     Tween singlePreMatchTween, preMatchTimeout;
-    Ref<QVPopupBase> noConnectionPopup, retreatPopup;
+    Ref<QVPopupBase> noConnectionPopup;
+    Ref<QVRetreatPopup> retreatPopup;
+    Ref<QVPrematchBoosterPopup> prematchBoosterPopup;
     Ref<GameController> gamePage;
-    std::shared_ptr<PostMatchData> lastResult;
     QVConstants::NavigationType currentPopup = QVConstants::NavigationType::none;
 };
 

@@ -19,6 +19,7 @@
 #include "menu/MainPageController.h"
 #include "menu/QVFooter.h"
 #include "menu/widgets/MainMenuHeader.h"
+#include "menu/widgets/QVTopAlert/QVTopAlert.h"
 #include "model/QVProfile.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -82,6 +83,9 @@ void MainSceneController::SubscribeAll() {
     subscribeNotification(NotifType::PopupOpened, &Self::PopupOpened);
     subscribeNotification(NotifType::PopupClosed, &Self::PopupClosed);
     subscribeNotification(NotifType::ShowAlertPopup, &Self::ShowAlertPopup);
+    subscribeNotification(NotifType::ShowTopAlert, [this](const Notification& n) {
+        if (const auto* alert = std::any_cast<QVTopAlertData>(&n.Data); alert && TopAlert) TopAlert->AddAlert(*alert);
+    });
     on(NotifType::ShowMainLoadingLayout, [this] { ShowMainLoadingLayout(); });
     on(NotifType::HideMainLoadingLayout, [this] { HideMainLoadingLayout(); });
     on(NotifType::DailyGiftClaimed, [this] { UpdateBadges(); });
@@ -110,8 +114,8 @@ void MainSceneController::ConnectionStatusChanged(const Notification& notificati
     const auto* mode = std::any_cast<QVConstants::GameMod>(&notification.Data);
     if (!mode) return;
     if (*mode == QVConstants::GameMod::offline) {
-        if (MenuInput) MenuInput->interactable = true;
-        if (MainLayer) MainLayer->SetEnabled(true);
+        // Over a running match the popup alone is shown: the match stays in sight for when the connection returns.
+        if (!handedOver) SetMenuShown(true);
         if (auto* page = gamePage.Get()) page->PauseGame();
         ShowNoConnectionPopup();
     } else if (*mode == QVConstants::GameMod::online) {

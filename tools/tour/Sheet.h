@@ -51,6 +51,14 @@ void BuildGameEndDraw(Node& screen);
 /// The search screen while it searches, and with the opponent found.
 void BuildFindMatchSearching(Node& screen);
 void BuildFindMatchFound(Node& screen);
+/// The battle page as it opens; on a locked arena; short of the fee; with its corner menu open; with an idle hint;
+/// and with the top banner showing a mission's progress.
+void BuildBattleScene(Node& screen);
+void BuildBattleLockedScene(Node& screen);
+void BuildBattleBrokeScene(Node& screen);
+void BuildBattleDropdownScene(Node& screen);
+void BuildBattleTooltipScene(Node& screen);
+void BuildTopAlertScene(Node& screen);
 /// The booster picker over the battle page.
 void BuildPreMatchScene(Node& screen);
 /// The versus panel with both bars landed.

@@ -121,6 +121,12 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "GameEndPopup-win.png", tour::BuildGameEndWin) && ok;
     ok = Shoot(out, "GameEndPopup-loss.png", tour::BuildGameEndLoss) && ok;
     ok = Shoot(out, "GameEndPopup-draw.png", tour::BuildGameEndDraw) && ok;
+    ok = Shoot(out, "BattlePage.png", tour::BuildBattleScene) && ok;
+    ok = Shoot(out, "BattlePage-locked.png", tour::BuildBattleLockedScene) && ok;
+    ok = Shoot(out, "BattlePage-broke.png", tour::BuildBattleBrokeScene) && ok;
+    ok = Shoot(out, "BattlePage-dropdown.png", tour::BuildBattleDropdownScene) && ok;
+    ok = Shoot(out, "BattlePage-tooltip.png", tour::BuildBattleTooltipScene) && ok;
+    ok = Shoot(out, "TopAlert.png", tour::BuildTopAlertScene, 100) && ok;
     ok = Shoot(out, "FindMatchPopup-searching.png", tour::BuildFindMatchSearching) && ok;
     ok = Shoot(out, "FindMatchPopup.png", tour::BuildFindMatchFound) && ok;
     ok = Shoot(out, "PreMatchBoosterPopup.png", tour::BuildPreMatchScene) && ok;
