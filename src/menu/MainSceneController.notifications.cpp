@@ -20,6 +20,7 @@
 #include "menu/MainPageController.h"
 #include "menu/QVFooter.h"
 #include "menu/widgets/MainMenuHeader.h"
+#include "menu/widgets/QVTopAlert/QVTopAlert.h"
 #include "model/QVProfile.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -83,6 +84,9 @@ void MainSceneController::SubscribeAll() {
     subscribeNotification(NotifType::PopupOpened, &Self::PopupOpened);
     subscribeNotification(NotifType::PopupClosed, &Self::PopupClosed);
     subscribeNotification(NotifType::ShowAlertPopup, &Self::ShowAlertPopup);
+    subscribeNotification(NotifType::ShowTopAlert, [this](const Notification& n) {
+        if (const auto* alert = std::any_cast<QVTopAlertData>(&n.Data); alert && TopAlert) TopAlert->AddAlert(*alert);
+    });
     on(NotifType::ShowMainLoadingLayout, [this] { ShowMainLoadingLayout(); });
     on(NotifType::HideMainLoadingLayout, [this] { HideMainLoadingLayout(); });
     // The gift's box has been added to the profile: every counter follows at once.
@@ -98,15 +102,12 @@ void MainSceneController::SubscribeAll() {
             MainPage->DeleteFreeTimeTooltipData(*tip);
     });
     subscribeNotification(NotifType::ShowBoxRewardsPopup, &Self::ShowBoxRewardsPopup);
-    subscribeNotification(NotifType::PlayerProfileReceived, [this](const Notification&) { Popup("ProfilePopup"); });
-    subscribeNotification(NotifType::ShowAccountSelect, [this](const Notification&) { Popup("AccountSelectPopup"); });
-    subscribeNotification(NotifType::ShowChangeNicknamePopup,
-                          [this](const Notification&) { Popup("ChangeNicknamePopup"); });
     subscribeNotification(NotifType::PreMatchReceived, &Self::OpponentFound);
     on(NotifType::ShowPromoVideo, [this] { ShowPromoVideo(); });
     subscribeNotification(NotifType::VideoPromoClaimed, &Self::VideoPromoClaimed);
     on(NotifType::NewBoosterRefreshed, [this] { UpdateBadges(); });
     on(NotifType::NewSkinRefreshed, [this] { UpdateBadges(); });
+    SubscribeSocial();
     SubscribeCollections();
 }
 
@@ -114,8 +115,8 @@ void MainSceneController::ConnectionStatusChanged(const Notification& notificati
     const auto* mode = std::any_cast<QVConstants::GameMod>(&notification.Data);
     if (!mode) return;
     if (*mode == QVConstants::GameMod::offline) {
-        if (MenuInput) MenuInput->interactable = true;
-        if (MainLayer) MainLayer->SetEnabled(true);
+        // Over a running match the popup alone is shown: the match stays in sight for when the connection returns.
+        if (!handedOver) SetMenuShown(true);
         if (auto* page = gamePage.Get()) page->PauseGame();
         ShowNoConnectionPopup();
     } else if (*mode == QVConstants::GameMod::online) {

@@ -109,8 +109,9 @@ protected:
         // The server puts a third of its players in a group that packs boosters by itself; this one chooses.
         if (GroupParams* group = store->GroupParams()) group->AutoBoosterSelect = false;
         Settle();
-        // A campaign offer may greet the player; it is closed unbought.
-        if (game.CanReach("CampaignSuggestionPopup/Close")) {
+        // The starter campaign greets the player as the menu opens; it is closed unbought.
+        if (game.Until([&] { return game.CanReach("CampaignSuggestionPopup/Close"); }, 5)) {
+            Settle(1);
             game.Tap("CampaignSuggestionPopup/Close");
             Settle(1);
         }

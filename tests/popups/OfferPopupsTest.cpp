@@ -13,7 +13,7 @@
 #include "popups/CampaignSuggestionPopup/CampaignSuggestionPopup.h"
 #include "popups/ShopPackDetailPopup/ShopPackDetailPopup.h"
 #include "popups/VideoPromoPopup/VideoPromoPopup.h"
-#include "tests/popups/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv::testing {
 namespace {
@@ -53,6 +53,7 @@ UserCampaignData Campaign(std::string id, double seconds) {
 
 struct OfferPopups : PopupFixture {
     OfferPopups() {
+        StockSmallCatalogue();
         ArenasData arenas;
         QVArenaData first;
         first.Id = 1;
@@ -114,7 +115,7 @@ TEST_F(OfferPopups, BoxContentsMergeTheirRangesAndSizeThePanelToWhatTheBoxHolds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& popup = Build<ShopPackDetailPopup>(ShopPackDetailPopup::AssetKey);
+        auto& popup = Make<ShopPackDetailPopup>();
         BoxPosibility box;
         box.Title = "chance";
         box.Rewards = c.rewards;
@@ -137,7 +138,7 @@ TEST_F(OfferPopups, BoxContentsMergeTheirRangesAndSizeThePanelToWhatTheBoxHolds)
 }
 
 TEST_F(OfferPopups, ARowShowsOnlyTheBoostersOfItsRarityThatTheArenasUnlocked) {
-    auto& popup = Build<ShopPackDetailPopup>(ShopPackDetailPopup::AssetKey);
+    auto& popup = Make<ShopPackDetailPopup>();
     BoxPosibility box;
     box.Rewards = {Possible(RewardType::item, 1, 2, 100, Rarity::rare),
                    Possible(RewardType::item, 1, 1, 5, Rarity::legendary)};
@@ -177,7 +178,7 @@ TEST_F(OfferPopups, ACampaignIsToldByWhatItHoldsAndPricedWithoutAnOldPriceForAFu
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product.ProductId);
         Sell({c.product});
-        auto& popup = Build<CampaignSuggestionPopup>(CampaignSuggestionPopup::AssetKey);
+        auto& popup = Make<CampaignSuggestionPopup>();
         popup.SetData(Campaign(c.product.ProductId, 86400 + 3600 + 61));
         EXPECT_EQ(popup.Type(), c.type);
         EXPECT_EQ(popup.IAPBottom->IsActiveSelf(), c.storeBottom);
@@ -199,7 +200,7 @@ TEST_F(OfferPopups, AnArenaPackListsEachRewardAndBuyingGoesToTheStoreAndCloses) 
     Profile().Campaigns = {Campaign("arena", -10), Campaign("arena", 3600)};
     Profile().Gem = 500;
     // Opened as the menu opens it: the first campaign that has neither ended nor been bought.
-    auto& popup = Build<CampaignSuggestionPopup>(CampaignSuggestionPopup::AssetKey);
+    auto& popup = Make<CampaignSuggestionPopup>();
     finger->Frames(2);
     ASSERT_EQ(popup.Type(), Type::ARENA_UNLOCK);
     std::vector<std::string> lines;
@@ -208,10 +209,10 @@ TEST_F(OfferPopups, AnArenaPackListsEachRewardAndBuyingGoesToTheStoreAndCloses) 
     EXPECT_EQ(lines, (std::vector<std::string>{"<color=#44ee7c>Comet</color>", "<color=#44ee7c>500</color> Coins",
                                                "<color=#44ee7c>1</color> Box"}));
     EXPECT_FALSE(popup.ContentRows[2]->IsActiveSelf());
-    listener->Hear(QVConstants::NotifType::ShowAlertPopup);
+    heard->Listen({QVConstants::NotifType::ShowAlertPopup});
     popup.PurchaseClicked();
     finger->Seconds(1);
-    EXPECT_EQ(listener->Count(QVConstants::NotifType::ShowAlertPopup), 1) << "the purchase asks first";
+    EXPECT_EQ(heard->Count(QVConstants::NotifType::ShowAlertPopup), 1) << "the purchase asks first";
     EXPECT_FALSE(finger->Exists("CampaignSuggestionPopup"));
 }
 
@@ -240,7 +241,7 @@ TEST_F(OfferPopups, TheTimeLeftLeavesOutZeroPartsAndEndsEmpty) {
 
 TEST_F(OfferPopups, TheVideoPromoOffersTheVideoBesideTheSale) {
     Sell({Product("coins", Currency::gem, 300, 25, {Reward(RewardType::coin, -1, 10000)})});
-    auto& popup = Build<VideoPromoPopup>(VideoPromoPopup::AssetKey);
+    auto& popup = Make<VideoPromoPopup>();
     int watched = 0;
     finger->Frames();
     popup.WatchVideo = [&watched] { ++watched; };
