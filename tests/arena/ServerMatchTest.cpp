@@ -108,8 +108,13 @@ protected:
 bool ServerMatch::PlayOne(int arena) {
     // Whatever the menu greets the player with is closed first.
     game->Seconds(2);
-    for (int i = 0; i < 5 && game->CanReach("Popups/Close"); ++i) {
-        game->Tap("Popups/Close");
+    // Topmost first: a greeting can stand over another one, whose close button it then covers.
+    for (int i = 0; i < 5 && game->Ui().Exists("Popups"); ++i) {
+        const auto& open = game->Ui().Find("Popups").Children();
+        if (open.empty()) break;
+        const std::string top = "Popups/" + open.back()->Name() + "/Close";
+        if (!game->CanReach(top)) break;
+        game->Tap(top);
         game->Seconds(1);
     }
     const auto before = *game->Server().GetGame().GetPlayer(uid);
