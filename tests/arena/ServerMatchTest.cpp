@@ -9,6 +9,8 @@
 #include "engine/render/InputEvent.h"
 #include "engine/scene/Engine.h"
 #include "frame/SceneManager.h"
+#include "menu/ArenaSelect/ArenaSelectPanel.h"
+#include "menu/MainPageController.h"
 #include "menu/MainSceneController.h"
 #include "model/UserDataManager.h"
 #include "net/WSAPI.h"
@@ -53,6 +55,8 @@ protected:
         // The tutorial has a journey of its own.
         for (int type = 1; type <= static_cast<int>(QVConstants::TutorialType::select_bar); ++type)
             store->CompleteTutorial(static_cast<QVConstants::TutorialType>(type));
+        // The match is started by a command, not by the battle button, so no question may stand over the field.
+        store->SetAppRated(true);
         WSAPI::Instance()->GetMyProfile();
         ASSERT_TRUE(game->Until([&] { return store->Profile() && store->Profile()->TotalMatch == 12; }));
     }
@@ -118,7 +122,16 @@ bool ServerMatch::PlayOne(int arena) {
         game->Seconds(1);
     }
     const auto before = *game->Server().GetGame().GetPlayer(uid);
-    WSAPI::Instance()->PreMatch(arena);
+    // The carousel is flicked to the arena and the battle button tapped, as a player starts a match.
+    const auto centred = [&] { return Menu()->MainPage->ArenaSelectPanel->CenteredArena(); };
+    for (int flick = 0; flick < 12 && centred() != arena; ++flick) {
+        game->Ui().Drag("BattlePage/ArenaSelectPanel", {centred() < arena ? -320.0f : 320.0f, 0}, 3);
+        game->Seconds(0.8f);
+    }
+    EXPECT_EQ(centred(), arena);
+    game->Tap("BattlePage/BattleActive");
+    game->Seconds(1);
+    if (game->CanReach("PreMatchBoosterPopup/AutoFill")) game->Tap("PreMatchBoosterPopup/AutoFill");
     EXPECT_TRUE(game->Until([&] { return Page() && Page()->GetArena(); }, 10)) << "the match page never came";
     if (!Page() || !Page()->GetArena()) return true;
     EXPECT_EQ(Match().BaseArenaId, (arena - 1) / 3 + 1);
@@ -191,8 +204,6 @@ bool ServerMatch::PlayOne(int arena) {
     for (int id : Boosters) spent += before.Count(id) - after.Count(id);
     EXPECT_EQ(spent, static_cast<int>(tapped.size()));
     game->Tap("GameEndPopup/Home");
-    // The end screen does not yet hand the way back to the menu; the menu is asked as the screen will ask it.
-    if (Page()) Menu()->BackFromGame(false);
     EXPECT_TRUE(game->Until([&] { return !Page(); }, 10)) << "the match page stayed";
     return extraTime;
 }
