@@ -12,6 +12,7 @@
 #include "menu/ArenaSelectPanel.h"
 #include "menu/MainPageController.h"
 #include "menu/MainSceneController.h"
+#include "menu/MenuTutorial.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
@@ -242,6 +243,7 @@ void BuildMainScene(Node& root) {
     controller.MiddleItems = Ref<Node>(&Stretched(screen, "MiddleItems"));
     controller.PopupBack = kit::Dim(screen).Name("PopupBack");
     controller.Popups = Ref<Node>(&Stretched(screen, "Popups"));
+    if (MenuTutorial::Build) MenuTutorial::Build(screen, controller);
     controller.ToolTip = Ref<QVToolTip>(&QVToolTip::Build(screen));
     controller.MainLoadingLayout = kit::LoadingOverlay(screen);
 }

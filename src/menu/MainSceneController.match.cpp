@@ -13,6 +13,7 @@
 #include "frame/QVPopupBase.h"
 #include "frame/SoundManager.h"
 #include "menu/MainPageController.h"
+#include "menu/MenuTutorial.h"
 #include "menu/QVPageView.h"
 #include "menu/widgets/MenuTexts.h"
 #include "model/MatchData.h"
@@ -63,7 +64,10 @@ void MainSceneController::OpponentFound(const Notification& notification) {
                           safeArea);
             node.SetAsFirstSibling();
             if (NetworkManager* watch = NetworkManager::Instance()) watch->SetControl(false);
-            After(*this, HandOverDelay, [this] { SetMenuShown(false); });
+            After(*this, HandOverDelay, [this] {
+                SetMenuShown(false);
+                if (TController && gamePage) TController->GameStarted(*gamePage);
+            });
         },
         false);
 }
@@ -80,6 +84,7 @@ void MainSceneController::OnGameEnd(MatchData&, std::shared_ptr<PostMatchData> p
 }
 
 void MainSceneController::BackFromGame(bool rematch) {
+    if (TController) TController->GameEnded();
     TakeDown(gamePage.Get());
     gamePage = nullptr;
     matchCreated = false;
