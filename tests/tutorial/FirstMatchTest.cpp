@@ -9,7 +9,7 @@
 #include "model/GroupParams.h"
 #include "model/MatchData.h"
 #include "model/UserDataManager.h"
-#include "tests/tutorial/Newcomer.h"
+#include "tests/support/Newcomer.h"
 
 namespace qv::testing {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,5 +90,7 @@ void BuildFriendsScene(Node& screen);
 void BuildFriendsEmptyScene(Node& screen);
 void BuildSettingsScene(Node& screen);
 void BuildAccountSelectScene(Node& screen);
+/// A newcomer's way through the tutorial, one picture per step, "Tutorial-<step>.png"; false on a fault.
+bool ShootTutorial(const std::filesystem::path& out);
 
 }  // namespace qv::tour

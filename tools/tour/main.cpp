@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "FriendsPopup-empty.png", tour::BuildFriendsEmptyScene) && ok;
     ok = Shoot(out, "SettingsPopup.png", tour::BuildSettingsScene) && ok;
     ok = Shoot(out, "AccountSelectPopup.png", tour::BuildAccountSelectScene) && ok;
+    ok = tour::ShootTutorial(out) && ok;
     std::ofstream(out / "tour.json") << Figures().dump(2) << '\n';
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);

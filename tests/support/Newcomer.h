@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "frame/QVConstants.h"
@@ -28,6 +29,8 @@ public:
     void PlayOn(float limit);
     /// Plays on until `step` is the one the overlay shows; false when it never came within `limit` seconds.
     bool PlayUntil(QVConstants::TutorialType step, float limit);
+    /// Plays on until an overlay shows that `shows` accepts; false when none did within `limit` seconds.
+    bool PlayUntil(const std::function<bool(const TutorialPopup&)>& shows, float limit);
 
     /// Whether every step of the tutorial is done.
     bool TutorialOver() const;

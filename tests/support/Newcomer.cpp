@@ -1,4 +1,4 @@
-#include "tests/tutorial/Newcomer.h"
+#include "tests/support/Newcomer.h"
 
 #include <algorithm>
 
@@ -128,9 +128,14 @@ void Newcomer::PlayOn(float limit) {
 }
 
 bool Newcomer::PlayUntil(QVConstants::TutorialType step, float limit) {
+    return PlayUntil([step](const TutorialPopup&) { return UserDataManager::Instance()->GetNextTutorial() == step; },
+                     limit);
+}
+
+bool Newcomer::PlayUntil(const std::function<bool(const TutorialPopup&)>& shows, float limit) {
     const double until = game.Clock().UnixMs() + limit * 1000.0;
     while (!TutorialOver() && game.Clock().UnixMs() < until) {
-        if (Overlay() && UserDataManager::Instance()->GetNextTutorial() == step) return true;
+        if (const TutorialPopup* overlay = Overlay(); overlay && shows(*overlay)) return true;
         Step();
     }
     return false;
