@@ -90,8 +90,20 @@ void TutorialController::ShowPowerBar() {
     if (!gameOpen || !m || !FreeUpperBall(*m)) return;
     ToggleMenuLayer(true);
     active = true;
+    // Also when the overlay cannot be shown, the bar is filled: the power ball needs it.
+    const Callback done = [this] {
+        Complete(TutorialType::show_my_power_bar);
+        ResumeGame();
+        ScriptBefore(TutorialType::show_my_power_ball);
+        if (MatchData* match = Match()) {
+            match->P1.PowerBarSize = 1;
+            if (gameController) gameController->UpdatePowerBars(BlockTypes::p1, *match);
+        }
+        active = false;
+        ToggleMenuLayer(false);
+    };
     InstantiatePopup(
-        [this](TutorialPopup& popup) {
+        [this, done](TutorialPopup& popup) {
             PauseGame();
             TutorialData data;
             data.Message = Upper("tutorial_show_my_power_bar");
@@ -100,20 +112,10 @@ void TutorialController::ShowPowerBar() {
                 if (const Picture* picture = frame->Get<Picture>()) data.MaskSprite = picture->GetSprite();
                 MaskOver(*frame, data);
             }
-            data.OnActDone = [this] {
-                Complete(TutorialType::show_my_power_bar);
-                ResumeGame();
-                ScriptBefore(TutorialType::show_my_power_ball);
-                if (MatchData* match = Match()) {
-                    match->P1.PowerBarSize = 1;
-                    if (gameController) gameController->UpdatePowerBars(BlockTypes::p1, *match);
-                }
-                active = false;
-                ToggleMenuLayer(false);
-            };
+            data.OnActDone = done;
             popup.SetData(std::move(data));
         },
-        SkipStep(TutorialType::show_my_power_bar));
+        done);
 }
 
 void TutorialController::ShowBoosterPanel() {
@@ -123,8 +125,15 @@ void TutorialController::ShowBoosterPanel() {
     active = true;
     m->P1.SelectedBoosters = {CannonBooster, -1};
     if (gameController->BoosterPanel) gameController->BoosterPanel->UpdateUI(m->P1);
+    const Callback done = [this] {
+        ScriptBefore(TutorialType::use_booster_cannon);
+        Complete(TutorialType::show_booster_panel);
+        ResumeGame();
+        active = false;
+        ToggleMenuLayer(false);
+    };
     InstantiatePopup(
-        [this](TutorialPopup& popup) {
+        [this, done](TutorialPopup& popup) {
             PauseGame();
             TutorialData data;
             data.Message = Upper("tutorial_show_booster_panel");
@@ -136,16 +145,10 @@ void TutorialController::ShowBoosterPanel() {
                 data.MaskPos = ToContainer(panel->GetNode().WorldPosition());
                 data.MaskSize = slot.Size() + Vec2{16, 16};
             }
-            data.OnActDone = [this] {
-                ScriptBefore(TutorialType::use_booster_cannon);
-                Complete(TutorialType::show_booster_panel);
-                ResumeGame();
-                active = false;
-                ToggleMenuLayer(false);
-            };
+            data.OnActDone = done;
             popup.SetData(std::move(data));
         },
-        SkipStep(TutorialType::show_booster_panel));
+        done);
 }
 
 void TutorialController::UseBoosterCannon() {
@@ -156,8 +159,26 @@ void TutorialController::UseBoosterCannon() {
     if (!HasCannon(*m) || !(p.x > 2 * stad.Width / 3 && p.y < stad.Height / 3 && v.x > 0 && v.y < 0)) return;
     ToggleMenuLayer(true);
     active = true;
+    const Callback done = [this] {
+        if (const MatchData* match = Match()) {
+            const StadiumData& s = match->Stad;
+            const float x = Random::Range(s.Wall3->end.x + s.BallRadius, s.Wall4->start.x - s.BallRadius);
+            Script(true, true, {x, 0}, 0);
+        }
+        // The booster goes off while the step still runs, so the tutorial's cannon is never charged.
+        ResumeGame();
+        if (gameController) gameController->BoosterClicked(CannonBooster);
+        Complete(TutorialType::use_booster_cannon);
+        ToggleMenuLayer(false);
+        After(*this, 2s, [this] {
+            // A match page gone meanwhile is forgotten; the menu's return frees the controller.
+            if (!gameController) return;
+            PauseGame();
+            ShowIngameTutorialsEndedMsg([this] { EndIngameTutorial(); });
+        });
+    };
     InstantiatePopup(
-        [this](TutorialPopup& popup) {
+        [this, done](TutorialPopup& popup) {
             PauseGame();
             TutorialData data;
             data.Message = Upper("tutorial_use_booster");
@@ -170,27 +191,10 @@ void TutorialController::UseBoosterCannon() {
                 data.FlipX = slot.Scale().x < 0;
                 MaskOver(slot, data);
             }
-            data.OnActDone = [this] {
-                if (const MatchData* match = Match()) {
-                    const StadiumData& s = match->Stad;
-                    const float x = Random::Range(s.Wall3->end.x + s.BallRadius, s.Wall4->start.x - s.BallRadius);
-                    Script(true, true, {x, 0}, 0);
-                }
-                // The booster goes off while the step still runs, so the tutorial's cannon is never charged.
-                ResumeGame();
-                if (gameController) gameController->BoosterClicked(CannonBooster);
-                Complete(TutorialType::use_booster_cannon);
-                ToggleMenuLayer(false);
-                After(*this, 2s, [this] {
-                    // A match page gone meanwhile is forgotten; the menu's return frees the controller.
-                    if (!gameController) return;
-                    PauseGame();
-                    ShowIngameTutorialsEndedMsg([this] { EndIngameTutorial(); });
-                });
-            };
+            data.OnActDone = done;
             popup.SetData(std::move(data));
         },
-        SkipStep(TutorialType::use_booster_cannon));
+        done);
 }
 
 void TutorialController::ShowIngameTutorialsEndedMsg(Callback onActDone) {

@@ -90,11 +90,20 @@ void TutorialPopup::HideMask() {
 void TutorialPopup::PlaceBox() {
     const float w = totalSize.x, h = totalSize.y;
     const Vec2 at = data.MaskPos;
-    if (std::abs(at.x) > w / 3) {
-        MsgBox->SetPosition({at.x - SideOf(at.x) * w / 2, at.y});
+    boxLevel = std::abs(at.x) > w / 3;
+    if (boxLevel) {
+        boxAt = {at.x - SideOf(at.x) * w / 2, at.y};
     } else {
-        MsgBox->SetPosition({std::clamp(at.x, -w / 4, w / 4), at.y - SideOf(at.y) * h / 5});
+        boxAt = {std::clamp(at.x, -w / 4, w / 4), at.y - SideOf(at.y) * h / 5};
     }
+    MsgBox->SetPosition(boxAt);
+}
+
+void TutorialPopup::KeepBoxOnScreen() {
+    // A highlight near an edge would push the box past it; it stays whole on screen, beside the highlight still.
+    const Vec2 half = MsgBox->Size() / 2.0f + Vec2{BoxMargin, BoxMargin};
+    const Vec2 room = glm::max(totalSize / 2.0f - half, Vec2{0, 0});
+    MsgBox->SetPosition(glm::clamp(MsgBox->Position(), -room, room));
 }
 
 void TutorialPopup::Show() {
@@ -109,6 +118,10 @@ void TutorialPopup::ShowText(int shown) {
     const Vec2 text = Msg->PreferredSize();
     Msg->GetNode().SetSize(text);
     MsgBox->SetSize(glm::max(text + MsgPadding, Vec2{160, 120}));
+    if (data.MaskType != TutorialMaskType::none) {
+        MsgBox->SetPosition(boxAt);
+        KeepBoxOnScreen();
+    }
 }
 
 void TutorialPopup::MessageAnim(Callback onComplete) {
@@ -136,11 +149,14 @@ void TutorialPopup::ArrowAnim(Callback onComplete) {
     const Vec2 maskSize = glm::abs(MaskImage->Size());
     Vec2 direction;
     float rotation, gap;
-    if (std::abs(box.y - mask.y) < 0.0001f) {
+    if (boxLevel || std::abs(box.y - mask.y) < 0.0001f) {
         direction = box.x > mask.x ? Vec2{-1, 0} : Vec2{1, 0};
         rotation = box.x > mask.x ? -90.0f : 90.0f;
         gap = std::abs(box.x - mask.x) - (boxSize.x + maskSize.x) / 2;
-        Arrow->SetPosition(box + direction * (ArrowMargin + boxSize.x / 2));
+        // Level with the highlight, as far as the box reaches.
+        const float y =
+            std::clamp(mask.y, box.y - boxSize.y / 2 + ArrowDefaultHeight, box.y + boxSize.y / 2 - ArrowDefaultHeight);
+        Arrow->SetPosition(Vec2{box.x, y} + direction * (ArrowMargin + boxSize.x / 2));
     } else {
         direction = box.y > mask.y ? Vec2{0, -1} : Vec2{0, 1};
         rotation = box.y > mask.y ? 0.0f : 180.0f;

@@ -34,6 +34,8 @@ public:
     static constexpr Seconds TimedStep = 4s;
     static constexpr float DimAlpha = 0.7f;
     static constexpr float FailedDimAlpha = 0.9f;
+    /// The least room between the message box and the screen's edge.
+    static constexpr float BoxMargin = 24;
 
     Ref<TutorialShade> BackLayout;
     Ref<Node> MaskImage, BorderImage, MsgBox, Arrow, Bar, Circle, SkipBtn;
@@ -63,6 +65,7 @@ private:
     void SetMaskRect();
     void HideMask();
     void PlaceBox();
+    void KeepBoxOnScreen();
     void Show();
     void MessageAnim(Callback onComplete);
     void ShowText(int shown);
@@ -85,6 +88,9 @@ private:
     Tween dragTween, handTween, typing;
     Vec2 totalSize{0, 0};
     int typed = -1;
+    /// Where the box rule puts the box, and whether level with the highlight.
+    Vec2 boxAt{0, 0};
+    bool boxLevel = false;
 };
 
 /// The overlay's look, built into `root`, which it stretches over its parent.

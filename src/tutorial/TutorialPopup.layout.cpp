@@ -53,6 +53,8 @@ void BuildTutorialPopup(Node& root) {
     popup.MsgBox = box;
     TextStyle style = kit::Style(kit::TextRole::Value);
     style.wrap = true;
+    // The box grows with the text, so the text keeps its size.
+    style.shrinkToFit = false;
     style.lineSpacing = 1.2f;
     Node& msg = box.GetNode().AddChild("Msg");
     popup.Msg = &msg.Add<Text>("", style);

@@ -6,10 +6,14 @@
 
 #include "arena/GameController.h"
 #include "arena/QVArena.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Layouts.h"
+#include "engine/scene/Node.h"
 #include "model/GroupParams.h"
 #include "model/MatchData.h"
 #include "model/UserDataManager.h"
 #include "tests/support/Newcomer.h"
+#include "tutorial/TutorialPopup.h"
 
 namespace qv::testing {
 namespace {
@@ -75,6 +79,24 @@ TEST(FirstMatch, TheNewcomerDrawsNoBarOfTheirOwnUntilTheOverlayLetsThem) {
         EXPECT_FALSE(m->P1.Block) << "a bar of the player's own in the tutorial's match";
     }
     EXPECT_GT(drags, 5);
+}
+
+TEST(FirstMatch, AStepWhoseOverlayCannotBeMadeIsSkippedAndTheMatchGoesOn) {
+    GameHarness game({.seed = 9});
+    // A layout that makes no overlay stands for an asset that fails to load.
+    game.GetEngine().GetLayouts().Register(TutorialPopup::AssetKey, [](Node&) {});
+    Newcomer player(game);
+    ASSERT_TRUE(player.NameItself("Ronja"));
+    // Every step that teaches is passed over, and what each gives the next is given: the match is handed over.
+    for (int second = 0; second < 200 && player.FreePlayMatch() == 0; ++second) player.PlayOn(1);
+    const auto& done = UserDataManager::Instance()->CompletedTutorials();
+    for (TutorialType step : QVConstants::ALL_TUTORIALS) {
+        if (step == TutorialType::ingame_last_info) continue;
+        EXPECT_NE(std::find(done.begin(), done.end(), static_cast<int>(step)), done.end()) << static_cast<int>(step);
+    }
+    EXPECT_TRUE(player.Seen().empty());
+    EXPECT_EQ(player.Matches(), 1);
+    EXPECT_EQ(player.FreePlayMatch(), 1);
 }
 
 TEST(FirstMatch, QuittingAtAnyStepAndStartingAgainLeavesAPlayableGame) {
