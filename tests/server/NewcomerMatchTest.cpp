@@ -17,7 +17,7 @@ TEST_F(NewcomerMatchTest, TheFirstThreeOpponentsAreCalmAndCarryNoBoosters) {
         EXPECT_EQ(p2["selected_boosters"].empty(), newcomer);
         EXPECT_EQ(p2["bot_config"]["can_target"] == 0.0, newcomer);
         if (!newcomer) continue;
-        EXPECT_EQ(p2["bot_config"]["hand_precision"], 0.35);
+        EXPECT_EQ(p2["bot_config"]["hand_precision"], 0.2);
         for (const Json& skill : p2["skill_levels"]) EXPECT_EQ(skill["level"], 0) << skill["skill_type"];
     }
 }

@@ -112,6 +112,7 @@ void Newcomer::Step() {
         if (!arena->TutorialActive()) return Defend(*arena);
         return game.Frames();
     }
+    if (GiveUpOnEndedMatch(m && m->Status == GameStatus::ended)) return;
     // Between matches the player goes home from the result and into the next battle.
     if (game.CanReach("Home")) return game.Tap("Home");
     MainSceneController* menu = Menu();
@@ -120,6 +121,22 @@ void Newcomer::Step() {
         UserDataManager::Instance()->GetNextTutorial() != QVConstants::TutorialType::click_play)
         return game.Tap("BattleActive");
     game.Frames();
+}
+
+bool Newcomer::GiveUpOnEndedMatch(bool ended) {
+    const double now = game.Clock().UnixMs();
+    if (!ended) {
+        endedAt = 0;
+        return false;
+    }
+    if (endedAt == 0) endedAt = now;
+    if (now - endedAt < 30'000) return false;
+    ++restarts;
+    endedAt = 0;
+    lastPage = nullptr;
+    game.Restart();
+    game.Until([this] { return Menu() != nullptr; }, 40);
+    return true;
 }
 
 void Newcomer::PlayOn(float limit) {

@@ -37,6 +37,8 @@ public:
     /// The match that free play, with no tutorial left to draw for the player, began in; 0 while not yet.
     int FreePlayMatch() const { return freePlayMatch; }
     int Matches() const { return matches; }
+    /// How often the player gave up on a finished match that would not let them go, and started the game again.
+    int Restarts() const { return restarts; }
     /// The steps in the order their overlays asked for something.
     const std::vector<int>& Seen() const { return seen; }
 
@@ -47,6 +49,8 @@ public:
 private:
     /// One frame of looking and, when something is asked, doing it.
     void Step();
+    /// Starts the game again when a finished match has held the screen too long.
+    bool GiveUpOnEndedMatch(bool ended);
     bool Follow(TutorialPopup& overlay);
     void Defend(QVArena& arena);
     void NoteMatch();
@@ -55,6 +59,9 @@ private:
     GameController* lastPage = nullptr;
     int matches = 0;
     int freePlayMatch = 0;
+    int restarts = 0;
+    /// When the match on screen was seen over, in epoch ms; 0 while none is.
+    double endedAt = 0;
     std::vector<int> seen;
 };
 

@@ -53,7 +53,11 @@ TEST(FirstMatch, ANewcomerWhoOnlyFollowsTheOverlayReachesFreePlayAndTheTutorials
             ASSERT_TRUE(start.named);
             start.player.PlayOn(600);
             ++runs;
-            EXPECT_TRUE(start.player.TutorialOver()) << "stuck after " << fmt::format("{}", start.player.Seen());
+            const GameController* page = start.player.Page();
+            const MatchData* m = page && page->GetArena() ? page->GetArena()->GetMatchData() : nullptr;
+            EXPECT_TRUE(start.player.TutorialOver())
+                << "stuck after " << fmt::format("{}", start.player.Seen()) << " at "
+                << (m ? fmt::format("{} to {}", m->P1.Score, m->P2.Score) : "no match");
             EXPECT_TRUE(InOrder(start.player.Seen())) << fmt::format("{}", start.player.Seen());
             if (start.player.FreePlayMatch() == 1) ++freeInFirst;
         }
