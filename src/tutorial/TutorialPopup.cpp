@@ -182,7 +182,32 @@ void TutorialPopup::ShowMask(Callback onComplete) {
 
 void TutorialPopup::StartActionAnim() {
     if (data.ActionType == TutorialActionType::drag) DragAnim();
+    if (data.ActionType == TutorialActionType::click) TapAnim();
     interactable = true;
+}
+
+void TutorialPopup::TapAnim() {
+    // The hand presses the middle of the highlight; the drag's track stays hidden.
+    Bar->SetPosition(data.MaskPos).SetRotation(0).SetActive(true);
+    if (auto* track = Bar->Get<Picture>()) track->SetEnabled(false);
+    Circle->SetRotation(0).SetPosition({0, 0}).SetOpacity(0);
+    const auto press = [this] {
+        handTween.Cancel();
+        CancelTweens(*Circle);
+        HandImg->SetSprite(HandSprites[0]);
+        Circle->SetScale(1.25f).SetOpacity(0);
+        Animate(Circle, *this).Alpha(1, 0.2s).Then([this] {
+            HandImg->SetSprite(HandSprites[1]);
+            Animate(Circle, *this).Scale(1, 0.15s).Ease(OutBack).Then([this] {
+                handTween = After(*this, 0.45s, [this] {
+                    HandImg->SetSprite(HandSprites[0]);
+                    Animate(Circle, *this).Alpha(0, 0.25s);
+                });
+            });
+        });
+    };
+    After(*this, 0.1s, press);
+    dragTween = Every(*this, 1.3s, press);
 }
 
 void TutorialPopup::DragAnim() {

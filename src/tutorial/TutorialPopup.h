@@ -73,6 +73,7 @@ private:
     void ShowMask(Callback onComplete);
     void StartActionAnim();
     void DragAnim();
+    void TapAnim();
     void HandAnim(float startX, float endX);
     void FailAnim();
     void Fail();

@@ -6,6 +6,7 @@
 #include "arena/QVArena.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Picture.h"
 #include "frame/SceneManager.h"
 #include "menu/MainSceneController.h"
 #include "model/MatchData.h"
@@ -75,14 +76,17 @@ bool Newcomer::Follow(TutorialPopup& overlay) {
     if (overlay.Data().ActionType == QVConstants::TutorialActionType::time) return false;
     if (!overlay.IsInteractable()) return false;
     // The hand runs along its track from one end to the other: the player traces it.
-    if (overlay.Bar && overlay.Bar->IsActive()) {
+    const Picture* track = overlay.Bar ? overlay.Bar->Get<Picture>() : nullptr;
+    if (overlay.Bar && overlay.Bar->IsActive() && track && track->IsEnabled()) {
         const Node& bar = *overlay.Bar;
         const float half = (bar.Size().x - overlay.Circle->Size().x) / 2;
         game.Ui().DragAt(bar.ToScreen({-half, 0}), bar.ToScreen({half, 0}), 6);
         return true;
     }
-    // What is lit up is what is to be touched; with nothing lit the message is tapped away.
-    if (overlay.MaskImage && overlay.MaskImage->IsActive()) {
+    // Where the hand presses, the player presses; else what is lit up is touched, or the message tapped away.
+    if (overlay.Bar && overlay.Bar->IsActive()) {
+        game.Ui().TapAt(Centre(*overlay.Circle));
+    } else if (overlay.MaskImage && overlay.MaskImage->IsActive()) {
         game.Ui().TapAt(Centre(*overlay.MaskImage));
     } else {
         game.Ui().TapAt(Centre(*overlay.MsgBox));

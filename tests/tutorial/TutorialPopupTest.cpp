@@ -99,7 +99,7 @@ TEST_F(Overlay, TheHighlightIsAWindowInTheDimLayer) {
     ASSERT_TRUE(Gone());
 
     // A button's sprite: its face shows, the transparent corner of its rectangle stays dim.
-    TutorialData shaped = Step(TutorialActionType::click, TutorialMaskType::sprite);
+    TutorialData shaped = Step(TutorialActionType::none, TutorialMaskType::sprite);
     shaped.MaskSprite = SpriteStore::Instance().Find("ui/button_green");
     shaped.MaskPos = {0, -600};
     shaped.MaskSize = {640, 172};
