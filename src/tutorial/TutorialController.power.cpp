@@ -173,6 +173,9 @@ void TutorialController::UseBoosterCannon() {
         After(*this, 2s, [this] {
             // A match page gone meanwhile is forgotten; the menu's return frees the controller.
             if (!gameController) return;
+            // A match that ended meanwhile is over already: it is handed over without a word.
+            const MatchData* match = Match();
+            if (!match || match->Status == GameStatus::ended) return EndIngameTutorial();
             PauseGame();
             ShowIngameTutorialsEndedMsg([this] { EndIngameTutorial(); });
         });
