@@ -243,8 +243,8 @@ void BuildMainScene(Node& root) {
     controller.MiddleItems = Ref<Node>(&Stretched(screen, "MiddleItems"));
     controller.PopupBack = kit::Dim(screen).Name("PopupBack");
     controller.Popups = Ref<Node>(&Stretched(screen, "Popups"));
-    if (MenuTutorial::Build) MenuTutorial::Build(screen, controller);
     controller.ToolTip = Ref<QVToolTip>(&QVToolTip::Build(screen));
+    if (MenuTutorial::Build) MenuTutorial::Build(screen, controller);
     controller.MainLoadingLayout = kit::LoadingOverlay(screen);
 }
 

@@ -63,11 +63,12 @@ void MainSceneController::OpponentFound(const Notification& notification) {
                                                    std::shared_ptr<PostMatchData> pm) { OnGameEnd(m, std::move(pm)); }),
                           safeArea);
             node.SetAsFirstSibling();
-            if (NetworkManager* watch = NetworkManager::Instance()) watch->SetControl(false);
+            // The tutorial takes the match over when the menu steps aside.
             After(*this, HandOverDelay, [this] {
-                SetMenuShown(false);
                 if (TController && gamePage) TController->GameStarted(*gamePage);
             });
+            if (NetworkManager* watch = NetworkManager::Instance()) watch->SetControl(false);
+            After(*this, HandOverDelay, [this] { SetMenuShown(false); });
         },
         false);
 }
@@ -84,13 +85,13 @@ void MainSceneController::OnGameEnd(MatchData&, std::shared_ptr<PostMatchData> p
 }
 
 void MainSceneController::BackFromGame(bool rematch) {
-    if (TController) TController->GameEnded();
     TakeDown(gamePage.Get());
     gamePage = nullptr;
     matchCreated = false;
     FindMatchOpen = false;
     SetMenuShown(true);
     if (PageView) PageView->GetNode().SetActive(true);
+    if (TController) TController->GameEnded();
     OpenMenus();
     if (rematch) {
         if (MainPage) MainPage->BattleClicked();
