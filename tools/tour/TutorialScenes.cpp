@@ -5,8 +5,10 @@
 #include "engine/scene/Engine.h"
 #include "frame/ExtensionMethods.h"
 #include "frame/QVLocalizationManager.h"
+#include "menu/MenuTutorial.h"
 #include "model/UserDataManager.h"
 #include "net/NetDevice.h"
+#include "sim/MatchHelper.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/Newcomer.h"
 #include "tools/tour/Sheet.h"
@@ -33,6 +35,13 @@ bool ShootTutorial(const std::filesystem::path& out) {
         return false;
     }
     bool ok = true;
+    // The sheets after this one build their screens without the game around them.
+    struct Unhook {
+        ~Unhook() {
+            MenuTutorial::Build = {};
+            MatchHelper::AllIngameTutorialsCompleted = {};
+        }
+    } unhook;
     for (TutorialType step : QVConstants::ALL_TUTORIALS) {
         const std::string name = "Tutorial-" + std::string(EnumName(step)) + ".png";
         // The closing step's message comes last, after the one that hands the match over.

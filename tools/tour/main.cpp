@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
+    ok = tour::ShootTutorial(out) && ok;
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
     ok = Shoot(out, "RetreatPopup.png", tour::BuildRetreatScene) && ok;
     ok = Shoot(out, "NoConnectionPopup.png", tour::BuildNoConnectionScene) && ok;
@@ -136,7 +137,6 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "FriendsPopup-empty.png", tour::BuildFriendsEmptyScene) && ok;
     ok = Shoot(out, "SettingsPopup.png", tour::BuildSettingsScene) && ok;
     ok = Shoot(out, "AccountSelectPopup.png", tour::BuildAccountSelectScene) && ok;
-    ok = tour::ShootTutorial(out) && ok;
     std::ofstream(out / "tour.json") << Figures().dump(2) << '\n';
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);
