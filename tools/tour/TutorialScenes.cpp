@@ -19,6 +19,13 @@ namespace qv::tour {
 using QVConstants::TutorialType;
 
 bool ShootTutorial(const std::filesystem::path& out) {
+    // The sheets after this one build their screens without the game around them.
+    struct Unhook {
+        ~Unhook() {
+            MenuTutorial::Build = {};
+            MatchHelper::AllIngameTutorialsCompleted = {};
+        }
+    } unhook;
     const Vec2 screen{1080, 1920};
     std::string error;
     auto window = Window::Open({.size = screen, .logicalWidth = screen.x, .resizable = false}, &error);
@@ -35,13 +42,6 @@ bool ShootTutorial(const std::filesystem::path& out) {
         return false;
     }
     bool ok = true;
-    // The sheets after this one build their screens without the game around them.
-    struct Unhook {
-        ~Unhook() {
-            MenuTutorial::Build = {};
-            MatchHelper::AllIngameTutorialsCompleted = {};
-        }
-    } unhook;
     for (TutorialType step : QVConstants::ALL_TUTORIALS) {
         const std::string name = "Tutorial-" + std::string(EnumName(step)) + ".png";
         // The closing step's message comes last, after the one that hands the match over.
