@@ -142,7 +142,8 @@ void TutorialController::ClearOverlays() {
 }
 
 bool TutorialController::MenuGuard() const {
-    return !gameOpen && msc && msc->OpenPopupCount() <= 0 && !msc->FindMatchOpen;
+    // No popup open and no search on screen.
+    return !gameOpen && msc && !msc->AnyPopupOpen();
 }
 
 bool TutorialController::MessageGuard() const {

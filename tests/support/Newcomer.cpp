@@ -120,7 +120,7 @@ void Newcomer::Step() {
     // Between matches the player goes home from the result and into the next battle.
     if (game.CanReach("Home")) return game.Tap("Home");
     MainSceneController* menu = Menu();
-    if (menu && (!menu->FindMatchOpen || m) && menu->OpenPopupCount() == 0 && game.CanReach("BattleActive") &&
+    if (menu && menu->OpenPopupCount() == 0 && (m || !menu->AnyPopupOpen()) && game.CanReach("BattleActive") &&
         UserDataManager::Instance()->GetNextTutorial() != QVConstants::TutorialType::welcome &&
         UserDataManager::Instance()->GetNextTutorial() != QVConstants::TutorialType::click_play)
         return game.Tap("BattleActive");
