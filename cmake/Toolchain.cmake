@@ -15,6 +15,10 @@ if(QUORVEX_SANITIZE)
     add_compile_options(-Wno-maybe-uninitialized) # GCC's analysis misfires on instrumented code.
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QUORVEX_SANITIZE})
+    if(QUORVEX_SANITIZE MATCHES "thread")
+        # Asio's lone fences are only warned about: the thread checker cannot see them, so it may report more.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -327,6 +327,17 @@ std::optional<Player> Game::GetPlayer(const std::string& uid) {
     return store->Load(uid);
 }
 
+void Game::LinkSocial(const std::string& platform, const std::string& pid, const std::string& uid) {
+    const std::lock_guard lock(mutex);
+    Transaction transaction(store->Db());
+    std::optional<Player> player = store->Load(uid);
+    if (!player) return;
+    store->Link(platform, pid, uid);
+    player->social.push_back({platform, pid});
+    store->Save(*player);
+    transaction.Commit();
+}
+
 std::string Game::IssueToken(const std::string& uid) {
     const std::lock_guard lock(mutex);
     Transaction transaction(store->Db());

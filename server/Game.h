@@ -63,8 +63,10 @@ public:
     /// …stores a player in any state…
     void PutPlayer(const Player& player);
     std::optional<Player> GetPlayer(const std::string& uid);
-    /// …and gives it a login token.
+    /// …gives it a login token…
     std::string IssueToken(const std::string& uid);
+    /// …and links a social account to it.
+    void LinkSocial(const std::string& platform, const std::string& pid, const std::string& uid);
 
 private:
     struct Context;

@@ -11,10 +11,14 @@
 #include "arena/QVBlockBase.h"
 #include "arena/QVSkinBase.h"
 #include "arena/SeaMonster.h"
+#include "engine/assets/SpriteStore.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "engine/world/CanvasRenderer.h"
+#include "engine/world/TrailRenderer.h"
 #include "frame/QVConstants.h"
 
 namespace qv {
@@ -43,9 +47,9 @@ Picture& Sliced(Node& parent, const std::string& name, const std::string& sprite
     return picture;
 }
 
-Burst& Effect(Node& parent, const std::string& name, Burst::Settings settings) {
+ParticleSystem& Effect(Node& parent, const std::string& name, const BurstSettings& settings) {
     Node& node = parent.AddChild(name);
-    auto& burst = node.Add<Burst>(std::move(settings));
+    auto& burst = AddBurst(node, settings);
     return burst;
 }
 
@@ -124,6 +128,7 @@ void BuildArena(Node& root, int id) {
     if (id == 2) variant = ice = &root.Add<QVArena2>();
     if (id == 3) variant = lava = &root.Add<QVArena3>();
     QVArenaVariant& arena = *variant;
+    arena.ArtLease = SpriteStore::Instance().Lease(group);
 
     Art(root, "Floor", group + "/floor", At(442, 797.5f), {F::Width, F::Height});
     if (ice) {
@@ -148,6 +153,25 @@ void BuildArena(Node& root, int id) {
         two.GetNode().SetPivot({0.2143f, 0.5f}).SetRotation(172.7f);
         lava->LavaCrack1 = &one.GetNode();
         lava->LavaCrack2 = &two.GetNode();
+        // An open crack glows and spits embers; both wait for it to open.
+        for (Picture* crack : {&one, &two}) {
+            const Vec2 size = crack->GetNode().Size();
+            Picture& glow = Art(crack->GetNode(), "Glow", "ui/glow", {size.x * 0.29f, 0}, size * 1.25f);
+            glow.GetNode().SetAnchors({0.2143f, 0.5f});
+            glow.blend = Blend::Additive;
+            glow.SetColor(Color::Hex(0xFF9A14, 0.85f));
+            glow.GetNode().SetActive(false);
+            ParticleSystem& embers = Effect(crack->GetNode(), "Embers",
+                                            {.sprite = "match/ember",
+                                             .rate = 26,
+                                             .speed = 90,
+                                             .life = 0.9f,
+                                             .size = 30,
+                                             .color = Color::Hex(0xFFC629),
+                                             .gravity = -60,
+                                             .shapeLength = size.x * 0.6f});
+            embers.GetNode().SetAnchors({0.2143f, 0.5f}).SetPosition({size.x * 0.29f, 0});
+        }
     }
     for (bool mine : {true, false}) {
         // At its full scale of 1.5 the patch covers the rules' mud area around its centre.
@@ -186,21 +210,30 @@ void BuildArena(Node& root, int id) {
     arena.P1GhostBlock = &root.AddChild("P1GhostBlock").Add<QVBlockBase>();
 
     const Color trail = id == 3 ? Color::Hex(0xFF7A2A) : Color::Hex(0x08D9FF);
-    arena.BallTrailView = &root.AddChild("BallTrail").Add<BallTrail>("match/ball_light", trail);
+    Node& streak = root.AddChild("BallTrail");
+    auto& ballTrail = streak.Add<TrailRenderer>();
+    ballTrail.SetTime(0.22f);
+    ballTrail.SetWidths(62, 6);
+    ballTrail.SetColors(trail.WithAlpha(0.9f), trail.WithAlpha(0));
+    ballTrail.SetMinVertexDistance(3);
+    ballTrail.SetSprite(SpriteStore::Instance().Find("match/ball_trail"));
+    ballTrail.SetBlend(Blend::Additive);
+    streak.Add<CanvasRenderer>();
+    arena.BallTrailView = &ballTrail;
     Picture& light = Art(root, "BallLight", "match/ball_light", At(442, 797.5f), {170, 170});
     light.blend = Blend::Additive;
     light.SetColor(Color::White.WithAlpha(0.6f));
     arena.BallLight = &light.GetNode();
     for (bool mine : {true, false}) {
-        Burst& flame = Effect(root, mine ? "P1FireBall" : "P2FireBall",
-                              {.sprite = "match/ember",
-                               .rate = 160,
-                               .speed = 420,
-                               .angle = -90,
-                               .spread = 18,
-                               .life = 0.4f,
-                               .size = 70,
-                               .color = mine ? Color::Hex(0x35A8FF) : Color::Hex(0xFF6A1A)});
+        ParticleSystem& flame = Effect(root, mine ? "P1FireBall" : "P2FireBall",
+                                       {.sprite = "match/ember",
+                                        .rate = 160,
+                                        .speed = 420,
+                                        .angle = -90,
+                                        .spread = 18,
+                                        .life = 0.4f,
+                                        .size = 70,
+                                        .color = mine ? Color::Hex(0x35A8FF) : Color::Hex(0xFF6A1A)});
         // The flame's glow hugs the ball while the embers stream out behind it.
         Picture& glow = Art(flame.GetNode(), "Glow", "match/power_ball", {0, 0}, {150, 150});
         glow.blend = Blend::Additive;
@@ -210,7 +243,6 @@ void BuildArena(Node& root, int id) {
     }
     Picture& ball = Art(root, "Ball", group + "/ball", At(442, 797.5f), {79, 79});
     arena.Ball = &ball.GetNode();
-    arena.BallTrailView->Follow(arena.Ball);
     arena.CurveEffectParticle = &Effect(
         root, "CurveEffect",
         {.sprite = "match/spark", .count = 12, .speed = 260, .angle = 0, .spread = 40, .life = 0.4f, .size = 30});
@@ -226,7 +258,8 @@ void BuildArena(Node& root, int id) {
                  .endSize = 1,
                  .blend = Blend::Normal,
                  .gravity = -300,
-                 .palette = {Color::Hex(0xFFD83D), Color::Hex(0x08D9FF), Color::Hex(0xFF4F9A), Color::Hex(0x44EE7C)}});
+                 .palette = {Color::Hex(0xFFD83D), Color::Hex(0x08D9FF), Color::Hex(0xFF4F9A), Color::Hex(0x44EE7C)},
+                 .spin = 540});
     arena.WallHitXParticle =
         &Effect(root, "WallHitX",
                 {.count = 14, .speed = 300, .angle = 90, .spread = 60, .life = 0.35f, .size = 34, .color = trail});

@@ -12,6 +12,7 @@
 #include "arena/QVArena.h"
 #include "arena/QVCannon.h"
 #include "engine/core/Log.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
@@ -43,6 +44,7 @@ void GameController::SetData(GameEndCallback callback, Rect area) {
 }
 
 void GameController::Awake() {
+    matchArt = SpriteStore::Instance().Lease("match");
     if (PauseButton) PauseButton->SetActive(false);
     if (Cam) {
         defaultCamSize = Cam->OrthographicSize();
@@ -147,11 +149,12 @@ void GameController::WireArena(Node* instance) {
     if (matchData->BaseArenaId == 1 || matchData->BaseArenaId == 3) Cam->background = Color::Black;
     if (matchData->BaseArenaId == 2) Cam->background = Color::Hex(0xB9D9FF);
     if (Cam->backdrop) {
-        // The ice arena lies on a pale sky; the others float in space, the lava arena in a red one.
-        if (matchData->BaseArenaId == 2) Cam->backdrop->SetSprite(static_cast<const Sprite*>(nullptr));
-        Cam->backdrop->SetColor(matchData->BaseArenaId == 2   ? Cam->background
-                                : matchData->BaseArenaId == 3 ? Color::Hex(0xFF8A8A)
-                                                              : Color::White);
+        // The nebula arena floats in space; the ice and the lava run on past the walls, dimmed, on their own floor.
+        const int base = matchData->BaseArenaId;
+        if (base == 2 || base == 3) Cam->backdrop->SetSprite("arena" + std::to_string(base) + "/floor");
+        Cam->backdrop->SetColor(base == 2   ? Color(0.8f, 0.9f, 1, 1)
+                                : base == 3 ? Color(0.42f, 0.42f, 0.42f, 1)
+                                            : Color::White);
     }
     CameraIntro();
 }
@@ -236,7 +239,7 @@ void GameController::Update(float) {
 void GameController::PowerBarProgressAnim(BlockTypes side, Vec2 from, MatchData& record) {
     if (side != BlockTypes::p1 || !PowerBarProgressTrail || !MyPowerBar) return UpdatePowerBars(side, record);
     Node& trail = PowerBarProgressTrail->GetNode();
-    trail.SetWorldPosition(Cam->WorldToScreen(from));
+    trail.SetWorldPosition(from);
     trail.SetActive(true);
     PowerBarProgressTrail->Restart();
     const float height = MyPowerBar->Size().y;
@@ -253,7 +256,7 @@ void GameController::PowerBarProgressAnim(BlockTypes side, Vec2 from, MatchData&
 void GameController::UpdatePowerBars(BlockTypes side, MatchData& record) {
     const bool mine = side == BlockTypes::p1;
     Node* bar = mine ? MyPowerBar : OppPowerBar;
-    Burst* active = mine ? MyPowerActive : OppPowerActive;
+    ParticleSystem* active = mine ? MyPowerActive : OppPowerActive;
     const float size = record.Player(side).PowerBarSize;
     if (!bar) return;
     Animate(*bar, *this).Scale(Vec2{1, std::min(size, 1.0f)}, Seconds(0.1f)).Then([this, bar, size] {

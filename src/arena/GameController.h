@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
 #include "model/MatchData.h"
+#include "net/UDPAPI.h"
 
 namespace qv {
 
-class Burst;
+class ParticleSystem;
 class EmojiPanel;
 class GameBoosterPanel;
 class GameHeader;
@@ -36,7 +38,7 @@ public:
 /// The match page: loads the match's arena, wires it to the page's shared views, runs the camera intro and the
 /// count-down, starts the match, forwards the player's touches, animates the power bars and the narrator, handles
 /// booster buttons and the pause button, and hands the end of the match back to the menu.
-class GameController : public QVBaseBehaviour {
+class GameController : public QVBaseBehaviour, public UdpMatchListener {
 public:
     using GameEndCallback = std::function<void(MatchData&, std::shared_ptr<PostMatchData>)>;
     /// Seconds a report may go unanswered before the page gives up on it.
@@ -51,18 +53,18 @@ public:
     QVCannon* OppCannon = nullptr;
     Node* MyPowerBar = nullptr;
     Node* OppPowerBar = nullptr;
-    Burst* FrozenBall = nullptr;
+    ParticleSystem* FrozenBall = nullptr;
     Node* MyFrozenBar = nullptr;
     Node* OppFrozenBar = nullptr;
-    Burst* MyPowerActive = nullptr;
-    Burst* OppPowerActive = nullptr;
-    Burst* PowerBarHitEffect = nullptr;
-    Burst* PowerExtinguisher = nullptr;
+    ParticleSystem* MyPowerActive = nullptr;
+    ParticleSystem* OppPowerActive = nullptr;
+    ParticleSystem* PowerBarHitEffect = nullptr;
+    ParticleSystem* PowerExtinguisher = nullptr;
     Text* NarratorText = nullptr;
     GoalAnimation* GoalAnim = nullptr;
     Picture* Countdown = nullptr;
-    Burst* Teleport1 = nullptr;
-    Burst* Teleport2 = nullptr;
+    ParticleSystem* Teleport1 = nullptr;
+    ParticleSystem* Teleport2 = nullptr;
     Node* TeleportTrail = nullptr;
     Node* P1ExtraTimeSprite = nullptr;
     Node* P2ExtraTimeSprite = nullptr;
@@ -70,7 +72,7 @@ public:
     Node* P2DoubleGoalSprite = nullptr;
     Node* P1AimSprite = nullptr;
     Node* P2AimSprite = nullptr;
-    Burst* PowerBarProgressTrail = nullptr;
+    ParticleSystem* PowerBarProgressTrail = nullptr;
     /// Where the arena is loaded: the camera's world.
     MatchCamera* Cam = nullptr;
     /// Drawn above the arena: cannons, marks, celebration.
@@ -93,6 +95,20 @@ public:
     void GoalAnimCallback();
     void GameOver(std::shared_ptr<PostMatchData> result);
     bool ArenaCreated() const { return arenaCreated; }
+
+    // The two-player path: the match server's events through the datagram channel, which nothing opens yet.
+    void StartGame(const StartGameData& data) override;
+    void StartCountDown(int seconds) override { CountdownStep(seconds); }
+    /// Drops an update older than the last one taken; moves the rest onto the device's clock.
+    void UpdatePosData(const PosData& data) override;
+    void Goal(const GoalData& data) override;
+    void Kickoff(const StartGameData& data) override;
+    void BoosterUsed(const std::vector<int>& boosters) override;
+    void EmoteReceieved(int emote) override;
+    void UpdatePing(int milliseconds) override;
+    void GameOver() override { GameOver(nullptr); }
+    /// A server time as a time of the device's clock.
+    double ServerTSToClient(double serverMs) const { return serverMs + deltaTime; }
     bool IsPaused() const { return gamePaused; }
     static int NarratorFontSize(size_t length);
 
@@ -121,6 +137,11 @@ private:
     GameEndScreen* gameEndPopup = nullptr;
     Tween narratorTween;
     Tween reportWait;
+    /// The match's own art (controls, marks, effects), held while the page stands.
+    SpriteLease matchArt;
+    float ping = 0;
+    double deltaTime = 0;
+    double lastPosUpdatedAt = 0;
 };
 
 }  // namespace qv

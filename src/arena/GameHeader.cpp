@@ -65,18 +65,26 @@ GameHeader::Arranged GameHeader::ArrangeText(std::string_view nick) {
     return {text, FindFontSize(std::max(bestLeft, total - bestLeft))};
 }
 
+std::string GameHeader::Initial(std::string_view nick) {
+    if (nick.empty()) return "";
+    const auto lead = static_cast<unsigned char>(nick[0]);
+    const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::string(nick.substr(0, std::min(bytes, nick.size())));
+}
+
 void GameHeader::Init(const MatchData& m, QVConstants::ThemeType theme) {
     const Color color = theme == QVConstants::ThemeType::Light ? Color::Black : Color::White;
     for (Text* text : {P1Rank, P1Nickname, P2Rank, P2Nickname, PingText}) {
         if (!text) continue;
-        text->SetColor(color);
-        // Dark letters on the light plates read best without the dark outline.
+        // Dark letters on the light plates read best without the dark outline. The style goes first, as it brings
+        // its own colour.
         if (theme == QVConstants::ThemeType::Light) {
             TextStyle style = text->Style();
             style.outline = 0;
             style.shadow = {0, 0};
             text->SetStyle(style);
         }
+        text->SetColor(color);
     }
     const auto index = static_cast<size_t>(theme);
     for (Picture* plate : Plates)
@@ -97,6 +105,9 @@ void GameHeader::UpdateMatch(const MatchData& m) {
     if (P2Rank) P2Rank->SetText(std::to_string(m.P2.Trophy));
     if (P2Score) P2Score->SetText(std::to_string(m.P2.Score));
     nick(P2Nickname, m.P2.Nickname);
+    auto* texts = QVLocalizationManager::Instance();
+    if (P1Initial) P1Initial->SetText(Initial(texts->UpperCase(m.P1.Nickname)));
+    if (P2Initial) P2Initial->SetText(Initial(texts->UpperCase(m.P2.Nickname)));
 }
 
 void GameHeader::UpdatePing(int ping) {

@@ -26,6 +26,9 @@ public:
     Text* PingText = nullptr;
     EmojiBubble* P1Bubble = nullptr;
     EmojiBubble* P2Bubble = nullptr;
+    /// The first letter of each nickname on its avatar badge.
+    Text* P1Initial = nullptr;
+    Text* P2Initial = nullptr;
     /// The name plates, dressed by theme from `ThemePlates`.
     std::vector<Picture*> Plates;
     std::vector<std::string> ThemePlates;
@@ -37,6 +40,8 @@ public:
     /// A long nickname broken into two lines at its most balanced space, with the size its longer line allows.
     static Arranged ArrangeText(std::string_view nick);
     static int FindFontSize(size_t length);
+    /// The first letter of an upper-cased nickname, whole even when it takes several bytes.
+    static std::string Initial(std::string_view nick);
 
     void Init(const MatchData& m, QVConstants::ThemeType theme);
     void UpdateMatch(const MatchData& m);

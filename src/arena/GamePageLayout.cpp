@@ -11,6 +11,7 @@
 #include "arena/QVCannon.h"
 #include "arena/QVTeleportGate.h"
 #include "engine/core/EnumNames.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -47,9 +48,9 @@ TextStyle Bold(float size, FontWeight weight = FontWeight::ExtraBold) {
     return style;
 }
 
-Burst& Effect(Node& parent, const std::string& name, Burst::Settings settings, bool active = false) {
+ParticleSystem& Effect(Node& parent, const std::string& name, const BurstSettings& settings, bool active = false) {
     Node& node = parent.AddChild(name);
-    auto& burst = node.Add<Burst>(std::move(settings));
+    auto& burst = AddBurst(node, settings);
     node.SetActive(active);
     return burst;
 }
@@ -75,14 +76,20 @@ void Header(Node& page, GameController& page_) {
         Picture& plate = Art(header, mine ? "P1Plate" : "P2Plate", "match/plate_dark", {x, -75}, {312, 122});
         plate.kind = Picture::Kind::Sliced;
         view.Plates.push_back(&plate);
-        Art(header, mine ? "P1Badge" : "P2Badge", mine ? "icons/trophy" : "icons/trophy",
-            {mine ? x - 104 : x + 104, -58}, {40, 40});
+        // The avatar badge at the plate's outer end, the name beside it and the trophies under the name.
+        const float out = mine ? -1.0f : 1.0f;
+        Art(header, mine ? "P1Avatar" : "P2Avatar", mine ? "ui/avatar_blue" : "ui/avatar_pink", {x + out * 100, -75},
+            {88, 88});
+        Text& initial = Label(header, mine ? "P1Initial" : "P2Initial", {x + out * 100, -73}, {64, 56},
+                              Bold(40, FontWeight::Black));
+        (mine ? view.P1Initial : view.P2Initial) = &initial;
+        Art(header, mine ? "P1Badge" : "P2Badge", "icons/trophy", {x + out * 26, -100}, {34, 34});
         TextStyle nick = Bold(30);
         nick.align = mine ? HAlign::Left : HAlign::Right;
-        Text& name = Label(header, mine ? "P1Nickname" : "P2Nickname", {mine ? x + 20 : x - 20, -100}, {230, 60}, nick);
+        Text& name = Label(header, mine ? "P1Nickname" : "P2Nickname", {x - out * 51, -52}, {190, 54}, nick);
         TextStyle rank = Bold(26, FontWeight::Bold);
         rank.align = mine ? HAlign::Left : HAlign::Right;
-        Text& trophies = Label(header, mine ? "P1Rank" : "P2Rank", {mine ? x + 30 : x - 30, -58}, {150, 34}, rank);
+        Text& trophies = Label(header, mine ? "P1Rank" : "P2Rank", {x - out * 71, -100}, {150, 34}, rank);
         Art(header, mine ? "P1ScoreBox" : "P2ScoreBox", mine ? "match/score" : "match/score_opp",
             {mine ? -142.0f : 142.0f, -47}, {96, 74})
             .kind = Picture::Kind::Sliced;
@@ -116,17 +123,17 @@ void Controls(Node& page, GameController& controller) {
         fill.GetNode().SetPivot({0.5f, 0}).SetScale(Vec2{1, 0}).SetY(4);
         Art(holder, "Cap", "match/power_cap", {0, -28}, {54, 54});
         (mine ? controller.MyPowerBar : controller.OppPowerBar) = &fill.GetNode();
-        Burst& active = Effect(holder, mine ? "MyPowerActive" : "OppPowerActive",
-                               {.sprite = "match/spark",
-                                .rate = 30,
-                                .speed = 80,
-                                .angle = 90,
-                                .spread = 30,
-                                .life = 0.8f,
-                                .size = 34,
-                                .color = mine ? Color::Hex(0x08D9FF) : Color::Hex(0xFF4F9A)});
+        ParticleSystem& active = Effect(holder, mine ? "MyPowerActive" : "OppPowerActive",
+                                        {.sprite = "match/spark",
+                                         .rate = 30,
+                                         .speed = 80,
+                                         .angle = 90,
+                                         .spread = 30,
+                                         .life = 0.8f,
+                                         .size = 34,
+                                         .color = mine ? Color::Hex(0x08D9FF) : Color::Hex(0xFF4F9A)});
         active.GetNode().SetPosition({0, 280});
-        active.shapeLength = 30;
+        SetBurstLength(active, 30);
         (mine ? controller.MyPowerActive : controller.OppPowerActive) = &active;
     }
     controller.PowerBarHitEffect = &Effect(*controller.MyPowerBar->Parent(), "PowerBarHit",
@@ -222,14 +229,14 @@ void Front(Node& world, GameController& controller) {
         &Effect(front, "FrozenBall",
                 {.sprite = "match/frozen_ball", .rate = 6, .speed = 10, .life = 0.8f, .size = 120, .endSize = 1.1f});
     for (int n : {1, 2}) {
-        Burst& gate = Effect(front, "Teleport" + std::to_string(n),
-                             {.sprite = "match/teleport_ring_outer",
-                              .count = 3,
-                              .speed = 10,
-                              .life = 0.6f,
-                              .size = 160,
-                              .endSize = 1.4f,
-                              .color = Color::Hex(0xB06CFF)});
+        ParticleSystem& gate = Effect(front, "Teleport" + std::to_string(n),
+                                      {.sprite = "match/teleport_ring_outer",
+                                       .count = 3,
+                                       .speed = 10,
+                                       .life = 0.6f,
+                                       .size = 160,
+                                       .endSize = 1.4f,
+                                       .color = Color::Hex(0xB06CFF)});
         (n == 1 ? controller.Teleport1 : controller.Teleport2) = &gate;
         // The gate itself stands under the burst while the teleport runs.
         auto& spinner = gate.GetNode().Add<QVTeleportGate>();
@@ -256,7 +263,10 @@ void Front(Node& world, GameController& controller) {
     TextStyle narrator = Bold(48, FontWeight::Black);
     narrator.outlineColor = Color::White;
     narrator.outline = 0.12f;
-    controller.NarratorText = &Label(front, "NarratorText", {540, 1260}, {1000, 120}, narrator);
+    // The line's sizes are counted in the field's text units, drawn 1.75 times as large as the controls' pixels.
+    Node& voice = front.AddChild("Narrator");
+    voice.SetPosition({540, 1260}).SetScale(1.75f);
+    controller.NarratorText = &Label(voice, "NarratorText", {0, 0}, {1000 / 1.75f, 80}, narrator);
     controller.NarratorText->GetNode().SetActive(false);
 
     Node& goal = front.AddChild("GoalAnimation");

@@ -3,6 +3,7 @@
 #include "arena/Burst.h"
 #include "arena/MatchCamera.h"
 #include "engine/core/Random.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Easing.h"
@@ -31,7 +32,7 @@ void GoalAnimation::Play() {
     GetNode().SetOpacity(1);
     if (Light) Light->GetNode().SetScale(0);
     GetNode().SetActive(true);
-    for (Burst* burst : {GoalParticles, GoalBokehParticles})
+    for (ParticleSystem* burst : {GoalParticles, GoalBokehParticles})
         if (burst) burst->Stop();
     for (size_t i = 0; i < GoalTextSprites.size(); ++i) {
         GetTweens().CancelAll(GoalTextSprites[i]->GetNode());
@@ -90,7 +91,7 @@ void GoalAnimation::StartLetterAnim3() {
 void GoalAnimation::Land() {
     if (Light) Animate(Light->GetNode(), *this).Scale(1, Seconds(0.5f)).Ease(OutBack);
     ShakeCamOnGoal();
-    for (Burst* burst : {GoalParticles, GoalBokehParticles})
+    for (ParticleSystem* burst : {GoalParticles, GoalBokehParticles})
         if (burst) burst->Play();
 }
 
@@ -109,7 +110,7 @@ void GoalAnimation::Stop() {
     Animate(*this).Alpha(0, Seconds(0.2f));
     if (Light) {
         Animate(Light->GetNode(), *this).Scale(0, Seconds(0.3f)).Then([this] {
-            for (Burst* burst : {GoalParticles, GoalBokehParticles})
+            for (ParticleSystem* burst : {GoalParticles, GoalBokehParticles})
                 if (burst) burst->Stop();
         });
     }

@@ -9,7 +9,7 @@
 
 namespace qv {
 
-class Burst;
+class ParticleSystem;
 class MatchCamera;
 class Node;
 class Picture;
@@ -18,8 +18,8 @@ class Picture;
 /// light grows behind them, particles burst and the camera rocks; after 3 s it all goes.
 class GoalAnimation : public QVBaseBehaviour {
 public:
-    Burst* GoalParticles = nullptr;
-    Burst* GoalBokehParticles = nullptr;
+    ParticleSystem* GoalParticles = nullptr;
+    ParticleSystem* GoalBokehParticles = nullptr;
     std::vector<Picture*> GoalTextSprites;
     Picture* Light = nullptr;
     MatchCamera* Cam = nullptr;

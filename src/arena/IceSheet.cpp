@@ -24,7 +24,7 @@ void IceSheet::ChangeLocation(Vec2 newPos) {
 
 void IceSheet::Show() {
     Log::Debug("Loc : ({}, {})  -- Active : {}", loc.x, loc.y, GetNode().IsActive());
-    GetNode().SetPosition(loc);
+    GetNode().SetWorldPosition(loc);
     direction = -1;
     clip = 1;
     playing = true;

@@ -21,7 +21,7 @@ Vec2 MatchCamera::WorldToScreen(Vec2 world) const {
 }
 
 void MatchCamera::Shake(float magnitude, float roughness, float fadeIn, float fadeOut) {
-    shakeMagnitude = magnitude, shakeRoughness = roughness, shakeIn = fadeIn, shakeOut = fadeOut, shakeTime = 0;
+    shake.Start(magnitude, roughness, fadeIn, fadeOut);
 }
 
 void MatchCamera::SetTilt(float degrees) {
@@ -29,18 +29,16 @@ void MatchCamera::SetTilt(float degrees) {
     Apply();
 }
 
-void MatchCamera::Update(float seconds) {
-    if (!IsShaking()) {
-        if (shakeOffset != Vec2{0, 0}) shakeOffset = {0, 0}, Apply();
-        return;
-    }
-    shakeTime += seconds;
-    const float rise = shakeIn > 0 ? Clamp01(shakeTime / shakeIn) : 1;
-    const float fall = shakeOut > 0 ? Clamp01(1 - (shakeTime - shakeIn) / shakeOut) : 0;
-    const float strength = shakeMagnitude * std::min(rise, fall) * 0.12f * PixelsPerUnit;
-    const float phase = shakeTime * shakeRoughness * 2 * Pi;
-    shakeOffset = Vec2{std::sin(phase), std::cos(phase * 1.3f)} * strength * (0.7f + 0.3f * wobble.Value());
+void MatchCamera::Awake() {
+    // A shake moves the match's world by world units of the field's scale.
+    shake.SetInfluence(Vec2{0.15f * PixelsPerUnit}, 1);
     Apply();
+}
+
+void MatchCamera::Update(float seconds) {
+    const bool was = shake.IsShaking();
+    shake.Advance(seconds);
+    if (was || shake.IsShaking()) Apply();
 }
 
 void MatchCamera::Apply() {
@@ -53,10 +51,11 @@ void MatchCamera::Apply() {
     const float zoom = DefaultSize / size * fit;
     world.SetAnchors({0, 0}).SetPivot({0, 0});
     world.SetScale(zoom);
-    world.SetRotation(tilt);
-    const Affine local = Affine::Translate(screen / 2.0f) * Affine::Rotate(tilt) * Affine::Scale(Vec2{zoom}) *
+    const float turn = tilt + shake.Rotation();
+    world.SetRotation(turn);
+    const Affine local = Affine::Translate(screen / 2.0f) * Affine::Rotate(turn) * Affine::Scale(Vec2{zoom}) *
                          Affine::Translate(-design / 2.0f);
-    world.SetPosition(local.Apply({0, 0}) + shakeOffset);
+    world.SetPosition(local.Apply({0, 0}) + shake.Offset());
 }
 
 void DesignFit::Apply() {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
+#include "engine/world/CameraShake.h"
 
 namespace qv {
 
@@ -28,7 +28,7 @@ public:
 
     /// A shake of `magnitude` (world units), `roughness` wobbles a second, rising in `fadeIn` and dying in `fadeOut`.
     void Shake(float magnitude, float roughness, float fadeIn, float fadeOut);
-    bool IsShaking() const { return shakeTime < shakeIn + shakeOut; }
+    bool IsShaking() const { return shake.IsShaking(); }
     /// The tilt of the camera about the view axis, in degrees.
     void SetTilt(float degrees);
     float Tilt() const { return tilt; }
@@ -37,7 +37,7 @@ public:
     /// What fills the screen behind the field.
     Picture* backdrop = nullptr;
 
-    void Awake() override { Apply(); }
+    void Awake() override;
     void Update(float seconds) override;
 
 private:
@@ -45,9 +45,7 @@ private:
 
     float size = DefaultSize;
     float tilt = 0;
-    Vec2 shakeOffset{0, 0};
-    float shakeMagnitude = 0, shakeRoughness = 0, shakeIn = 0, shakeOut = 0, shakeTime = 1e9f;
-    RandomSource wobble{77};
+    CameraShake shake;
 };
 
 /// Fits the 1080 by 1920 design of the match page's controls to the screen, whole and centred, as the camera does

@@ -8,6 +8,7 @@
 #include "arena/QVBlockBase.h"
 #include "arena/QVCannon.h"
 #include "arena/QVSkinBase.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Easing.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
+#include "engine/world/TrailRenderer.h"
 #include "frame/SoundManager.h"
 #include "model/UserDataManager.h"
 #include "sim/MatchHelper.h"
@@ -82,7 +84,8 @@ Vec2 QVArena::WorldOfScreen(Vec2 screen) const {
 }
 
 Vec2 QVArena::ServerToWorld(Vec2 p) const {
-    return WorldOfScreen(ServerToScreenPos(p));
+    // A node's world position is its place on the screen, whatever the camera's zoom and fit.
+    return ServerToScreenPos(p);
 }
 
 Rect QVArena::DrawableArea() const {
@@ -106,6 +109,12 @@ void QVArena::InitPositions() {
     const auto makeSkin = [&](const char* name, const PlayerData& side, BlockTypes bt) {
         Node& node = BarLayer->AddChild(name);
         auto& skin = node.Add<QVSkinBase>();
+        // The glow comes first, so that the bar is drawn over it.
+        Node& glow = node.AddChild("Glow").SetSize({290, 132});
+        skin.Glow = &glow.Add<Picture>("ui/glow");
+        skin.Glow->blend = Blend::Additive;
+        skin.Glow->SetColor((bt == BlockTypes::p1 ? Color::Hex(0x08D9FF) : Color::Hex(0xFF4F9A)).WithAlpha(0.6f));
+        skin.Glow->SetTakesPointer(false);
         Node& bg = node.AddChild("SkinBG").SetSize({200, 44});
         skin.SkinBG = &bg.Add<Picture>(QVSkinBase::SpriteFor(side.SelectedBar));
         skin.SkinBG->kind = Picture::Kind::Sliced;
@@ -117,12 +126,12 @@ void QVArena::InitPositions() {
         skin.Timer->SetTakesPointer(false);
         skin.Timer->SetColor(Color::White.WithAlpha(0.9f));
         Node& burst = node.AddChild("Explode");
-        skin.ExplodeParticles = &burst.Add<Burst>(Burst::Settings{.sprite = "match/ember",
-                                                                  .count = 40,
-                                                                  .speed = 300,
-                                                                  .life = 0.6f,
-                                                                  .size = 40,
-                                                                  .color = Color::Hex(0xFF7A2A)});
+        skin.ExplodeParticles = &AddBurst(burst, BurstSettings{.sprite = "match/ember",
+                                                               .count = 40,
+                                                               .speed = 300,
+                                                               .life = 0.6f,
+                                                               .size = 40,
+                                                               .color = Color::Hex(0xFF7A2A)});
         skin.Awake();
         skin.Init(bt, botLeftVec);
         return &skin;
@@ -196,11 +205,21 @@ void QVArena::TurnBallLight() {
     const Vec2 towards = lightSourcePos - at;
     BallLight->SetRotation(std::atan2(towards.y, towards.x) * Rad2Deg - lightDefaultAngle);
     BallLight->SetWorldPosition(at);
+    if (BallTrailView) BallTrailView->GetNode().SetWorldPosition(at);
 }
 
 void QVArena::RestartTrail() {
     if (!BallTrailView) return;
-    BallTrailView->SetOn(true);
+    BallTrailView->GetNode().SetWorldPosition(Ball->WorldPosition());
+    BallTrailView->Clear();
+    BallTrailView->SetEmitting(true);
+}
+
+void QVArena::StopTrail() {
+    // A jump of the ball leaves no streak across the field.
+    if (!BallTrailView) return;
+    BallTrailView->Clear();
+    BallTrailView->SetEmitting(false);
 }
 
 bool QVArena::UpdateMe(float seconds) {
@@ -285,7 +304,9 @@ void QVArena::UpdateBallView(float seconds) {
 }
 
 void QVArena::UpdatePowerBall(Vec2 position, float angle) {
-    Burst* flame = fireballType == BlockTypes::p1 ? P1FireBall : fireballType == BlockTypes::p2 ? P2FireBall : nullptr;
+    ParticleSystem* flame = fireballType == BlockTypes::p1   ? P1FireBall
+                            : fireballType == BlockTypes::p2 ? P2FireBall
+                                                             : nullptr;
     if (!flame) return;
     flame->GetNode().SetWorldPosition(position);
     flame->GetNode().SetRotation(angle - 90);

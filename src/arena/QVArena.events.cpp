@@ -10,6 +10,7 @@
 #include "arena/QVBlockBase.h"
 #include "arena/QVCannon.h"
 #include "arena/QVSkinBase.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Easing.h"
@@ -179,8 +180,9 @@ void QVArena::PlayAction(const QVFiredAction& action, MatchData& m) {
 
 void QVArena::MoveMidField() {
     if (!MidField) return;
-    const float y = ServerToWorld({0, clientMatchData->Stad.MidlineY}).y;
-    Animate(*MidField, *this).LocalY(y - (MidField->Parent() ? 0 : 0), Seconds(0.25f));
+    const Vec2 at = ServerToWorld({0, clientMatchData->Stad.MidlineY});
+    const float y = MidField->Parent() ? MidField->Parent()->ToLocal(at).y : at.y;
+    Animate(*MidField, *this).LocalY(y, Seconds(0.25f));
 }
 
 void QVArena::Goal(MatchData& m) {
@@ -203,7 +205,7 @@ void QVArena::Goal(MatchData& m) {
         }
         SoundManager::Instance()->PlayBotGoal(1);
     }
-    if (BallTrailView) BallTrailView->SetOn(false);
+    StopTrail();
     if (!m.IsMulti) {
         if (m.LastGoal == BlockTypes::p1) {
             const bool lastOnOwnBar = m.HasLastCollision() && m.LastCollision.LineType == LineType::p1block;
@@ -226,9 +228,9 @@ void QVArena::OnCannonActive(bool own, bool lastShot) {
     const float angle = std::atan2(client.y, client.x) * Rad2Deg;
     const Vec2 target = ServerToWorld(m.BallPosition);
     Animate(*Ball, *this).Move(target, Seconds(0.5f));
-    if (Burst* flame = fireballType == BlockTypes::p1   ? P1FireBall
-                       : fireballType == BlockTypes::p2 ? P2FireBall
-                                                        : nullptr) {
+    if (ParticleSystem* flame = fireballType == BlockTypes::p1   ? P1FireBall
+                                : fireballType == BlockTypes::p2 ? P2FireBall
+                                                                 : nullptr) {
         Animate(flame->GetNode(), *this).Move(target, Seconds(0.5f));
     }
     if (cannon) cannon->PullAndPushAnim(*Ball, angle, lastShot);
@@ -238,13 +240,13 @@ void QVArena::HideBall() {
     ballInvis = true;
     Animate(*Ball, *this).Alpha(0, Seconds(0.4f));
     BallLight->SetActive(false);
-    if (BallTrailView) BallTrailView->SetOn(false);
+    StopTrail();
 }
 
 void QVArena::FadeBall() {
     if (!ballInvis) Animate(*Ball, *this).Alpha(0.6f, Seconds(0.4f));
     BallLight->SetActive(false);
-    if (BallTrailView) BallTrailView->SetOn(false);
+    StopTrail();
 }
 
 void QVArena::ShowBall() {
@@ -254,12 +256,23 @@ void QVArena::ShowBall() {
     ballInvis = false;
 }
 
+void QVArena::ShakeCam(float magnitude, bool forced) {
+    if (!cam) return;
+    if (!forced) {
+        // A light knock shakes nothing, and a heavy one at most every three seconds.
+        const double now = QVConstants::GetEpochTimeMS();
+        if (magnitude <= 0.95f || now - lastShakenAt <= 3000) return;
+        lastShakenAt = now;
+    }
+    cam->Shake(magnitude, 5 + 5 * magnitude, 0.05f, 0.3f);
+}
+
 void QVArena::ActivateFireBall(BlockTypes p) {
     fireballType = p;
-    Burst* flame = p == BlockTypes::p1 ? P1FireBall : p == BlockTypes::p2 ? P2FireBall : nullptr;
+    ParticleSystem* flame = p == BlockTypes::p1 ? P1FireBall : p == BlockTypes::p2 ? P2FireBall : nullptr;
     if (p == BlockTypes::p2) {
         SoundManager::Instance()->PlayBotFireball();
-        if (cam) cam->Shake(1, 10, 0.05f, 0.3f);
+        ShakeCam(1, true);
     } else if (p == BlockTypes::p1) {
         SoundManager::Instance()->PlayMyFireball();
     }
@@ -272,7 +285,7 @@ void QVArena::ActivateFireBall(BlockTypes p) {
 
 void QVArena::DeActivateFireBall(BlockTypes p) {
     fireballType = BlockTypes::none;
-    if (Burst* flame = p == BlockTypes::p1 ? P1FireBall : p == BlockTypes::p2 ? P2FireBall : nullptr) {
+    if (ParticleSystem* flame = p == BlockTypes::p1 ? P1FireBall : p == BlockTypes::p2 ? P2FireBall : nullptr) {
         flame->Stop();
         flame->GetNode().SetActive(false);
     }
@@ -283,7 +296,7 @@ void QVArena::DeActivateFireBallExtinguisher(BlockTypes p) {
     const Vec2 start = p == BlockTypes::p2   ? Vec2{stad.Width / 2, stad.Height + stad.BallRadius}
                        : p == BlockTypes::p1 ? Vec2{stad.Width / 2, -stad.BallRadius}
                                              : Vec2{0, 0};
-    Burst* ext = page.powerExtinguisher;
+    ParticleSystem* ext = page.powerExtinguisher;
     if (!ext) return DeActivateFireBall(p);
     ext->GetNode().SetActive(true);
     ext->Restart();
@@ -348,8 +361,8 @@ void QVArena::HideDoubleGoal(Node* mark) {
 
 void QVArena::TeleportAnim() {
     MatchData& m = *clientMatchData;
-    Burst* t1 = page.teleport1;
-    Burst* t2 = page.teleport2;
+    ParticleSystem* t1 = page.teleport1;
+    ParticleSystem* t2 = page.teleport2;
     if (!t1 || !t2) return;
     t1->GetNode().SetActive(true);
     t2->GetNode().SetActive(true);
@@ -358,7 +371,7 @@ void QVArena::TeleportAnim() {
     t2->GetNode().SetWorldPosition(target);
     SoundManager::Instance()->PlayTeleportBooster();
     t1->Restart();
-    if (BallTrailView) BallTrailView->SetOn(false);
+    StopTrail();
     Animate(*BallLight, *this).Scale(0, Seconds(0.2f));
     Animate(*Ball, *this).Scale(0, Seconds(0.2f)).Then([this, t1, t2, target] {
         t2->Restart();
@@ -417,13 +430,13 @@ void QVArena::ShowBlockFreeze(BlockTypes p) {
     mark->SetActive(true);
 }
 
-void QVArena::PlayWallHit(const QVFiredAction& action, bool iceArena) {
+void QVArena::BallHitWall(const QVFiredAction& action, bool iceArena) {
     SoundManager::Instance()->PlayBallHit(LineType::wall, 0.5f);
     if (action.Params().size() < 2) return;
     const Vec2 at = ServerToWorld(action.Point(0));
     const Line& line = action.Segment(1);
     const bool across = line.start.x != line.end.x;
-    Burst* effect = WallHitXParticle;
+    ParticleSystem* effect = WallHitXParticle;
     float angle = 0;
     if (across) {
         angle = line.start.y != 0 ? (iceArena ? 270 : 0) : (iceArena ? 90 : 180);

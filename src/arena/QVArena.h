@@ -13,8 +13,8 @@
 
 namespace qv {
 
-class Burst;
-class BallTrail;
+class ParticleSystem;
+class TrailRenderer;
 class GameBoosterPanel;
 class GameHeader;
 class MatchCamera;
@@ -32,14 +32,14 @@ class PostMatchData;
 /// The views of the match page that the arena drives.
 struct PageViews {
     GameBoosterPanel* boosterPanel = nullptr;
-    Burst* powerExtinguisher = nullptr;
+    ParticleSystem* powerExtinguisher = nullptr;
     QVCannon* myCannon = nullptr;
     QVCannon* oppCannon = nullptr;
     Node* myFrozenBar = nullptr;
     Node* oppFrozenBar = nullptr;
-    Burst* frozenBall = nullptr;
-    Burst* teleport1 = nullptr;
-    Burst* teleport2 = nullptr;
+    ParticleSystem* frozenBall = nullptr;
+    ParticleSystem* teleport1 = nullptr;
+    ParticleSystem* teleport2 = nullptr;
     Node* teleportTrail = nullptr;
     GameHeader* header = nullptr;
     Node* p1ExtraTimeSprite = nullptr;
@@ -62,10 +62,10 @@ public:
     static std::function<void(const WSCommand&)> CommandSender;
 
     // The arena's own views, set by its layout.
-    Burst* GoalParticles = nullptr;
+    ParticleSystem* GoalParticles = nullptr;
     Node* Ball = nullptr;
     Node* BallLight = nullptr;
-    BallTrail* BallTrailView = nullptr;
+    TrailRenderer* BallTrailView = nullptr;
     Node* BotLeftPoint = nullptr;
     Node* BotRightPoint = nullptr;
     Node* MidLeftPoint = nullptr;
@@ -74,9 +74,9 @@ public:
     Node* ExtraTimeText = nullptr;
     QVSkinBase* P1Skin = nullptr;
     QVSkinBase* P2Skin = nullptr;
-    Burst* P1FireBall = nullptr;
-    Burst* P2FireBall = nullptr;
-    Burst* CurveEffectParticle = nullptr;
+    ParticleSystem* P1FireBall = nullptr;
+    ParticleSystem* P2FireBall = nullptr;
+    ParticleSystem* CurveEffectParticle = nullptr;
     Node* MidField = nullptr;
     Node* ObstacleRef = nullptr;
     std::vector<Node*> Obstacles;
@@ -84,9 +84,9 @@ public:
     Node* P2Shield = nullptr;
     Mud* P1Mud = nullptr;
     Mud* P2Mud = nullptr;
-    Burst* PowerExtinguisherOnHit = nullptr;
-    Burst* WallHitXParticle = nullptr;
-    Burst* WallHitYParticle = nullptr;
+    ParticleSystem* PowerExtinguisherOnHit = nullptr;
+    ParticleSystem* WallHitXParticle = nullptr;
+    ParticleSystem* WallHitYParticle = nullptr;
     /// Where the bar views are made, above the floor and below the ball.
     Node* BarLayer = nullptr;
 
@@ -122,7 +122,7 @@ public:
         return v * (clientMatchData && clientMatchData->Reversed ? -ratio : ratio);
     }
     Vec2 ServerToScreenPos(Vec2 p) const { return ServerToClient(p) + botLeftVec; }
-    /// The world point of a field point.
+    /// The world point of a field point: where a node stands (`SetWorldPosition`) to be drawn on it.
     Vec2 ServerToWorld(Vec2 p) const;
     /// The drawable area: the player's half up to the current midline, in screen pixels.
     Rect DrawableArea() const;
@@ -133,6 +133,16 @@ public:
     void ResumeGame();
     void RetreatGame();
     void PostMatch();
+
+    // The two-player path, which nothing starts yet: `m` is the record as the match server last told it.
+    /// Takes both bars, the ball's status and the new events into the client record.
+    void UpdateMatchData(MatchData& m);
+    /// Takes the status, the position stamp and the ball into the client record.
+    void StartMatch(MatchData& m);
+    /// The same, with the ball stopped and placed where the record has it.
+    void KickOff(MatchData& m);
+    /// Plays a goal that the record already counts.
+    void PlayGoal(MatchData& m) { Goal(m); }
     /// The post-match command as it goes to the server.
     WSCommand BuildReport() const;
     bool Reported() const { return reported; }
@@ -156,7 +166,9 @@ protected:
     BlockTypes OwnSide() const;
     bool IsOwn(BlockTypes side) const { return side == OwnSide(); }
     /// A wall hit's sound and particles; the variants pick the particles' turn.
-    void PlayWallHit(const QVFiredAction& action, bool iceArena);
+    void BallHitWall(const QVFiredAction& action, bool iceArena);
+    /// A forced shake runs at once; another only when heavy enough and not within 3 s of the last.
+    void ShakeCam(float magnitude, bool forced);
     MatchCamera* Cam() const { return cam; }
     Vec2 WorldOfScreen(Vec2 screen) const;
     bool ShieldShown(bool mine) const { return mine ? p1ShieldActive : p2ShieldActive; }
@@ -166,6 +178,7 @@ protected:
 private:
     void TurnBallLight();
     void RestartTrail();
+    void StopTrail();
     void UpdateBallView(float seconds);
     void UpdatePowerBall(Vec2 position, float angle);
     void HandBarsToViews(double now);
@@ -224,6 +237,7 @@ private:
     double teleportUsedAt = -1;
     GameStatus gameStatusBeforePause = GameStatus::not_started;
     double pausedAt = 0;
+    double lastShakenAt = 0;
     Vec2 mousePos{0, 0}, releasePos{0, 0};
     bool isMouseDown = false, isMouseUp = false;
     bool tutorialActive = false;

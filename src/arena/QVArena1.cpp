@@ -23,7 +23,7 @@ void QVArena1::InitPositions() {
 void QVArena1::HandleVariantActions(MatchData& m) {
     for (const QVFiredAction& action : m.FiredActions) {
         if (HandleGoalEvent(action)) continue;
-        if (action.Action == FiredAction::ball_hit_wall) PlayWallHit(action, false);
+        if (action.Action == FiredAction::ball_hit_wall) BallHitWall(action, false);
     }
 }
 

@@ -27,7 +27,7 @@ void QVArena2::SetIceLocation() {
 void QVArena2::HandleVariantActions(MatchData& m) {
     for (const QVFiredAction& action : m.FiredActions) {
         if (HandleGoalEvent(action)) continue;
-        if (action.Action == FiredAction::ball_hit_wall) PlayWallHit(action, true);
+        if (action.Action == FiredAction::ball_hit_wall) BallHitWall(action, true);
         if (action.Action == FiredAction::monster_swim && Monster) Monster->Show();
         if (action.Action == FiredAction::ice_pos_changed) {
             ice1Pos = ServerToWorld(m.Stad.IcePos);

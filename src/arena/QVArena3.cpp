@@ -1,6 +1,7 @@
 #include "arena/QVArena3.h"
 
 #include "engine/core/Random.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Easing.h"
@@ -32,11 +33,18 @@ void QVArena3::StartLavaIdleAnim(Node& lava, int playerId) {
     });
 }
 
+void QVArena3::SetAglow(Node& crack, bool on) {
+    if (Node* glow = crack.Find("Glow")) glow->SetActive(on);
+    if (Node* embers = crack.Find("Embers"))
+        if (auto* system = embers->Get<ParticleSystem>()) on ? system->Play() : system->Stop();
+}
+
 void QVArena3::StartLavaActiveAnim(Node& lava, int playerId) {
     (playerId == 1 ? lava1Tween : lava2Tween).Cancel();
     Node* crack = &lava;
     Animate(lava, *this).Alpha(0, Seconds(0.2f)).Then([this, crack] {
         if (auto* look = crack->Get<Picture>()) look->SetColor(Color::Hex(0xFF0B00));
+        SetAglow(*crack, true);
         Animate(*crack, *this).Alpha(1, Seconds(0.8f)).Ease(InQuint);
     });
 }
@@ -45,6 +53,7 @@ void QVArena3::StartLavaDeactiveAnim(Node& lava, int playerId) {
     Node* crack = &lava;
     Animate(lava, *this).Alpha(0, Seconds(0.5f)).Ease(OutSine).Then([this, crack, playerId] {
         if (auto* look = crack->Get<Picture>()) look->SetColor(Color::Hex(0xCBBBBB));
+        SetAglow(*crack, false);
         crack->SetOpacity(1);
         StartLavaIdleAnim(*crack, playerId);
     });
@@ -54,7 +63,7 @@ void QVArena3::HandleVariantActions(MatchData& m) {
     for (const QVFiredAction& action : m.FiredActions) {
         if (HandleGoalEvent(action)) continue;
         // The lava arena shows its wall hits as the others do.
-        if (action.Action == FiredAction::ball_hit_wall) PlayWallHit(action, false);
+        if (action.Action == FiredAction::ball_hit_wall) BallHitWall(action, false);
         const bool first = SideOf(action) == BlockTypes::p1;
         Node* crack = first ? LavaCrack1 : LavaCrack2;
         if (!crack) continue;

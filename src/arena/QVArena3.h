@@ -25,6 +25,9 @@ protected:
     void HandleVariantActions(MatchData& m) override;
 
 private:
+    /// Lights an open crack and lets it spit embers, or puts both out.
+    void SetAglow(Node& crack, bool on);
+
     Tween lava1Tween, lava2Tween;
 };
 

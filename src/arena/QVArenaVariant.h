@@ -5,16 +5,19 @@
 
 #include "arena/GoalSet.h"
 #include "arena/QVArena.h"
+#include "engine/assets/SpriteStore.h"
 
 namespace qv {
 
 /// What the three arenas share beyond the driver: two goals that the goal boosters resize, the count-down and goal
-/// letters, and the theme.
+/// letters, the theme and the hold on their art.
 class QVArenaVariant : public QVArena {
 public:
     GoalSet MyGoal, OppGoal;
     std::vector<std::string> CountdownSprites;
     std::vector<std::string> GoalSprites;
+    /// The arena's own art, packed while the arena stands and freed when it goes.
+    SpriteLease ArtLease;
 
     QVConstants::ThemeType GetTheme() const override { return theme; }
     std::vector<std::string> GetCountdownSprites() const override { return CountdownSprites; }

@@ -29,12 +29,20 @@ void QVBlockBase::Draw(DrawList& list, const Affine& world, float opacity) const
     const Affine along = world * Affine::TranslateRotateScale(s, std::atan2(d.y, d.x) * Rad2Deg, {1, 1});
     const SpritePaint paint{currentColor, opacity * currentColor.a};
     const Sprite plain;
-    DrawSprite(list, plain, along, Rect{0, -width / 2, glm::length(d), width}, paint);
+    const float length = glm::length(d);
+    // A neon stroke: a soft halo in its colour, the body, and a bright core.
+    if (const Sprite* glow = SpriteStore::Instance().Find("ui/glow")) {
+        DrawSprite(list, *glow, along, Rect{-width, -width * 1.6f, length + 2 * width, width * 3.2f},
+                   SpritePaint{currentColor, opacity * 0.45f, Blend::Additive});
+    }
+    DrawSprite(list, plain, along, Rect{0, -width / 2, length, width}, paint);
+    DrawSprite(list, plain, along, Rect{0, -width * 0.14f, length, width * 0.28f},
+               SpritePaint{Color::White, opacity * 0.55f});
     // Round caps, as the finger's stroke has.
     const Sprite* cap = SpriteStore::Instance().Find("match/ball_light");
     if (cap) {
         DrawSprite(list, *cap, along, Rect::Around({0, 0}, {width, width}), paint);
-        DrawSprite(list, *cap, along, Rect::Around({glm::length(d), 0}, {width, width}), paint);
+        DrawSprite(list, *cap, along, Rect::Around({length, 0}, {width, width}), paint);
     }
 }
 

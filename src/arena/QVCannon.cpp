@@ -4,6 +4,7 @@
 
 #include "arena/Burst.h"
 #include "arena/MatchCamera.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Easing.h"

@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class Burst;
+class ParticleSystem;
 class Node;
 class Text;
 
@@ -18,8 +18,8 @@ public:
     /// How long the swallow and the shot take, as the cannon's clips would.
     static constexpr float PullSeconds = 0.3f, PushSeconds = 0.35f;
 
-    Burst* PushPart = nullptr;
-    Burst* PullPart = nullptr;
+    ParticleSystem* PushPart = nullptr;
+    ParticleSystem* PullPart = nullptr;
     Text* CountText = nullptr;
     /// 0 idle, 1 swallowing, 2 shooting.
     int State = 0;

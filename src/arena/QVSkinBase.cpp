@@ -7,6 +7,7 @@
 #include "arena/MatchCamera.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/Clock.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
@@ -25,6 +26,7 @@ void QVSkinBase::Awake() {
         SkinBG->GetNode().SetActive(false);
     }
     if (Timer) timerHeight = Timer->GetNode().Size().y;
+    if (Glow) Glow->GetNode().SetActive(false);
     if (ExplodeParticles) ExplodeParticles->GetNode().SetActive(false);
 }
 
@@ -41,9 +43,11 @@ void QVSkinBase::Refresh(double now) {
     if (!SkinBG) return;
     if (!ln) {
         SkinBG->GetNode().SetActive(false);
+        if (Glow) Glow->GetNode().SetActive(false);
         return;
     }
     SkinBG->GetNode().SetActive(true);
+    if (Glow) Glow->GetNode().SetActive(true);
     if (ln->start != lastStart || ln->end != lastEnd) {
         lastStart = ln->start, lastEnd = ln->end;
         const MatchCamera* cam = CameraOf(GetNode());
@@ -53,6 +57,7 @@ void QVSkinBase::Refresh(double now) {
         length = glm::length(d) / PixelsPerUnit + ExcessWidth + 0.2f;
         GetNode().SetPosition(s + d / 2.0f).SetRotation(std::atan2(d.y, d.x) * Rad2Deg);
         SkinBG->GetNode().SetSize({length * PixelsPerUnit, skinHeight});
+        if (Glow) Glow->GetNode().SetSize({length * PixelsPerUnit + 90, skinHeight * 3});
     }
     if (Timer && ln->lt != LineType::none) {
         const double span = EndsAt - CreatedAt;
@@ -65,7 +70,7 @@ void QVSkinBase::Refresh(double now) {
 void QVSkinBase::Explode() {
     if (!ExplodeParticles) return;
     ExplodeParticles->Stop();
-    ExplodeParticles->shapeLength = length * PixelsPerUnit;
+    SetBurstLength(*ExplodeParticles, length * PixelsPerUnit);
     ExplodeParticles->GetNode().SetActive(true);
     ExplodeParticles->Play();
 }

@@ -10,7 +10,7 @@
 
 namespace qv {
 
-class Burst;
+class ParticleSystem;
 class Picture;
 
 /// A placed bar of one side in its skin: the skin's sprite stretched along the bar, a timer strip that shrinks as
@@ -22,8 +22,10 @@ public:
     static std::string SpriteFor(int skinId);
 
     Picture* SkinBG = nullptr;
+    /// The light under the bar, in its side's colour.
+    Picture* Glow = nullptr;
     Picture* Timer = nullptr;
-    Burst* ExplodeParticles = nullptr;
+    ParticleSystem* ExplodeParticles = nullptr;
     /// How much longer than the segment the sprite is drawn, in world units.
     float ExcessWidth = 0.25f;
     std::optional<Line> ln;

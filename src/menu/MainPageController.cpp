@@ -13,8 +13,10 @@
 #include "frame/QVButtonAnimation.h"
 #include "frame/QVConstants.h"
 #include "frame/SoundManager.h"
-#include "kit/ProgressBar.h"
-#include "menu/ArenaSelectPanel.h"
+#include "menu/ArenaSelect/ArenaGameplayAnim.h"
+#include "menu/ArenaSelect/ArenaSelectPanel.h"
+#include "menu/BattlePanels/BattlePanels.h"
+#include "menu/BattlePanels/SettingsGroup.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "menu/widgets/MenuTexts.h"
 #include "model/ArenasData.h"
@@ -48,19 +50,27 @@ void SetActive(const Ref<Node>& node, bool on) {
 }  // namespace
 
 void MainPageController::Awake() {
-    offerTooltipData =
-        TooltipData{menu::Localized("tooltip_offer_title"), menu::Localized("tooltip_offer_desc"), OfferPanel, 300};
+    offerTooltipData = TooltipData{menu::Localized("tooltip_offer_title"), menu::Localized("tooltip_offer_desc"),
+                                   OfferPanel ? Ref<Node>(&OfferPanel->GetNode()) : Ref<Node>(), 300};
 }
 
 void MainPageController::Start() {
     clickTime = QVConstants::GetEpochTimeSec();
 }
 
-void MainPageController::Init(Callback started) {
+void MainPageController::Init(std::vector<std::string> arenaSprites, std::vector<std::string> obstacleSprites,
+                              const std::map<int, std::string>& skins, Callback started) {
     searchStarted = std::move(started);
     const QVProfile* p = StoreProfile();
-    if (ArenaSelectPanel)
-        ArenaSelectPanel->Init(WhileAlive(*this, [this](int id) { ArenaChanged(id); }), p ? p->CurrentArena : 1);
+    if (ArenaSelectPanel) {
+        // A player who can afford no arena has none current; the carousel then starts at the first.
+        ArenaSelectPanel->Init(std::move(arenaSprites), std::move(obstacleSprites),
+                               WhileAlive(*this, [this](int id) { ArenaChanged(id); }),
+                               p && p->CurrentArena > 0 ? p->CurrentArena : 1);
+        std::vector<std::pair<std::string, std::string>> bars;
+        for (const auto& [id, sprite] : skins) bars.emplace_back(sprite, "skins/timer_" + std::to_string(id));
+        if (ArenaSelectPanel->GamePlayAnim) ArenaSelectPanel->GamePlayAnim->Init(std::move(bars));
+    }
     if (Header) Header->SetHeaderType(QVConstants::HeaderType::main_page);
 }
 
@@ -69,8 +79,9 @@ void MainPageController::UpdateUI() {
     const QVProfile* p = StoreProfile();
     if (!p) return;
     if (Header) Header->UpdateUI(*p, false);
-    if (DailyMissions) DailyMissions->SetValue(p->Missions.CompletedCount(), static_cast<int>(p->Missions.Data.size()));
-    if (LeagueText) LeagueText->SetText(menu::Localized("league_rank", {std::to_string(std::max(1, p->League))}));
+    if (SettingsGroup) SettingsGroup->UpdateUI(*p);
+    if (DailyMissions) DailyMissions->UpdateUI(*p);
+    if (LeagueBar) LeagueBar->UpdateUI(*p);
     const std::string reward = "+" + std::to_string(store->Params ? store->Params->VideoPromoReward : 0);
     if (VideoPromoAmountText1) VideoPromoAmountText1->SetText(reward);
     if (VideoPromoAmountText2) VideoPromoAmountText2->SetText(reward);
@@ -78,7 +89,10 @@ void MainPageController::UpdateUI() {
     const double now = QVConstants::GetEpochTimeSec();
     for (const auto& campaign : p->Campaigns)
         if (Live(campaign, now)) {
-            SetActive(OfferPanel, true);
+            if (OfferPanel) {
+                OfferPanel->SetData(campaign.EndsAt);
+                OfferPanel->Show();
+            }
             AddFreeTimeTooltipData(offerTooltipData);
         }
 }
@@ -91,7 +105,7 @@ void MainPageController::UpdateHeader(bool animate) {
     const bool offer = std::any_of(p->Campaigns.begin(), p->Campaigns.end(),
                                    [now](const UserCampaignData& c) { return c.Offer && Live(c, now); });
     if (!offer) {
-        SetActive(OfferPanel, false);
+        if (OfferPanel && OfferPanel->IsShown()) OfferPanel->Hide();
         DeleteFreeTimeTooltipData(offerTooltipData);
     }
 }
@@ -153,6 +167,9 @@ void MainPageController::DeleteFreeTimeTooltipData(const TooltipData& tooltip) {
 }
 
 void MainPageController::PauseAnims() {
+    if (DailyMissions) DailyMissions->PauseAnimation();
+    if (OfferPanel) OfferPanel->PauseAnims();
+    if (ArenaSelectPanel && ArenaSelectPanel->GamePlayAnim) ArenaSelectPanel->GamePlayAnim->PauseAnim();
     if (BattleButtonAnim) BattleButtonAnim->PauseAnim();
     isMainPageFocused = false;
     if (isTooltipDisplaying) {
@@ -162,6 +179,9 @@ void MainPageController::PauseAnims() {
 }
 
 void MainPageController::ResumeAnims() {
+    if (DailyMissions) DailyMissions->StartAnimations();
+    if (OfferPanel) OfferPanel->ResumeAnims();
+    if (ArenaSelectPanel && ArenaSelectPanel->GamePlayAnim) ArenaSelectPanel->GamePlayAnim->ResumeAnim();
     if (BattleButtonAnim) BattleButtonAnim->ResumeAnim();
     clickTime = QVConstants::GetEpochTimeSec();
     isMainPageFocused = true;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -9,16 +11,16 @@
 #include "frame/TooltipData.h"
 #include "menu/QVMainPageBase.h"
 
-namespace qv::kit {
-class ProgressBar;
-}
-
 namespace qv {
 
 class ArenaSelectPanel;
 class MainMenuHeader;
 class Node;
 class QVButtonAnimation;
+class DailyMissionsBar;
+class LeagueBar;
+class OfferPanel;
+class SettingsGroup;
 class Text;
 
 /// The battle page, page 1 of the menu: header, arena, battle button, missions and league bars. The centred arena
@@ -29,13 +31,18 @@ public:
     static constexpr double IdleSeconds = 4;
 
     Ref<MainMenuHeader> Header;
+    Ref<qv::SettingsGroup> SettingsGroup;
     Ref<qv::ArenaSelectPanel> ArenaSelectPanel;
-    Ref<Node> BattleActive, BattlePassive, VideoPromoBtn, OfferPanel;
-    Ref<Text> VideoPromoAmountText1, VideoPromoAmountText2, LeagueText;
-    Ref<kit::ProgressBar> DailyMissions;
+    Ref<Node> BattleActive, BattlePassive, VideoPromoBtn;
+    Ref<Text> VideoPromoAmountText1, VideoPromoAmountText2;
+    Ref<DailyMissionsBar> DailyMissions;
+    Ref<qv::LeagueBar> LeagueBar;
+    Ref<qv::OfferPanel> OfferPanel;
     Ref<QVButtonAnimation> BattleButtonAnim;
 
-    void Init(Callback searchStarted);
+    /// Arena cards by base arena, obstacles by group of three arenas, the bar skins of the self-playing card.
+    void Init(std::vector<std::string> arenaSprites, std::vector<std::string> obstacleSprites,
+              const std::map<int, std::string>& skins, Callback searchStarted);
     void UpdateUI();
     void UpdateHeader(bool animate);
     void ArenaChanged(int arenaId);

@@ -6,10 +6,15 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "frame/QVButtonAnimation.h"
 #include "frame/QVToolTip.h"
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
-#include "menu/ArenaSelectPanel.h"
+#include "menu/ArenaSelect/ArenaSelectPanel.h"
+#include "menu/ArenaSelect/ArenaSelectPanel.layout.h"
+#include "menu/BattlePanels/BattlePanels.h"
+#include "menu/BattlePanels/BattlePanels.layout.h"
+#include "menu/BattlePanels/SettingsGroup.h"
 #include "menu/MainPageController.h"
 #include "menu/MainSceneController.h"
 #include "menu/MenuTutorial.h"
@@ -19,6 +24,9 @@
 #include "menu/widgets/MainMenuHeader.h"
 #include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/Place.h"
+#include "menu/widgets/QVTopAlert/QVTopAlert.h"
+#include "popups/FindMatchPopup/FindMatchPopup.h"
+#include "popups/Showcase/RewardArt.h"
 
 namespace qv {
 namespace {
@@ -28,10 +36,23 @@ using menu::Place;
 using menu::PlaceCentre;
 
 constexpr float FooterHeight = 164;
-// The card's art reaches past the 482-wide field with its lights and crystals.
-constexpr float CardWidth = 560;
-constexpr float CardHeight = 900;
-constexpr float NeighbourScale = 0.5f;
+
+constexpr int LastItemId = 39;
+
+bool IsSkinId(int id) {
+    return id == 1 || id == 2 || (id >= 23 && id <= LastItemId);
+}
+
+std::string SkinIcon(int id) {
+    return reward_art::SkinSprite(id);
+}
+
+SkinSprites SkinIcons() {
+    SkinSprites skins;
+    for (int id = 1; id <= LastItemId; ++id)
+        if (IsSkinId(id)) skins[id] = SkinIcon(id);
+    return skins;
+}
 
 /// A picture that shows nothing and takes the pointer, so the area answers where nothing is drawn.
 void Catch(Node& node) {
@@ -52,64 +73,8 @@ Node& Page(Node& content, const char* name, int index, Vec2 screen) {
     return page;
 }
 
-void BuildMissions(Node& page, MainPageController& controller) {
-    auto panel = kit::Panel(page, {520, 124}, kit::Look::Claimable).Name("Missions");
-    Place(panel, 28, 176);
-    panel.GetNode().Add<Button>().OnClick(controller, &MainPageController::DailyMissionsClicked);
-    kit::Icon(panel, "icons/symbol_missions", {100, 100}).At({-192, 0});
-    auto title = kit::Label(panel, Localized("daily_missions_title"), kit::TextRole::Value).Size({330, 44});
-    title.At({30, 24}).GetNode().Get<Text>()->SetStyle([] {
-        TextStyle style = kit::Style(kit::TextRole::Heading);
-        style.size = 40;
-        style.align = HAlign::Left;
-        return style;
-    }());
-    controller.DailyMissions = kit::Progress(panel, 330).At({30, -26});
-}
-
-void BuildLeague(Node& page, MainPageController& controller) {
-    auto panel = kit::Panel(page, {358, 124}, kit::Look::Special).Name("League");
-    Place(panel, 572, 176);
-    panel.GetNode().Add<Button>().OnClick(controller, &MainPageController::LeaderboardClicked);
-    kit::Icon(panel, "icons/league_1", {104, 104}).At({-112, 0});
-    controller.LeagueText = kit::Label(panel, "", kit::TextRole::Value).Size({190, 60}).At({44, 0});
-    kit::Icon(panel, "icons/symbol_chevron", {36, 36}).At({150, 0});
-}
-
 void BuildArena(Node& page, MainPageController& controller) {
-    PlaceCentre(kit::Glow(page, 1100, kit::palette::Nebula), 540, 860);
-    Node& holder = page.AddChild("ArenaSelectPanel");
-    holder.SetSize(page.Size());
-    auto& panel = holder.Add<ArenaSelectPanel>();
-    controller.ArenaSelectPanel = Ref<ArenaSelectPanel>(&panel);
-
-    panel.Title = PlaceCentre(kit::Label(holder, "", kit::TextRole::Title).Size({900, 90}), 540, 380);
-    panel.SubTitle = PlaceCentre(
-        kit::Label(holder, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({900, 40}), 540, 450);
-
-    auto card = [&holder](const char* name, float x, float scale) {
-        auto piece = kit::Icon(holder, "arena1/card", {CardWidth, CardHeight}).Name(name);
-        PlaceCentre(piece, x, 890);
-        piece.GetNode().SetScale(scale);
-        return piece;
-    };
-    panel.LeftCard = card("LeftCard", 0, NeighbourScale);
-    panel.RightCard = card("RightCard", 1080, NeighbourScale);
-    auto centre = card("CenterCard", 540, 1);
-    panel.CenterCard = centre;
-
-    auto lock = kit::Icon(centre, "icons/symbol_lock", {180, 180}).Name("Lock").At({0, 40});
-    panel.LockedPanel = lock;
-    auto need = kit::Amount(lock, "icons/trophy", "0", 220).At({10, -140});
-    panel.LockText = need;
-
-    Node& fee = kit::Well(holder, {380, 76}, true).Name("BetPanel");
-    Place(kit::Piece(fee), 350, 1404);
-    panel.BetPanel = Ref<Node>(&fee);
-    panel.BetTitleText =
-        kit::Label(fee, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({190, 40}).At({-80, 0});
-    kit::Icon(fee, "icons/coin", {60, 60}).At({56, 0});
-    panel.BetText = kit::Label(fee, "", kit::TextRole::Value).Size({110, 50}).At({130, 0});
+    controller.ArenaSelectPanel = Ref<ArenaSelectPanel>(&BuildArenaSelectPanel(page));
 }
 
 void BuildBattleButtons(Node& page, MainPageController& controller) {
@@ -117,10 +82,26 @@ void BuildBattleButtons(Node& page, MainPageController& controller) {
     auto active = kit::Button(page, kit::Go, Localized("battle_button")).Name("BattleActive").Size(size);
     Place(active, 220, 1506).OnClick(controller, &MainPageController::BattleClicked);
     controller.BattleActive = active;
+    // A soft light sweeps across the face now and then, clipped to it.
+    Node& sweep = active.GetNode().AddChild("Sweep");
+    sweep.Stretch({22, 22, 22, 30});
+    sweep.Add<ClipRect>();
+    Node& light = sweep.AddChild("Light");
+    light.SetSize({80, 260}).SetRotation(-20);
+    auto& shine = light.Add<Picture>();
+    shine.SetColor(Color::White.WithAlpha(0.28f));
+    shine.SetTakesPointer(false);
+    auto& anim = active.GetNode().Add<QVButtonAnimation>();
+    anim.LightRt = Ref<Node>(&light);
+    anim.ButtonRt = Ref<Node>(&sweep);
+    controller.BattleButtonAnim = Ref<QVButtonAnimation>(&anim);
     auto passive = kit::Button(page, kit::Go, Localized("battle_button")).Name("BattlePassive").Size(size);
     Place(passive, 220, 1506).Disabled();
-    // A disabled button stops answering, so the shake hangs on its touch area.
-    passive.GetNode().Add<Button>().OnClick(controller, &MainPageController::BattleDeactiveClicked);
+    // A disabled button stops answering, so the shake hangs on a touch area laid over it.
+    Node& touch = passive.GetNode().AddChild("Touch");
+    touch.Stretch();
+    Catch(touch);
+    touch.Add<Button>().OnClick(controller, &MainPageController::BattleDeactiveClicked);
     passive.Active(false);
     controller.BattlePassive = passive;
     auto promo = kit::Button(page, kit::Gold).Name("VideoPromoBtn").Size(size);
@@ -135,16 +116,11 @@ void BuildBattleButtons(Node& page, MainPageController& controller) {
 MainPageController& BuildBattlePage(Node& page) {
     auto& controller = page.Add<MainPageController>();
     controller.Header = Ref<MainMenuHeader>(&BuildMainMenuHeader(page, QVConstants::HeaderType::main_page));
-    BuildMissions(page, controller);
-    BuildLeague(page, controller);
-    auto settings = kit::IconButton(page, kit::Violet, "icons/symbol_gear").Name("Settings").Size({100, 104});
-    Place(settings, 954, 186);
+    controller.DailyMissions = Ref<DailyMissionsBar>(&BuildDailyMissionsBar(page));
+    controller.LeagueBar = Ref<LeagueBar>(&BuildLeagueBar(page));
+    controller.SettingsGroup = Ref<SettingsGroup>(&BuildSettingsGroup(page));
 
-    auto offer = kit::Icon(page, "icons/box_5", {170, 170}).Name("OfferPanel");
-    PlaceCentre(offer, 116, 424);
-    kit::Tag(offer, Localized("offer_tag"), kit::Red).At({0, -70});
-    offer.Active(false);
-    controller.OfferPanel = offer;
+    controller.OfferPanel = Ref<OfferPanel>(&BuildOfferPanel(page));
 
     BuildArena(page, controller);
     BuildBattleButtons(page, controller);
@@ -240,9 +216,18 @@ void BuildMainScene(Node& root) {
     controller.Footer = Ref<QVFooter>(&footer);
     pages.Footer = Ref<QVFooter>(&footer);
 
+    // Over the menu and, while it counts down, over the match page that loads below.
+    Node& find = Stretched(screen, FindMatchPopup::AssetKey);
+    BuildFindMatchPopup(find);
+    controller.FindMatchPopup = Ref<FindMatchPopup>(find.Get<FindMatchPopup>());
+    controller.BarSkins = SkinIcons();
+    controller.ArenaSprites = {"arena1/card", "arena2/card", "arena3/card"};
+    controller.ArenaObstacleSprites = {"arena1/obstacle", "arena2/obstacle", "arena3/obstacle"};
+
     controller.MiddleItems = Ref<Node>(&Stretched(screen, "MiddleItems"));
     controller.PopupBack = kit::Dim(screen).Name("PopupBack");
     controller.Popups = Ref<Node>(&Stretched(screen, "Popups"));
+    controller.TopAlert = Ref<QVTopAlert>(&BuildTopAlert(screen));
     controller.ToolTip = Ref<QVToolTip>(&QVToolTip::Build(screen));
     if (MenuTutorial::Build) MenuTutorial::Build(screen, controller);
     controller.MainLoadingLayout = kit::LoadingOverlay(screen);

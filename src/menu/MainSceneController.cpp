@@ -51,9 +51,10 @@ void MainSceneController::Awake() {
 
 void MainSceneController::Start() {
     if (MainPage) {
-        MainPage->Init(WhileAlive(*this, [this] { SearchStarted(); }));
+        MainPage->Init(ArenaSprites, ArenaObstacleSprites, BarSkins, WhileAlive(*this, [this] { SearchStarted(); }));
         MainPage->UpdateUI();
     }
+    if (FindMatchPopup) FindMatchPopup->Init(ItemSprites(), BarSkins, WhileAlive(*this, [this] { SearchEnded(); }));
     RedrawInventory();
     RedrawShop();
     UpdateBadges();
@@ -149,7 +150,7 @@ void MainSceneController::CheckAutoSelectBoosters() {
 }
 
 bool MainSceneController::AnyPopupOpen() const {
-    return openPopupCount > 0 || FindMatchOpen;
+    return openPopupCount > 0 || Searching();
 }
 
 void MainSceneController::Update(float) {

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
+#include "popups/FindMatchPopup/FindMatchPopup.h"
 
 namespace qv {
 
@@ -27,7 +28,10 @@ class QVFooter;
 class QVMainPageBase;
 class QVPageView;
 class QVPopupBase;
+class QVPrematchBoosterPopup;
+class QVRetreatPopup;
 class QVToolTip;
+class QVTopAlert;
 
 /// The root of the main scene: it holds the pages, the tab bar and the layers that popups are made under, serves
 /// navigation requests, counts the open popups, and runs the menu entry each time the menu opens (at start, after a
@@ -44,6 +48,13 @@ public:
     Ref<MainMenuHeader> InventoryHeader, ShopHeader;
     Ref<QVPageView> PageView;
     Ref<QVToolTip> ToolTip;
+    Ref<QVTopAlert> TopAlert;
+    /// Part of the scene, reused for every search.
+    Ref<qv::FindMatchPopup> FindMatchPopup;
+    /// The bar skins' menu drawings by skin id, for the screens that show both players' bars.
+    SkinSprites BarSkins;
+    /// The arena cards by base arena, and their obstacles by group of three arena ids.
+    std::vector<std::string> ArenaSprites, ArenaObstacleSprites;
     Ref<Node> Popups, MiddleItems, PopupBack, MainLoadingLayout;
     Ref<Group> MenuInput;
     Ref<Layer> MainLayer;
@@ -73,6 +84,8 @@ public:
     /// Cancels the search, unless its request has gone out, and brings the menu back.
     void SearchEnded();
     bool MatchRequested() const { return matchCreated; }
+    /// A search is on screen.
+    bool Searching() const { return FindMatchPopup && FindMatchPopup->IsOpen(); }
     /// Makes the match page for the record that `PreMatchReceived` brings.
     void OpponentFound(const Notification& notification);
     /// The match page's end: the menu comes back into sight and the end screen opens a second later.
@@ -93,10 +106,6 @@ public:
     void ShowPopupBack();
     void HidePopupBack();
     void ShowAlertPopup(const Notification& notification);
-    void ShowDailyBonusPopup();
-    void ShowLeagueDetails(int isMyleaguePromoted);
-    void ShowLeagueRankUpdatePopup(int deltaCoin);
-    void ShowRatePopup();
     void ShowMainPromoPackPopup(const Notification* notification);
     /// Replaces an open one.
     void ShowNoConnectionPopup();
@@ -105,10 +114,33 @@ public:
     void ShowPrematchBoosterPopup();
     void ShowBoxRewardsPopup(const Notification& notification);
 
+    // The player's own popups: missions, bonus, announcements, friends, leagues, profile and settings. Each hands
+    // its popup the sprite tables and the server and social calls it needs, then slides it in.
+    void ShowSettingsPopup();
+    void ShowFriendsPopup();
+    void ShowLeaderbaord();
+    /// `onComplete` gets the popup once it is in.
+    void ShowDailyMissions(std::function<void(Node&)> onComplete = {});
+    void ShowAnnouncementsPopup();
+    void ShowDetailedAnnouncement(int id);
+    /// The payload is the player's public profile; another one opens an empty page.
+    void ShowPlayerProfile(const Notification& notification);
+    void ShowChangeNickNamePopup(const Notification& notification);
+    /// The payload is the list of accounts to choose from.
+    void ShowAccountSelectPopup(const Notification& notification);
+    void ShowDailyBonusPopup();
+    void ShowRatePopup();
+    /// 1 when the player has just been promoted.
+    void ShowLeagueDetails(int isMyleaguePromoted);
+    void ShowLeagueRankUpdatePopup(int deltaCoin);
+    /// Item pictures by id - 1, skill icons by skill type, bar-skin views in the profile's order, power badges by tier.
+    static std::vector<std::string> ItemSprites();
+    static std::vector<std::string> SkillIcons();
+    static std::vector<std::string> SkinTemplates();
+    static std::vector<std::string> PowerBadgeSprites();
+
     int OpenPopupCount() const { return openPopupCount; }
     QVConstants::NavigationType CurrentPopup() const { return currentPopup; }
-    /// Set while a search is on screen; the find-match screen is not built yet.
-    bool FindMatchOpen = false;
 
     void Awake() override;
     void Start() override;
@@ -117,6 +149,7 @@ public:
 
 private:
     void SubscribeAll();
+    void SubscribeSocial();
     void EnterMenu();
     void PopupOpened(const Notification& notification);
     void PopupClosed(const Notification& notification);
@@ -136,6 +169,7 @@ private:
     void ConnectionStatusChanged(const Notification& notification);
     void ShowPromoVideo();
     void SendPreMatch();
+    void PreMatchFailed();
     void SetMenuShown(bool shown);
     void ResumeOrRetreat();
     void VideoPromoClaimed(const Notification& notification);
@@ -148,10 +182,15 @@ private:
     bool claimVideoPromoOnConnect = false;
     bool matchCreated = false;
     bool matchAnswered = false;
+    /// Something has already told the player why the waiting request failed.
+    bool preMatchAlerted = false;
+    /// The match page has been given the screen: the menu is neither drawn nor touched.
+    bool handedOver = false;
     Tween singlePreMatchTween, preMatchTimeout;
-    Ref<QVPopupBase> noConnectionPopup, retreatPopup;
+    Ref<QVPopupBase> noConnectionPopup;
+    Ref<QVRetreatPopup> retreatPopup;
+    Ref<QVPrematchBoosterPopup> prematchBoosterPopup;
     Ref<GameController> gamePage;
-    std::shared_ptr<PostMatchData> lastResult;
     QVConstants::NavigationType currentPopup = QVConstants::NavigationType::none;
 };
 

@@ -20,6 +20,7 @@
 #include "model/PostMatchData.h"
 #include "model/UserDataManager.h"
 #include "net/NetworkManager.h"
+#include "popups/GameEndPopup/GameEndPopup.h"
 
 namespace qv {
 namespace {
@@ -41,6 +42,7 @@ void MainSceneController::OpponentFound(const Notification& notification) {
     const auto* match = std::any_cast<std::shared_ptr<MatchData>>(&notification.Data);
     if (!match || !*match) return;
     matchAnswered = true;
+    preMatchTimeout.Cancel();
     TakeDown(gamePage.Get());
     gamePage = nullptr;
     if (SoundManager* sound = SoundManager::Instance()) {
@@ -51,6 +53,13 @@ void MainSceneController::OpponentFound(const Notification& notification) {
     if (store && !store->IsAllIngameTutorialsCompleted()) {
         (*match)->P1.SelectedBoosters = {-1, -1};
         (*match)->P2.Nickname = ExtensionMethods::ToQVUpper(menu::Localized("trainer"));
+    }
+    if (Searching()) {
+        FindMatchPopup->OnMatchCreated(**match);
+    } else {
+        // An answer after the search gave up: the fee is paid, so its match is played, straight from the menu.
+        if (PageView) PageView->SetEnabled(false);
+        CloseMenus();
     }
     Node* root = GetNode().Parent();
     InstantiateAddressable(
@@ -68,27 +77,42 @@ void MainSceneController::OpponentFound(const Notification& notification) {
                 if (TController && gamePage) TController->GameStarted(*gamePage);
             });
             if (NetworkManager* watch = NetworkManager::Instance()) watch->SetControl(false);
-            After(*this, HandOverDelay, [this] { SetMenuShown(false); });
+            After(*this, HandOverDelay, [this] {
+                if (!gamePage) return;
+                handedOver = true;
+                SetMenuShown(false);
+            });
         },
         false);
 }
 
-void MainSceneController::OnGameEnd(MatchData&, std::shared_ptr<PostMatchData> pm) {
+void MainSceneController::OnGameEnd(MatchData& matchData, std::shared_ptr<PostMatchData> pm) {
+    handedOver = false;
     SetMenuShown(true);
-    // The record stays with the store as its last match; the end screen reads both.
-    lastResult = std::move(pm);
-    After(*this, EndScreenDelay, [this] {
-        InstantiateAddressable("GameEndPopup", Popups.Get(), [](Node& node) {
-            if (auto* popup = node.Get<QVPopupBase>()) popup->Show();
+    if (!pm) pm = std::make_shared<PostMatchData>();
+    // The record belongs to the match page, which stays until the end screen lets the player go.
+    MatchData* match = &matchData;
+    After(*this, EndScreenDelay, [this, match, pm] {
+        InstantiateAddressable(QVGameEndPopup::AssetKey, Popups.Get(), [this, match, pm](Node& node) {
+            auto* popup = node.Get<QVGameEndPopup>();
+            auto* page = gamePage.Get();
+            if (!popup) return;
+            if (!page) {
+                node.Destroy();
+                return;
+            }
+            page->SetGameEndPopup(popup);
+            popup->Init(*match, *pm, WhileAlive(*this, [this](bool rematch) { BackFromGame(rematch); }), ItemSprites());
         });
     });
 }
 
 void MainSceneController::BackFromGame(bool rematch) {
+    if (auto* page = gamePage.Get()) page->SetGameEndPopup(nullptr);
     TakeDown(gamePage.Get());
     gamePage = nullptr;
     matchCreated = false;
-    FindMatchOpen = false;
+    handedOver = false;
     SetMenuShown(true);
     if (PageView) PageView->GetNode().SetActive(true);
     if (TController) TController->GameEnded();

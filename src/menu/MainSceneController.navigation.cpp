@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "arena/GameController.h"
+#include "arena/QVArena.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
@@ -17,6 +19,10 @@
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
+#include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
+#include "popups/QVRewardsPopup/QVRewardsPopup.h"
+#include "popups/RetreatPopup/QVRetreatPopup.h"
 
 namespace qv {
 namespace {
@@ -29,15 +35,24 @@ constexpr float BackdropAlpha = 0.75f;
 constexpr Seconds VeilFade = 0.3s;
 constexpr Seconds BackdropFade = 0.4s;
 
+/// The request's numbers; some posters send the types themselves.
+std::vector<int> RequestOf(const std::any& data) {
+    if (const auto* numbers = std::any_cast<std::vector<int>>(&data)) return *numbers;
+    std::vector<int> numbers;
+    if (const auto* types = std::any_cast<std::vector<NavigationType>>(&data))
+        for (NavigationType type : *types) numbers.push_back(static_cast<int>(type));
+    return numbers;
+}
+
 }  // namespace
 
 void MainSceneController::NavigateToMenu(const Notification& notification) {
-    const auto* payload = std::any_cast<std::vector<int>>(&notification.Data);
-    if (!payload || payload->empty()) return;
-    const auto type = static_cast<NavigationType>((*payload)[0]);
+    const std::vector<int> payload = RequestOf(notification.Data);
+    if (payload.empty()) return;
+    const auto type = static_cast<NavigationType>(payload[0]);
     if (type == currentPopup) return;
     currentPopup = type;
-    const int id = payload->size() > 1 ? (*payload)[1] : 0;
+    const int id = payload.size() > 1 ? payload[1] : 0;
     switch (type) {
         case NavigationType::none: break;
         case NavigationType::main_page: ShowPage(1); break;
@@ -50,15 +65,15 @@ void MainSceneController::NavigateToMenu(const Notification& notification) {
         case NavigationType::shop_gem_section: ShowShopSection(ShopSection::gem); break;
         case NavigationType::shop_booster_section: ShowShopSection(ShopSection::booster); break;
         case NavigationType::shop_mixed_box_section: ShowShopSection(ShopSection::mixed_box); break;
-        case NavigationType::announcements_page: Popup("NotifCenterPopup"); break;
-        case NavigationType::missions_popup: Popup("DailyMissionsPopup"); break;
-        case NavigationType::friends_popup: Popup("FriendsPopup"); break;
-        case NavigationType::settings_popup: Popup("SettingsPopup"); break;
-        case NavigationType::leaderboard_popup: Popup("LeaderboardPopup"); break;
+        case NavigationType::announcements_page: ShowAnnouncementsPopup(); break;
+        case NavigationType::missions_popup: ShowDailyMissions(); break;
+        case NavigationType::friends_popup: ShowFriendsPopup(); break;
+        case NavigationType::settings_popup: ShowSettingsPopup(); break;
+        case NavigationType::leaderboard_popup: ShowLeaderbaord(); break;
         case NavigationType::boosters_popup: Popup("BoosterSelectPopup"); break;
         case NavigationType::bars_popup: Popup("BarSelectPopup"); break;
         case NavigationType::skill_upgrade: Popup("SkillUpgradePopup"); break;
-        case NavigationType::deteiled_announcement: Popup("NotifCenterDetailedNotifPopup"); break;
+        case NavigationType::deteiled_announcement: ShowDetailedAnnouncement(id); break;
         case NavigationType::arena_details: Popup("ArenaDetailsPopup"); break;
         case NavigationType::item_details: Popup("ItemDetailsPopup"); break;
         case NavigationType::prematch_booser_popup: ShowPrematchBoosterPopup(); break;
@@ -162,28 +177,18 @@ void MainSceneController::PopupClosed(const Notification& notification) {
 void MainSceneController::ShowAlertPopup(const Notification& notification) {
     const auto* data = std::any_cast<QVAlertData>(&notification.Data);
     QVAlertData alert = data ? *data : QVAlertData();
+    // An alert from elsewhere while the match request waits is the server refusing it (the fee, say): the search
+    // gives up at once, and the alert says why.
+    if (matchCreated && !matchAnswered && notification.Sender.Get() != this) {
+        preMatchAlerted = true;
+        PreMatchFailed();
+    }
     InstantiateAddressable(AlertPopup::AssetKey, Popups.Get(), [alert = std::move(alert)](Node& node) {
         if (auto* popup = node.Get<AlertPopup>()) {
             popup->SetData(alert);
             popup->Show();
         }
     });
-}
-
-void MainSceneController::ShowDailyBonusPopup() {
-    Popup("DailyBonusPopup");
-}
-
-void MainSceneController::ShowLeagueDetails(int) {
-    Popup("LeagueListPopup");
-}
-
-void MainSceneController::ShowLeagueRankUpdatePopup(int) {
-    Popup("LeaderboardRankUpdatePopup");
-}
-
-void MainSceneController::ShowRatePopup() {
-    Popup("RatePopup");
 }
 
 void MainSceneController::ShowMainPromoPackPopup(const Notification*) {
@@ -207,7 +212,7 @@ namespace qv {
 void MainSceneController::ShowNoConnectionPopup() {
     if (auto* open = noConnectionPopup.Get()) open->Hide(true);
     noConnectionPopup = nullptr;
-    InstantiateAddressable("NoConnectionPopup", Popups.Get(), [this](Node& node) {
+    InstantiateAddressable(QVNoConnectionPopup::AssetKey, Popups.Get(), [this](Node& node) {
         auto* popup = node.Get<QVPopupBase>();
         if (!popup) return;
         noConnectionPopup = Ref<QVPopupBase>(popup);
@@ -218,24 +223,36 @@ void MainSceneController::ShowNoConnectionPopup() {
 void MainSceneController::ShowRetreatPopup() {
     if (auto* old = retreatPopup.Get()) old->GetNode().Destroy();
     retreatPopup = nullptr;
-    InstantiateAddressable("RetreatPopup", Popups.Get(), [this](Node& node) {
-        auto* popup = node.Get<QVPopupBase>();
+    InstantiateAddressable(QVRetreatPopup::AssetKey, Popups.Get(), [this](Node& node) {
+        auto* popup = node.Get<QVRetreatPopup>();
         if (!popup) return;
-        retreatPopup = Ref<QVPopupBase>(popup);
-        // The match below cut the menu's input and drawing; the question needs both.
-        if (MenuInput) MenuInput->interactable = true;
-        if (MainLayer) MainLayer->SetEnabled(true);
+        retreatPopup = Ref<QVRetreatPopup>(popup);
+        // The popups lie above the menu's own layer, so the question shows over the running match, which stays in
+        // sight and takes touches again once it is answered.
+        if (!handedOver) SetMenuShown(true);
+        popup->Init(WhileAlive(*this,
+                               [this] {
+                                   if (auto* page = gamePage.Get()) page->ResumeGame();
+                               }),
+                    WhileAlive(*this, [this] {
+                        if (auto* page = gamePage.Get())
+                            if (QVArena* arena = page->GetArena()) arena->RetreatGame();
+                    }));
         popup->Show();
     });
 }
 
 void MainSceneController::ShowPrematchBoosterPopup() {
-    InstantiateAddressable("PreMatchBoosterPopup", MiddleItems.Get(), [this](Node& node) {
+    InstantiateAddressable(QVPrematchBoosterPopup::AssetKey, MiddleItems.Get(), [this](Node& node) {
         // One below the topmost of its layer.
         if (MiddleItems) node.SetSiblingIndex(std::max(0, static_cast<int>(MiddleItems->Children().size()) - 2));
+        // Offered once for this state of the profile.
         if (UserDataManager* store = UserDataManager::Instance(); store && store->Profile())
             store->Profile()->CanShowBoosterSelect = false;
-        if (auto* popup = node.Get<QVPopupBase>()) popup->Show();
+        auto* picker = node.Get<QVPrematchBoosterPopup>();
+        if (!picker) return;
+        prematchBoosterPopup = Ref<QVPrematchBoosterPopup>(picker);
+        picker->Init(ItemSprites(), WhileAlive(*this, [this] { SearchStarted(); }));
     });
 }
 
@@ -243,7 +260,9 @@ void MainSceneController::ShowBoxRewardsPopup(const Notification& notification) 
     const auto* box = std::any_cast<BoxRewards>(&notification.Data);
     if (!box || box->Rewards.empty()) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->StopMainThemeMusic();
-    Popup("RewardsPopup");
+    Popup(QVRewardsPopup::AssetKey, nullptr, [rewards = *box](Node& node) {
+        if (auto* popup = node.Get<QVRewardsPopup>()) popup->SetData(rewards);
+    });
 }
 
 }  // namespace qv

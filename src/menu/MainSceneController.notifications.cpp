@@ -19,6 +19,7 @@
 #include "menu/MainPageController.h"
 #include "menu/QVFooter.h"
 #include "menu/widgets/MainMenuHeader.h"
+#include "menu/widgets/QVTopAlert/QVTopAlert.h"
 #include "model/QVProfile.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -82,6 +83,9 @@ void MainSceneController::SubscribeAll() {
     subscribeNotification(NotifType::PopupOpened, &Self::PopupOpened);
     subscribeNotification(NotifType::PopupClosed, &Self::PopupClosed);
     subscribeNotification(NotifType::ShowAlertPopup, &Self::ShowAlertPopup);
+    subscribeNotification(NotifType::ShowTopAlert, [this](const Notification& n) {
+        if (const auto* alert = std::any_cast<QVTopAlertData>(&n.Data); alert && TopAlert) TopAlert->AddAlert(*alert);
+    });
     on(NotifType::ShowMainLoadingLayout, [this] { ShowMainLoadingLayout(); });
     on(NotifType::HideMainLoadingLayout, [this] { HideMainLoadingLayout(); });
     on(NotifType::DailyGiftClaimed, [this] { UpdateBadges(); });
@@ -96,10 +100,6 @@ void MainSceneController::SubscribeAll() {
             MainPage->DeleteFreeTimeTooltipData(*tip);
     });
     subscribeNotification(NotifType::ShowBoxRewardsPopup, &Self::ShowBoxRewardsPopup);
-    subscribeNotification(NotifType::PlayerProfileReceived, [this](const Notification&) { Popup("ProfilePopup"); });
-    subscribeNotification(NotifType::ShowAccountSelect, [this](const Notification&) { Popup("AccountSelectPopup"); });
-    subscribeNotification(NotifType::ShowChangeNicknamePopup,
-                          [this](const Notification&) { Popup("ChangeNicknamePopup"); });
     subscribeNotification(NotifType::ShowShopPackDetailsPopup,
                           [this](const Notification&) { Popup("ShopPackDetailPopup"); });
     subscribeNotification(NotifType::PreMatchReceived, &Self::OpponentFound);
@@ -107,14 +107,15 @@ void MainSceneController::SubscribeAll() {
     subscribeNotification(NotifType::VideoPromoClaimed, &Self::VideoPromoClaimed);
     on(NotifType::NewBoosterRefreshed, [this] { UpdateBadges(); });
     on(NotifType::NewSkinRefreshed, [this] { UpdateBadges(); });
+    SubscribeSocial();
 }
 
 void MainSceneController::ConnectionStatusChanged(const Notification& notification) {
     const auto* mode = std::any_cast<QVConstants::GameMod>(&notification.Data);
     if (!mode) return;
     if (*mode == QVConstants::GameMod::offline) {
-        if (MenuInput) MenuInput->interactable = true;
-        if (MainLayer) MainLayer->SetEnabled(true);
+        // Over a running match the popup alone is shown: the match stays in sight for when the connection returns.
+        if (!handedOver) SetMenuShown(true);
         if (auto* page = gamePage.Get()) page->PauseGame();
         ShowNoConnectionPopup();
     } else if (*mode == QVConstants::GameMod::online) {

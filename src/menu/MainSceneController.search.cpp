@@ -19,6 +19,7 @@
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "net/WSAPI.h"
+#include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
 
 namespace qv {
 namespace {
@@ -70,9 +71,12 @@ void MainSceneController::SearchStarted() {
     }
     if (PageView) PageView->SetEnabled(false);
     CloseMenus();
-    FindMatchOpen = true;
-    // Until the find-match screen stands, the search covers the menu at once.
-    Sound(&SoundManager::PlayFindingOpponent);
+    if (!FindMatchPopup) return;
+    FindMatchPopup->StartSearch([this] {
+        Sound(&SoundManager::PlayFindingOpponent);
+        if (PageView) PageView->GetNode().SetActive(false);
+        if (auto* picker = prematchBoosterPopup.Get()) picker->Hide();
+    });
 }
 
 bool MainSceneController::PreMatch() {
@@ -98,32 +102,40 @@ bool MainSceneController::PreMatch() {
     if (store->IsAllIngameTutorialsCompleted())
         delay = Random::Value() < 0.9f ? Random::Range(3.0f, 6.0f) : Random::Range(6.0f, 10.0f);
     singlePreMatchTween = After(*this, Seconds(delay), [this] { SendPreMatch(); });
+    if (FindMatchPopup) FindMatchPopup->UpdateArenaData(*arena);
     return true;
 }
 
 void MainSceneController::SendPreMatch() {
     matchCreated = true;
     matchAnswered = false;
+    preMatchAlerted = false;
+    if (FindMatchPopup) FindMatchPopup->CloseCancelButton();
     // The arena may have changed during the wait; the request takes the one chosen now.
     UserDataManager* store = UserDataManager::Instance();
     const QVArenaData* arena = store ? SearchArena(*store) : nullptr;
     if (WSAPI* ws = WSAPI::Instance(); ws && arena) ws->PreMatch(arena->Id);
-    // A search whose request gets no answer would wait for ever: its cancel button has gone.
+    // The screen has no way back once the request is out: a refusal or silence must not hold it for ever.
     preMatchTimeout.Cancel();
     preMatchTimeout = After(*this, PreMatchWait, [this] {
-        if (!matchCreated || matchAnswered) return;
+        if (matchCreated && !matchAnswered) PreMatchFailed();
+    });
+}
+
+void MainSceneController::PreMatchFailed() {
+    preMatchTimeout.Cancel();
+    if (!preMatchAlerted)
         NotificationCenter::Post(
             this, NotifType::ShowAlertPopup,
             QVAlertData(AlertType::warning, menu::Localized("something_went_wrong"), AlertActionType::ok));
-        matchCreated = false;
-        SearchEnded();
-    });
+    matchCreated = false;
+    SearchEnded();
 }
 
 void MainSceneController::SearchEnded() {
     if (matchCreated) return;
     if (PageView) PageView->GetNode().SetActive(true);
-    FindMatchOpen = false;
+    if (FindMatchPopup) FindMatchPopup->CancelSearchOpp();
     Sound(&SoundManager::PlayMainThemeMusic);
     singlePreMatchTween.Cancel();
     if (PageView) PageView->SetEnabled(true);

@@ -1,6 +1,7 @@
 #include "engine/scene/Layouts.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Picture.h"
+#include "frame/LaunchTest.h"
 #include "kit/Kit.h"
 #include "net/LaunchSceneController.h"
 #include "net/NetLayouts.h"
@@ -10,6 +11,10 @@ namespace qv {
 void BuildLaunchScene(Node& root) {
     root.Stretch();
     root.AddChild("Backdrop").Stretch().Add<Picture>("backgrounds/space");
+    // Stars drift over the backdrop while the game connects; a square taller than any phone keeps them round.
+    Node& stars = root.AddChild("Stars");
+    stars.SetSize({2400, 2400});
+    stars.Add<LaunchTest>().SpaceMat = &stars.Add<Picture>("backgrounds/stardrift");
     kit::Icon(root, "brand/logo").At({0, 420});
 
     Node& scene = root.AddChild("controller");

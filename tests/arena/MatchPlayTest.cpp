@@ -3,12 +3,19 @@
 
 #include "arena/GameBoosterPanel.h"
 #include "arena/GameHeader.h"
+#include "arena/IceSheet.h"
+#include "arena/Mud.h"
+#include "arena/QVArena2.h"
+#include "arena/QVArena3.h"
 #include "arena/QVBlockBase.h"
+#include "arena/QVCannon.h"
 #include "arena/QVSkinBase.h"
+#include "engine/assets/SpriteStore.h"
 #include "engine/render/InputEvent.h"
 #include "engine/ui/Picture.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
+#include "model/PosData.h"
 #include "model/PostMatchData.h"
 #include "tests/arena/ArenaFixture.h"
 
@@ -266,6 +273,56 @@ TEST_F(Flow, AnArenaThatCannotBeLoadedSaysSoAndLeadsBackToTheMenu) {
     EXPECT_EQ(lastResult, nullptr);
 }
 
+// The match server's times arrive on its clock: the start measures the offset, less half the ping, and later updates
+// move onto the device's clock; an update older than the last one taken is dropped.
+TEST_F(Flow, TheTwoPlayerPathTakesTheServersTimesOnTheDevicesClock) {
+    Open(1);
+    finger->Seconds(IntroSeconds - 1);
+    const double now = C::GetEpochTimeMS();
+    controller->UpdatePing(100);
+    StartGameData start;
+    start.PosUpdatedAt = now - 1000;
+    start.EndsAt = now + 59000;
+    start.BallPos = {442, 700};
+    controller->StartGame(start);
+    EXPECT_NEAR(controller->ServerTSToClient(0), 950, 1e-6);
+    EXPECT_NEAR(Match().EndsAt, now + 59950, 1e-3);
+    EXPECT_EQ(Match().Status, GameStatus::inplay);
+    PosData later;
+    later.PosUpdatedAt = now + 500;
+    later.BallPos = {300, 400};
+    controller->UpdatePosData(later);
+    EXPECT_NEAR(Match().PosUpdatedAt, now + 1450, 1e-3);
+    PosData stale = later;
+    stale.PosUpdatedAt = now + 100;
+    stale.BallPos = {600, 1200};
+    controller->UpdatePosData(stale);
+    EXPECT_EQ(Match().BallPosition, Vec2(300, 400));
+}
+
+TEST_F(Flow, TheMatchsArtStaysWithThePageAndGoesWithIt) {
+    for (int arena : {1, 2, 3}) {
+        const std::string group = "arena" + std::to_string(arena);
+        Open(arena);
+        finger->Frames(3);
+        SpriteStore& sprites = SpriteStore::Instance();
+        EXPECT_EQ(sprites.LeaseCount(group), 1) << group;
+        EXPECT_TRUE(sprites.IsLoaded(group)) << group;
+        EXPECT_EQ(sprites.LeaseCount("match"), 1);
+        const TextureId atlas = sprites.Find(group + "/floor")->texture;
+        page->Destroy();
+        finger->Frames(2);
+        EXPECT_EQ(sprites.LeaseCount(group), 0) << group;
+        EXPECT_FALSE(sprites.IsLoaded(group)) << group;
+        EXPECT_FALSE(Textures::Find(atlas)) << group;
+        EXPECT_FALSE(sprites.IsLoaded("match"));
+        // The menu's carousel card of the arena is packed apart and does not bring the arena's art back.
+        sprites.Find(group + "/card");
+        EXPECT_FALSE(sprites.IsLoaded(group)) << group;
+        TearDown();
+    }
+}
+
 TEST_F(Flow, UsedBoostersLeaveTheirButtonsAndTheLastSlidesToThePanelsMiddle) {
     Open(1, {7, -1, 12});
     finger->Seconds(IntroSeconds + 0.2f);
@@ -312,7 +369,7 @@ class ScreenShapes : public ArenaTest, public ::testing::WithParamInterface<Vec2
 
 // On a tall phone or a squat tablet the field is fitted whole, and a bar lands where the finger drew it.
 TEST_P(ScreenShapes, TheFieldFitsAndTheBarLiesUnderTheFinger) {
-    Open(1, {}, false, 1, {}, GetParam());
+    Open(1, {3, 7, 12, 9}, false, 1, {}, GetParam());
     finger->Seconds(IntroSeconds + 0.2f);
     ASSERT_EQ(Match().Status, GameStatus::inplay);
     Match().BallPosition = {442, 1300};
@@ -322,7 +379,13 @@ TEST_P(ScreenShapes, TheFieldFitsAndTheBarLiesUnderTheFinger) {
     EXPECT_GE(bottomLeft.y, 0);
     EXPECT_LE(topRight.x, GetParam().x);
     EXPECT_LE(topRight.y, GetParam().y);
-    for (const char* control : {"PauseButton", "EmojiButton"}) EXPECT_NO_THROW(finger->Reach(control)) << control;
+    // Every control is in reach and none lies over the field, where the finger draws.
+    const Rect field = Rect::Between(bottomLeft, topRight);
+    for (const char* control : {"PauseButton", "EmojiButton", "BoosterPanel/Booster0", "BoosterPanel/Booster1",
+                                "BoosterPanel/Booster2", "BoosterPanel/Booster3"}) {
+        EXPECT_NO_THROW(finger->Reach(control)) << control;
+        EXPECT_FALSE(finger->Find(control).ScreenRect().Overlaps(field)) << control << " covers the field";
+    }
     const Rect score = finger->Find("Header/P2Score").ScreenRect();
     EXPECT_TRUE(Rect::Between({0, 0}, GetParam()).Contains(score.Max())) << score.Max().y;
     const Vec2 from = Screen({300, 300}), to = Screen({520, 340});
@@ -334,6 +397,40 @@ TEST_P(ScreenShapes, TheFieldFitsAndTheBarLiesUnderTheFinger) {
     const QVSkinBase& skin = *Arena().P1Skin;
     const Vec2 middle = skin.GetNode().WorldPosition();
     EXPECT_NEAR(glm::distance(middle, (from + to) / 2.0f), 0, 2);
+}
+
+// The ball, the moving obstacles, the lava cracks, the mud, the cannon and the ice sheets are drawn where the rules
+// have them, whatever the screen's shape.
+TEST_P(ScreenShapes, WhatIsDrawnLiesWhereTheRulesHaveIt) {
+    Open(3, {3, 16}, false, 2, {}, GetParam());
+    finger->Seconds(IntroSeconds + 0.2f);
+    ASSERT_EQ(Match().Status, GameStatus::inplay);
+    finger->Tap("BoosterPanel/Booster0");
+    finger->Tap("BoosterPanel/Booster0");
+    finger->Seconds(1);
+    const auto near = [&](const Node& view, Vec2 field, const char* what) {
+        EXPECT_LT(glm::distance(view.WorldPosition(), Screen(field)), 2.0f) << what;
+    };
+    near(*Arena().Ball, Match().BallPosition, "ball");
+    ASSERT_EQ(Arena().Obstacles.size(), Match().Stad.Obstacles.size());
+    for (size_t i = 0; i < Arena().Obstacles.size(); ++i) {
+        const Line& line = *Match().Stad.Obstacles[i].line;
+        near(*Arena().Obstacles[i], (line.start + line.end) / 2.0f, "obstacle");
+    }
+    auto& lava = static_cast<QVArena3&>(Arena());
+    near(*lava.LavaCrack1, C::P1_LAVA_CRACK_START, "first lava crack");
+    near(*lava.LavaCrack2, C::P2_LAVA_CRACK_END, "second lava crack");
+    near(Arena().P1Mud->GetNode(), C::P1_MUD_POS, "mud");
+    ASSERT_TRUE(controller->MyCannon->GetNode().IsActive());
+    near(controller->MyCannon->GetNode(), Match().Stad.CannonPos, "cannon");
+    TearDown();
+
+    Open(2, {}, false, 1, {}, GetParam());
+    finger->Seconds(IntroSeconds + 0.2f);
+    auto& ice = static_cast<QVArena2&>(Arena());
+    finger->Seconds(1);
+    near(ice.PlIceSheet->GetNode(), Match().Stad.IcePos, "the player's ice sheet");
+    near(ice.P2IceSheet->GetNode(), Match().Stad.IcePos2, "the opponent's ice sheet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1080, 1440}));

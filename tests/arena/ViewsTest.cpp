@@ -9,6 +9,8 @@
 #include "arena/QVArena2.h"
 #include "arena/QVArena3.h"
 #include "arena/QVCannon.h"
+#include "engine/core/EnumNames.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Picture.h"
 #include "tests/arena/ArenaFixture.h"
 
@@ -92,12 +94,12 @@ TEST_F(Views, AnIceSheetSentOnTwiceFormsAtTheLastPlace) {
     IceSheet& sheet = *ice.PlIceSheet;
     sheet.ChangeLocation({300, 400});
     finger->Seconds(1);
-    EXPECT_EQ(sheet.GetNode().Position(), Vec2(300, 400));
+    EXPECT_LT(glm::distance(sheet.GetNode().WorldPosition(), Vec2(300, 400)), 0.01f);
     sheet.ChangeLocation({500, 500});
     finger->Seconds(0.2f);
     sheet.ChangeLocation({600, 650});
     finger->Seconds(2);
-    EXPECT_EQ(sheet.GetNode().Position(), Vec2(600, 650));
+    EXPECT_LT(glm::distance(sheet.GetNode().WorldPosition(), Vec2(600, 650)), 0.01f);
     EXPECT_FALSE(sheet.IsPlaying());
     EXPECT_NEAR(sheet.GetNode().Scale().x, 1, 1e-3);
 }
@@ -169,7 +171,7 @@ TEST_F(Views, APowerBallBurnsOnTheBallUntilItEnds) {
     Match().AddNewFiredAction(FiredAction::powerball_activated, {BlockTypes::p1});
     finger->Seconds(0.3f);
     ASSERT_TRUE(Arena().P1FireBall->GetNode().IsActive());
-    EXPECT_GT(Arena().P1FireBall->Alive(), 5);
+    EXPECT_GT(Arena().P1FireBall->Particles().size(), 5u);
     EXPECT_LT(glm::distance(Arena().P1FireBall->GetNode().WorldPosition(), Arena().Ball->WorldPosition()), 1.0f);
     EXPECT_TRUE(Heard(SoundManager::MY_FIREBALL));
 }
@@ -195,8 +197,54 @@ TEST_F(Views, AWallHitBeforeABarHitIsPlayedByTheVariantAndTheBarHitByTheArena) {
         EXPECT_TRUE(Heard(SoundManager::P2_BLOCK_HIT)) << arena;
         EXPECT_TRUE(Heard(SoundManager::METAL_SOUND)) << arena;
         EXPECT_TRUE(Match().FiredActions.empty());
-        EXPECT_TRUE(Arena().WallHitYParticle->IsPlaying()) << arena;
+        EXPECT_TRUE(Arena().WallHitYParticle->IsAlive()) << arena;
         TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+// Each booster the field shows puts up its view on the side that used it, and its end takes it down again.
+TEST_F(Views, EachBoosterShowsItsViewUntilItEnds) {
+    const struct {
+        BoosterTypes booster;
+        const char* view;
+        float lasts;  // seconds; 0 for a view that leaves by itself
+    } cases[] = {
+        {BoosterTypes::cannon, "MyCannon", 0},
+        {BoosterTypes::double_goal, "P1DoubleGoal", 10},
+        {BoosterTypes::ball_freeze, "FrozenBall", 5},
+        {BoosterTypes::shield, "P1Shield", 5},
+        {BoosterTypes::mud, "P1Mud", 15},
+        {BoosterTypes::aim, "P1Aim", 15},
+        {BoosterTypes::extra_time, "P1ExtraTime", 0},
+    };
+    Load(1);
+    finger->Seconds(IntroSeconds + 0.2f);
+    // The ball idles in midfield, so that no goal ends a booster early.
+    const auto park = [&](float seconds) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            Match().BallPosition = {442, 797};
+            Match().BallSpeed = {1, 0};
+            finger->Frames();
+        }
+    };
+    for (const auto& c : cases) {
+        const std::string name(EnumName(c.booster));
+        EXPECT_FALSE(finger->Exists(c.view)) << name << " before its use";
+        bool used = false;
+        MatchHelper::UseBooster(Match(), static_cast<int>(c.booster), BlockTypes::p1, used);
+        ASSERT_TRUE(used) << name;
+        park(0.4f);
+        EXPECT_TRUE(finger->Exists(c.view)) << name;
+        park(c.lasts + 1);
+        if (c.lasts > 0) {
+            EXPECT_FALSE(finger->Exists(c.view)) << name << " after its end";
+        }
     }
 }
 

@@ -39,7 +39,10 @@ TEST(Sprites, EveryEntryHasItsFileAtTheStatedShape) {
         const std::string name = e.at("name");
         SCOPED_TRACE(name);
         EXPECT_TRUE(names.insert(name).second) << "listed twice";
-        EXPECT_EQ(name.substr(0, name.find('/')), e.at("group").get<std::string>());
+        // A sprite packs with the group its name starts with; the arenas' carousel cards pack apart, as the menu
+        // shows them while an arena's own art comes and goes.
+        const std::string group = e.at("group");
+        EXPECT_TRUE(group == name.substr(0, name.find('/')) || (group == "cards" && name.ends_with("/card"))) << group;
         EXPECT_EQ(e.at("file").get<std::string>(), name + ".png");
 
         const double w = e.at("width"), h = e.at("height");

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/effects/CanvasParticles.h"
+#include <cmath>
+
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Engine.h"
 #include "engine/world/Camera.h"
+#include "engine/world/CanvasRenderer.h"
 #include "engine/world/World.h"
 
 namespace qv {
@@ -130,6 +132,33 @@ TEST_F(ParticleSystemTest, WorldParticlesStayBehindWhenTheSystemMovesAndLocalOne
     }
 }
 
+// A cone turned to point down-left throws every particle within its angle of that way, from a line across it, and a
+// palette gives each particle one of its own colours and no blend of them.
+TEST_F(ParticleSystemTest, ATurnedConeThrowsAlongItsAxisInThePalettesColours) {
+    ParticleSettings s = Spray();
+    s.gravity = {0, 0};
+    s.ratePerSecond = 0;
+    s.bursts = {{0, 200}};
+    s.axis = 225;
+    s.angle = 20;
+    s.radius = 2;
+    s.palette = {Color::Hex(0xFF0000), Color::Hex(0x00FF00)};
+    auto& system = Make(s, 11);
+    system.Play();
+    int red = 0;
+    for (const auto& p : system.Particles()) {
+        const float degrees = std::atan2(p.velocity.y, p.velocity.x) * Rad2Deg + 360;
+        EXPECT_NEAR(std::fmod(degrees, 360.0f), 225, 20.01f);
+        // The line it starts from lies across the axis: along (1, -1), through the node.
+        EXPECT_NEAR(p.position.x, -p.position.y, 1e-4f);
+        EXPECT_LE(glm::length(p.position), 2.0f + 1e-4f);
+        EXPECT_TRUE(p.color == s.palette[0] || p.color == s.palette[1]);
+        red += p.color == s.palette[0];
+    }
+    EXPECT_GT(red, 60);
+    EXPECT_LT(red, 140);
+}
+
 TEST_F(ParticleSystemTest, AllParticlesOfASystemDrawInOneCallAlsoInTheCanvas) {
     ParticleSettings s;
     s.ratePerSecond = 0;
@@ -141,7 +170,7 @@ TEST_F(ParticleSystemTest, AllParticlesOfASystemDrawInOneCallAlsoInTheCanvas) {
     Node& canvas = engine.AddScene("menu").AddChild("sparkles");
     canvas.SetPosition({-200, 300});
     auto& sparkles = canvas.Add<ParticleSystem>(s);
-    canvas.Add<CanvasParticles>();
+    canvas.Add<CanvasRenderer>();
     engine.Tick(1.0f / 60);
     DrawList list;
     engine.Draw(list);

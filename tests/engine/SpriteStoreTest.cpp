@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/Dispatcher.h"
@@ -142,6 +143,32 @@ TEST_F(SpriteStoreTest, ReleasesAGroupAndLoadsItAgainLaterOrOnDemand) {
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
     const Sprite* glow = store.Find("fx/glow");
     EXPECT_EQ(PixelAt(*glow, glow->uv.Center()), (std::array<std::uint8_t, 4>{64, 64, 64, 128}));
+}
+
+// A leased group stays while any lease lives, whatever else releases it, and its texture is freed with the last
+// lease; a lease that outlives its store, or an empty one, does nothing.
+TEST_F(SpriteStoreTest, ALeasedGroupGoesWithItsLastLease) {
+    auto store = std::make_unique<SpriteStore>(dir.Path());
+    SpriteLease first = store->Lease("ui");
+    ASSERT_TRUE(store->IsLoaded("ui"));
+    const TextureId atlas = store->Find("ui/red")->texture;
+    SpriteLease second = store->Lease("ui");
+    SpriteLease moved = std::move(first);
+    EXPECT_FALSE(first.Holds());
+    EXPECT_EQ(store->LeaseCount("ui"), 2);
+    EXPECT_FALSE(store->ReleaseGroup("ui")) << "a leased group is not released from under its holders";
+    second.Release();
+    EXPECT_TRUE(Textures::Find(atlas)) << "one lease still holds it";
+    moved = SpriteLease();
+    EXPECT_FALSE(store->IsLoaded("ui"));
+    EXPECT_FALSE(Textures::Find(atlas));
+    EXPECT_FALSE(store->IsLoaded("fx"));
+
+    EXPECT_FALSE(store->Lease("nothing").Holds());
+    SpriteLease outliving = store->Lease("fx");
+    store.reset();
+    outliving.Release();
+    EXPECT_FALSE(outliving.Holds());
 }
 
 }  // namespace

@@ -116,5 +116,33 @@ TEST(TiledSprite, RepeatsAtNaturalSizeAndCutsTheLastRowAndColumn) {
     EXPECT_EQ(lastCorner.uv, Vec2(0, 0.75f));
 }
 
+TEST(WrappedSprite, ShowsEachPartOfThePictureOnceAndStaysInsideItsOwnUv) {
+    Sprite atlasPart = Framed();
+    atlasPart.border = {};
+    atlasPart.uv = {0.25f, 0.5f, 0.5f, 0.25f};
+    struct Case {
+        Vec2 offset;
+        std::size_t quads;
+    };
+    for (const Case& c : {Case{{0.25f, 0}, 2}, Case{{0.25f, 0.5f}, 4}, Case{{-0.75f, 3.5f}, 4}, Case{{2, 0}, 1}}) {
+        DrawList list;
+        DrawWrapped(list, atlasPart, Affine::Identity(), {0, 0, 200, 100}, c.offset);
+        EXPECT_EQ(list.Vertices().size(), c.quads * 4) << c.offset.x << "," << c.offset.y;
+        EXPECT_FLOAT_EQ(Area(list), 200 * 100);
+        for (const Vertex& v : list.Vertices()) {
+            EXPECT_GE(v.uv.x, 0.25f);
+            EXPECT_LE(v.uv.x, 0.75f);
+            EXPECT_GE(v.uv.y, 0.5f);
+            EXPECT_LE(v.uv.y, 0.75f);
+        }
+    }
+    // A quarter to the right: the left edge of the frame shows the picture a quarter of the way in.
+    DrawList list;
+    DrawWrapped(list, atlasPart, Affine::Identity(), {0, 0, 200, 100}, {0.25f, 0});
+    const Vertex& first = list.Vertices().front();
+    EXPECT_EQ(first.position, Vec2(0, 0));
+    EXPECT_FLOAT_EQ(first.uv.x, 0.25f + 0.5f * 0.25f);
+}
+
 }  // namespace
 }  // namespace qv

@@ -164,7 +164,7 @@ TEST_F(WidgetsTest, FilledPictureDrawsItsShareAndTweensIt) {
     EXPECT_FLOAT_EQ(right, 125);
 }
 
-TEST_F(WidgetsTest, PictureShiftsTheTexturePartItShows) {
+TEST_F(WidgetsTest, PictureShiftsItsPictureWithinItsOwnPartOfTheAtlas) {
     Node& back = Box("back", {0, 0, 100, 100});
     auto& picture = *back.Get<Picture>();
     const Sprite space{.uv = {0.25f, 0.5f, 0.5f, 0.25f}, .size = {100, 100}};
@@ -178,10 +178,12 @@ TEST_F(WidgetsTest, PictureShiftsTheTexturePartItShows) {
         low = glm::min(low, v.uv);
         high = glm::max(high, v.uv);
     }
-    EXPECT_FLOAT_EQ(low.x, 0.35f);
-    EXPECT_FLOAT_EQ(low.y, 0.55f);
-    EXPECT_FLOAT_EQ(high.x, 0.85f);
-    EXPECT_FLOAT_EQ(high.y, 0.8f);
+    // Wrapped around inside the sprite's part, in four pieces; the atlas's neighbours never show.
+    EXPECT_EQ(list.Vertices().size(), 16u);
+    EXPECT_FLOAT_EQ(low.x, 0.25f);
+    EXPECT_FLOAT_EQ(low.y, 0.5f);
+    EXPECT_FLOAT_EQ(high.x, 0.75f);
+    EXPECT_FLOAT_EQ(high.y, 0.75f);
     // The sprite itself stays as it is for every other picture that shows it.
     EXPECT_FLOAT_EQ(space.uv.x, 0.25f);
 }

@@ -9,6 +9,7 @@
 #include "frame/NotifType.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
+#include "model/QVAlertData.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/sim/MatchFixture.h"
 
@@ -68,7 +69,7 @@ TEST_F(HandOff, AFoundMatchGoesUnderTheMenuWhichStepsAsideSevenSecondsLaterAndRe
     Scene().BackFromGame(true);
     finger->Seconds(1);
     EXPECT_EQ(Scene().GamePage(), nullptr);
-    EXPECT_TRUE(Scene().FindMatchOpen);
+    EXPECT_TRUE(Scene().Searching());
     EXPECT_FALSE(Scene().PageView->IsEnabled());
 }
 
@@ -94,6 +95,55 @@ TEST_F(HandOff, AfterAReconnectionAMatchPausedOverTenSecondsIsGivenUpAndAShorter
         stage->Scene().Find("Canvas")->Destroy();
         finger->Frames(2);
     }
+}
+
+TEST_F(HandOff, ARefusedOrSilentRequestClosesTheSearchAndALateAnswerStillPlaysItsMatch) {
+    Open();
+    auto alerts = [&] { return static_cast<int>(Scene().Popups->Children().size()); };
+    // The server's own alert while the request waits closes the search at once, with no second word.
+    Scene().SearchStarted();
+    Wait(10.5f);
+    ASSERT_TRUE(Scene().MatchRequested());
+    Post(NotifType::ShowAlertPopup,
+         QVAlertData(QVConstants::AlertType::attention, "short of coins", QVConstants::AlertActionType::go_shop));
+    finger->Seconds(1);
+    EXPECT_FALSE(Scene().Searching());
+    EXPECT_TRUE(Scene().PageView->IsEnabled());
+    Wait(10);
+    EXPECT_EQ(alerts(), 1);
+
+    // Silence for ten seconds says something went wrong; an answer after that is a paid match and is played.
+    Scene().SearchStarted();
+    Wait(10.5f);
+    ASSERT_TRUE(Scene().MatchRequested());
+    Wait(10);
+    EXPECT_FALSE(Scene().Searching());
+    EXPECT_FALSE(Scene().MatchRequested());
+    EXPECT_EQ(alerts(), 2);
+    Found();
+    ASSERT_NE(Scene().GamePage(), nullptr);
+    EXPECT_FALSE(Scene().PageView->IsEnabled());
+    Wait(7.5f);
+    EXPECT_FALSE(MenuShown());
+}
+
+TEST_F(HandOff, TheRetreatQuestionShowsOverTheRunningMatchWhichTakesTouchesAgainAfterwards) {
+    Open();
+    auto match = Found();
+    Wait(7.5f);
+    ASSERT_FALSE(MenuShown());
+    // The match page asks by the navigation types themselves.
+    Post(NotifType::NavigateToMenu,
+         std::vector<QVConstants::NavigationType>{QVConstants::NavigationType::retreat_popup});
+    finger->Seconds(1);
+    ASSERT_TRUE(finger->Exists("RetreatPopup/Resume"));
+    EXPECT_FALSE(MenuShown()) << "the match stays in sight under the question";
+    finger->Tap("RetreatPopup/Resume");
+    finger->Tap("RetreatPopup/Retreat");  // the second tap lands while it slides out and does nothing
+    finger->Seconds(1);
+    EXPECT_FALSE(finger->Exists("RetreatPopup"));
+    EXPECT_NE(match->P2.Score, 3) << "the match was not given up";
+    EXPECT_FALSE(MenuShown());
 }
 
 }  // namespace

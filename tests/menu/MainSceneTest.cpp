@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/NotifType.h"
-#include "menu/ArenaSelectPanel.h"
+#include "menu/ArenaSelect/ArenaSelectPanel.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
 #include "menu/widgets/MainMenuHeader.h"
@@ -87,7 +87,8 @@ TEST_F(MainScene, TabsAndSwipesChangeThePage) {
         SCOPED_TRACE(s.what);
         Pages().PageSelected(s.from);
         finger->Seconds(0.6f);
-        finger->Drag("PageView", {s.dx, 0}, s.steps);
+        // On the battle page the arena carousel takes drags of its own; the battle button lets them through.
+        finger->Drag(s.from == 1 ? "BattlePage/BattleActive" : "PageView", {s.dx, 0}, s.steps);
         finger->Seconds(0.7f);
         ExpectOn(s.to);
     }

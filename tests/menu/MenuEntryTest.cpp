@@ -85,7 +85,8 @@ TEST_F(MenuEntry, OpensAtMostOneOfLadderBonusAndOfferAndAFreshArenaPutsThemOff) 
         Profile().DBData.CanClaim = c.bonus;
         Profile().Campaigns = {UserCampaignData{}};
         Profile().Campaigns[0].EndsAt = QVConstants::GetEpochTimeSec() + 3600;
-        Open(2.0f);
+        // A new arena's scroll and unlock take their 2.25 s before the entry goes on.
+        Open(3.5f);
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(store->LastLeagueId(), c.storedAfter);
         EXPECT_EQ(store->LastUnlockedArenaId(), 3);
@@ -270,14 +271,14 @@ TEST_F(MenuEntry, TheEntryFeeAndTheBoosterPickerStopASearchAndTheMenuKeepsSwipin
         finger->Seconds(1);
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(finger->Exists("AlertPopup"), c.coin < 50);
-        EXPECT_EQ(Scene().FindMatchOpen, c.searching);
+        EXPECT_EQ(Scene().Searching(), c.searching);
         EXPECT_EQ(Scene().PageView->IsEnabled(), !c.searching);
         EXPECT_EQ(Scene().Footer->GetNode().Position().y < -200, c.searching);
         if (c.emptySlotAndSpareBooster) {
             // The picker is offered once; its battle button then searches.
             EXPECT_FALSE(Profile().CanShowBoosterSelect);
             Scene().SearchStarted();
-            EXPECT_TRUE(Scene().FindMatchOpen);
+            EXPECT_TRUE(Scene().Searching());
         }
         stage->Scene().Find("Canvas")->Destroy();
         finger->Frames(2);
@@ -290,7 +291,7 @@ TEST_F(MenuEntry, ACancelledSearchReturnsToTheMenuAndOneWhoseRequestWentOutCanno
     finger->Seconds(1);
     Scene().SearchEnded();
     finger->Seconds(1);
-    EXPECT_FALSE(Scene().FindMatchOpen);
+    EXPECT_FALSE(Scene().Searching());
     EXPECT_TRUE(Scene().PageView->IsEnabled());
     EXPECT_FLOAT_EQ(Scene().Footer->GetNode().Position().y, 0);
     EXPECT_FALSE(Scene().MatchRequested());
@@ -303,12 +304,12 @@ TEST_F(MenuEntry, ACancelledSearchReturnsToTheMenuAndOneWhoseRequestWentOutCanno
     EXPECT_TRUE(Scene().MatchRequested());
     Scene().SearchEnded();
     finger->Seconds(1);
-    EXPECT_TRUE(Scene().FindMatchOpen);
+    EXPECT_TRUE(Scene().Searching());
 
     // Without an answer the search gives up and says so.
     finger->Seconds(9.5f);
     EXPECT_TRUE(finger->Exists("AlertPopup"));
-    EXPECT_FALSE(Scene().FindMatchOpen);
+    EXPECT_FALSE(Scene().Searching());
     EXPECT_FALSE(Scene().MatchRequested());
     EXPECT_TRUE(Scene().PageView->IsEnabled());
 }

@@ -58,6 +58,8 @@ protected:
         store->SetLastUnlockedArenaId(3);
         store->SetLastLeagueId(2);
         store->ShouldOfferShow = false;
+        // The newcomer's sweep of the arena carousel is asked for by the tests that look at it.
+        store->ArenaSelectArenasScrolled = true;
         store->SetProfile(Player());
         QVLocalizationManager::Instance()->WakeUp("en");
         Engine& engine = stage->GetEngine();

@@ -5,8 +5,8 @@
 #include "net/LaunchSceneController.h"
 #include "net/NetworkManager.h"
 #include "net/WSAPI.h"
-#include "tests/net/NetFixture.h"
 #include "tests/net/ScriptedNetwork.h"
+#include "tests/support/NetFixture.h"
 
 namespace qv::testing {
 namespace {

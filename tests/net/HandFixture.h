@@ -14,7 +14,7 @@
 #include "net/NetDevice.h"
 #include "net/WSAPI.h"
 #include "tests/common/TempDir.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace qv::testing {
 

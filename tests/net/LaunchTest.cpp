@@ -6,7 +6,7 @@
 #include "net/NetworkManager.h"
 #include "net/PNManager.h"
 #include "net/WSAPI.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace qv::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include "net/ShopManager.h"
 #include "net/WSAPI.h"
 #include "platform/DesktopStore.h"
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 namespace qv::testing {
 namespace {

@@ -13,18 +13,18 @@
 #include "frame/SoundOutput.h"
 #include "popups/AlertPopup/AlertPopup.h"
 #include "popups/PopupLayouts.h"
-#include "tests/popups/support/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
 
 using QVConstants::AlertActionType;
 using QVConstants::AlertType;
-using testing::ElementsAre;
+using ::testing::ElementsAre;
 
-using testing_popups::HeardEffects;
+using testing::HeardEffects;
 
-struct AlertPopupTest : testing::Test {
+struct AlertPopupTest : ::testing::Test {
     AlertPopupTest() {
         QVServices::ResetAll();
         Dispatcher::Clear();

@@ -8,7 +8,7 @@
 #include "popups/ArenaDetailsPopup/ArenaBoosterItem.h"
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
 #include "popups/ArenaDetailsPopup/ArenaUnlockedItems.h"
-#include "tests/popups/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv::testing {
 namespace {
@@ -28,6 +28,7 @@ QVArenaData Arena(int id, float unlockTrophy, int bet, std::vector<int> items) {
 
 struct ArenaDetailsPopupTest : PopupFixture {
     ArenaDetailsPopupTest() {
+        StockSmallCatalogue();
         ArenasData arenas;
         // Arena 2 names one id twice over the catalogue's edge and a support item, which have no page.
         arenas.Arenas = {Arena(2, 0, 100, {3, 9, 12, 3, 99, 40}), Arena(5, 1200, 1500, {30, 1}),
@@ -36,7 +37,7 @@ struct ArenaDetailsPopupTest : PopupFixture {
         Profile().Trophy = 1200;
     }
     ArenaDetailsPopup& Open(int arenaId) {
-        auto& popup = Build<ArenaDetailsPopup>(ArenaDetailsPopup::AssetKey);
+        auto& popup = Make<ArenaDetailsPopup>(ArenaDetailsPopup::AssetKey);
         popup.SetData(arenaId);
         popup.Show();
         finger->Seconds(0.8f);
@@ -97,7 +98,7 @@ TEST_F(ArenaDetailsPopupTest, ItemsFillFourColumnsPerPageAndEachPageIsARowTaller
 }
 
 TEST_F(ArenaDetailsPopupTest, TheSecondTabSlidesToTheSkinsAndATapOnAnItemAsksForItsDetails) {
-    listener->Hear(NotifType::NavigateToMenu);
+    heard->Listen({NotifType::NavigateToMenu});
     ArenaDetailsPopup& popup = Open(5);
     const ArenaUnlockedItems& items = *popup.UnlockedItems;
     ASSERT_EQ(items.Skins().size(), 2u);
@@ -108,8 +109,8 @@ TEST_F(ArenaDetailsPopupTest, TheSecondTabSlidesToTheSkinsAndATapOnAnItemAsksFor
     EXPECT_FLOAT_EQ(items.PagesContainer->Position().x, -480);
     finger->Tap("ArenaDetailsPopup/Unlocked/View/Pages/Skins/Item");
     finger->Frames(2);
-    ASSERT_EQ(listener->heard.size(), 1u);
-    EXPECT_THAT(std::any_cast<std::vector<int>>(listener->heard[0].Data),
+    ASSERT_EQ(heard->notes.size(), 1u);
+    EXPECT_THAT(std::any_cast<std::vector<int>>(heard->notes[0].Data),
                 ElementsAre(static_cast<int>(QVConstants::NavigationType::item_details), 30));
     finger->Tap("ArenaDetailsPopup/Back");
     finger->Seconds(1);

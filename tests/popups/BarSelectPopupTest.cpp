@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "popups/BarSelectPopup/BarSelectPopup.h"
 #include "popups/BarSelectPopup/DetailedBarItem.h"
-#include "tests/popups/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv::testing {
 namespace {
@@ -19,6 +19,7 @@ using ::testing::ElementsAre;
 
 struct BarSelectPopupTest : PopupFixture {
     BarSelectPopupTest() {
+        StockSmallCatalogue();
         // Two more skins: one for sale, one locked.
         Store().Items()->Items.push_back(Item(23, ItemType::bar_skin, Rarity::rare, "Frost"));
         Store().Items()->Items.push_back(Item(36, ItemType::bar_skin, Rarity::legendary, "Flare"));
@@ -28,7 +29,7 @@ struct BarSelectPopupTest : PopupFixture {
         Profile().Gem = 100;
     }
     BarSelectPopup& Open() {
-        auto& popup = Build<BarSelectPopup>(BarSelectPopup::AssetKey);
+        auto& popup = Make<BarSelectPopup>(BarSelectPopup::AssetKey);
         popup.Init({[this](int id) { sent.push_back("buy " + std::to_string(id)); },
                     [this](int id) { sent.push_back("select " + std::to_string(id)); }});
         popup.Show();
@@ -105,13 +106,13 @@ TEST_F(BarSelectPopupTest, BuyingTheLastSkinForSaleMovesItIntoTheOwnedRowsAndDro
 }
 
 TEST_F(BarSelectPopupTest, AnOwnedSkinEvenTheOneInUseIsSelectedAndClosesOthersOpenTheirDetails) {
-    listener->Hear(NotifType::NavigateToMenu);
+    heard->Listen({NotifType::NavigateToMenu});
     Profile().Inventory = {{1, 0}};
     BarSelectPopup& popup = Open();
     popup.BarItems().at(30)->OnClicked();
     finger->Frames(2);
-    ASSERT_EQ(listener->heard.size(), 1u);
-    EXPECT_THAT(std::any_cast<std::vector<int>>(listener->heard[0].Data),
+    ASSERT_EQ(heard->notes.size(), 1u);
+    EXPECT_THAT(std::any_cast<std::vector<int>>(heard->notes[0].Data),
                 ElementsAre(static_cast<int>(QVConstants::NavigationType::item_details), 30));
     popup.BarItems().at(1)->OnClicked();
     EXPECT_THAT(sent, ElementsAre("select 1"));

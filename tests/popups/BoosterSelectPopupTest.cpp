@@ -7,7 +7,7 @@
 #include "menu/widgets/SectionHeader.h"
 #include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
 #include "popups/BoosterSelectPopup/DetailedBoosterItem.h"
-#include "tests/popups/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv::testing {
 namespace {
@@ -20,8 +20,9 @@ int Nav(QVConstants::NavigationType type) {
 }
 
 struct BoosterSelectPopupTest : PopupFixture {
+    BoosterSelectPopupTest() { StockSmallCatalogue(); }
     BoosterSelectPopup& Open() {
-        auto& popup = Build<BoosterSelectPopup>(BoosterSelectPopup::AssetKey);
+        auto& popup = Make<BoosterSelectPopup>(BoosterSelectPopup::AssetKey);
         popup.Init();
         popup.Show();
         finger->Seconds(0.8f);
@@ -81,14 +82,14 @@ TEST_F(BoosterSelectPopupTest, SectionsStackOwnedThenForSaleThenLockedWithTheirS
 }
 
 TEST_F(BoosterSelectPopupTest, OwnedBoostersAreNewOnlyTheFirstTime) {
-    listener->Hear(NotifType::NewBoosterRefreshed);
+    heard->Listen({NotifType::NewBoosterRefreshed});
     Profile().Inventory = {{12, 1}};
     Profile().UnLockedItemIds = {12};
     BoosterSelectPopup& first = Open();
     ASSERT_FALSE(first.Boosters().empty());
     EXPECT_TRUE(first.Boosters()[0]->NewBadge->IsActiveSelf());
     EXPECT_THAT(Store().BoostersThatOwnedBefore(), ElementsAre(12));
-    EXPECT_EQ(listener->Count(NotifType::NewBoosterRefreshed), 1);
+    EXPECT_EQ(heard->Count(NotifType::NewBoosterRefreshed), 1);
     first.GetNode().Destroy();
     finger->Frames();
     BoosterSelectPopup& second = Open();
@@ -96,7 +97,7 @@ TEST_F(BoosterSelectPopupTest, OwnedBoostersAreNewOnlyTheFirstTime) {
 }
 
 TEST_F(BoosterSelectPopupTest, CardsNotOwnedOpenTheirDetailsAndTheSaleTitleLeadsToTheShop) {
-    listener->Hear(NotifType::NavigateToMenu);
+    heard->Listen({NotifType::NavigateToMenu});
     Profile().Inventory = {{3, 1}};
     Profile().UnLockedItemIds = {3, 12};
     BoosterSelectPopup& popup = Open();
@@ -111,20 +112,20 @@ TEST_F(BoosterSelectPopupTest, CardsNotOwnedOpenTheirDetailsAndTheSaleTitleLeads
     forSale.OnClicked();
     locked.OnClicked();
     finger->Frames(2);
-    ASSERT_EQ(listener->heard.size(), 2u);
-    EXPECT_THAT(std::any_cast<std::vector<int>>(listener->heard[0].Data),
+    ASSERT_EQ(heard->notes.size(), 2u);
+    EXPECT_THAT(std::any_cast<std::vector<int>>(heard->notes[0].Data),
                 ElementsAre(Nav(QVConstants::NavigationType::item_details), 12));
-    EXPECT_THAT(std::any_cast<std::vector<int>>(listener->heard[1].Data),
+    EXPECT_THAT(std::any_cast<std::vector<int>>(heard->notes[1].Data),
                 ElementsAre(Nav(QVConstants::NavigationType::item_details), 9));
 
-    listener->heard.clear();
+    heard->notes.clear();
     popup.Headers()[1]->OnClick();
     finger->Frames(2);
-    EXPECT_TRUE(listener->heard.empty());
+    EXPECT_TRUE(heard->notes.empty());
     finger->Seconds(1);
     EXPECT_FALSE(finger->Exists("BoosterSelectPopup"));
-    ASSERT_EQ(listener->heard.size(), 1u);
-    EXPECT_THAT(std::any_cast<std::vector<int>>(listener->heard[0].Data),
+    ASSERT_EQ(heard->notes.size(), 1u);
+    EXPECT_THAT(std::any_cast<std::vector<int>>(heard->notes[0].Data),
                 ElementsAre(Nav(QVConstants::NavigationType::shop_booster_section)));
 }
 

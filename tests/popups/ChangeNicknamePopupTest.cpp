@@ -5,24 +5,26 @@
 #include "engine/ui/InputField.h"
 #include "frame/QVConstants.h"
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
-#include "tests/popups/support/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
+using testing::PopupFixture;
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr int Period = 7 * 86400;
 
-struct ChangeNicknamePopupTest : testing_popups::PopupFixture {
+struct ChangeNicknamePopupTest : testing::PopupFixture {
     ChangeNicknamePopupTest() {
-        store->Params.emplace().NicknameChangePeriod = Period;
-        store->SetProfile(QVProfile{});
+        Store().Params.emplace().NicknameChangePeriod = Period;
+        Store().SetProfile(QVProfile{});
     }
     /// The popup made when `remaining` seconds of the cool-down are left.
     ChangeNicknamePopup& Open(double remaining) {
-        store->Profile()->NicknameChangedAt = QVConstants::GetEpochTimeSec() + remaining - Period;
+        Store().Profile()->NicknameChangedAt = QVConstants::GetEpochTimeSec() + remaining - Period;
         ChangeNicknamePopup& popup = Make<ChangeNicknamePopup>();
         popup.SendNickname = [this](const std::string& name) { sent.push_back(name); };
         popup.Show();

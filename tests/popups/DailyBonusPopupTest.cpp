@@ -6,15 +6,17 @@
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
-#include "tests/popups/PopupTestBed.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
 
+using testing::PopupFixture;
+
 using QVConstants::NotifType;
 using QVConstants::RewardType;
 using State = DailyBonusSlot::State;
-using testing::ElementsAre;
+using ::testing::ElementsAre;
 
 DailyBonusReward Day(int day, Reward reward) {
     DailyBonusReward entry;
@@ -33,11 +35,11 @@ DailyBonusRewards Week() {
     return table;
 }
 
-struct DailyBonusPopupTest : PopupTestBed {
+struct DailyBonusPopupTest : PopupFixture {
     DailyBonusPopupTest()
-        : PopupTestBed(R"({"items": [{"key": "day", "value": "Day"}, {"key": "coin", "value": "Coins"},
+        : PopupFixture(R"({"items": [{"key": "day", "value": "Day"}, {"key": "coin", "value": "Coins"},
             {"key": "gem", "value": "Gems"}, {"key": "sp", "value": "Skill Points"}, {"key": "box_2", "value": "Star Box"}]})") {
-        for (NotifType t : {NotifType::ShowBoxRewardsPopup, NotifType::UpdateMiniHeaderWithAnim}) listener->Listen(t);
+        for (NotifType t : {NotifType::ShowBoxRewardsPopup, NotifType::UpdateMiniHeaderWithAnim}) heard->Listen({t});
         UserDataManager& store = *UserDataManager::Instance();
         store.SetProfile(QVProfile{});
         store.SetDBRewards(Week());
@@ -58,7 +60,7 @@ struct DailyBonusPopupTest : PopupTestBed {
 
     DailyBonusPopup& Open(int streak) {
         UserDataManager::Instance()->Profile()->DBData.Streak = streak;
-        auto& popup = Build<DailyBonusPopup>();
+        auto& popup = Make<DailyBonusPopup>();
         popup.Init({}, {[this] { ++claims; }});
         popup.Show();
         finger->Seconds(2);
@@ -145,8 +147,8 @@ TEST_F(DailyBonusPopupTest, OneRewardFliesFromBesideTodaysCardThenThePopupLeaves
     answer.BoxRewards.Rewards = {Reward(RewardType::coin, 0, 100)};
     NotificationCenter::Post(nullptr, NotifType::DBClaimed, answer);
     finger->Frames(2);
-    ASSERT_THAT(listener->Heard(), ElementsAre(NotifType::UpdateMiniHeaderWithAnim));
-    const auto& fly = listener->posts[0].DataAs<RewardsAnimData>();
+    ASSERT_THAT(heard->Types(), ElementsAre(NotifType::UpdateMiniHeaderWithAnim));
+    const auto& fly = heard->notes[0].DataAs<RewardsAnimData>();
     EXPECT_FLOAT_EQ(fly.StartPos.x, popup.CurrentItemIcon->GetNode().WorldPosition().x - 25);
     EXPECT_EQ(fly.Rewards.front().Amount, 100);
     finger->Seconds(4);
@@ -161,7 +163,7 @@ TEST_F(DailyBonusPopupTest, ABundleGoesToThePresentationAndThePopupLeavesAtOnce)
                                  Reward(RewardType::item, 3, 1)};
     NotificationCenter::Post(nullptr, NotifType::DBClaimed, answer);
     finger->Frames(2);
-    EXPECT_THAT(listener->Heard(), ElementsAre(NotifType::ShowBoxRewardsPopup));
+    EXPECT_THAT(heard->Types(), ElementsAre(NotifType::ShowBoxRewardsPopup));
     finger->Seconds(1);
     EXPECT_FALSE(Shown("DailyBonusPopup"));
 }

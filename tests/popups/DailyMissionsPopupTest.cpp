@@ -19,6 +19,7 @@
 #include "model/UserDataManager.h"
 #include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 #include "popups/PopupLayouts.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
@@ -26,7 +27,7 @@ namespace {
 using QVConstants::MissionBaseType;
 using QVConstants::NotifType;
 using QVConstants::RewardType;
-using testing::ElementsAre;
+using ::testing::ElementsAre;
 
 MissionData Mission(int id, MissionBaseType base, int completed, int target, bool claimed = false,
                     std::vector<Reward> rewards = {Reward(RewardType::coin, 0, 300)}) {
@@ -42,53 +43,23 @@ MissionData Mission(int id, MissionBaseType base, int completed, int target, boo
     return m;
 }
 
-/// Hears what the popup posts to the menu.
-class Listener : public QVBaseBehaviour {
-public:
-    std::vector<NotifType> heard;
-    std::vector<Notification> posts;
-    void Listen(NotifType type) {
-        subscribeNotification(type, [this](const Notification& n) {
-            heard.push_back(n.Type);
-            posts.push_back(n);
-        });
-    }
-};
-
-struct DailyMissionsPopupTest : testing::Test {
-    DailyMissionsPopupTest() {
-        QVServices::ResetAll();
-        Dispatcher::Clear();
-        engine = std::make_unique<Engine>();
-        QVLocalizationManager::Instance()->Load(R"({"items": [
+struct DailyMissionsPopupTest : testing::PopupFixture {
+    DailyMissionsPopupTest()
+        : PopupFixture(R"({"items": [
             {"key": "next_missions_in", "value": "New missions in {0}"}, {"key": "hours_short", "value": "{0}h"},
             {"key": "mins_short", "value": "{0}m"}, {"key": "gem", "value": "Gems"},
-            {"key": "purchase_alert", "value": "Spend {0} on this?"}]})");
-        RegisterPopupLayouts(engine->GetLayouts());
-        scene = &engine->AddScene("Main");
-        finger = std::make_unique<UiDriver>(*engine);
-        listener = &scene->AddChild("Listener").Add<Listener>();
-        for (NotifType t :
-             {NotifType::ShowBoxRewardsPopup, NotifType::UpdateMiniHeaderWithAnim, NotifType::ShowAlertPopup})
-            listener->Listen(t);
-        UserDataManager::Instance()->SetProfile(QVProfile{});
-        UserDataManager::Instance()->Params = QVParams{};
-        UserDataManager::Instance()->Params->MissionRefreshCost = 10;
-    }
-    ~DailyMissionsPopupTest() override {
-        finger.reset();
-        engine.reset();
-        QVServices::ResetAll();
-        Dispatcher::Clear();
+            {"key": "purchase_alert", "value": "Spend {0} on this?"}]})") {
+        heard->Listen({NotifType::ShowBoxRewardsPopup, NotifType::UpdateMiniHeaderWithAnim, NotifType::ShowAlertPopup});
+        Store().SetProfile(QVProfile{});
+        Store().Params = QVParams{};
+        Store().Params->MissionRefreshCost = 10;
     }
 
     DailyMissionsPopup& Open(std::vector<MissionData> missions) {
         UserDataManager::Instance()->Profile()->Missions.Data = std::move(missions);
         UserDataManager::Instance()->Profile()->Missions.ExpiresAt =
             QVConstants::GetEpochTimeSec() + 7 * 3600 + 42 * 60 + 30;
-        Node* node = engine->GetLayouts().Build(DailyMissionsPopup::AssetKey, *scene);
-        EXPECT_NE(node, nullptr);
-        auto& popup = *node->Get<DailyMissionsPopup>();
+        auto& popup = Make<DailyMissionsPopup>();
         popup.Init({}, {[this](int id) { claimed.push_back(id); }, [this](int id) { skipped.push_back(id); }});
         popup.Show();
         finger->Seconds(1.0f);
@@ -100,10 +71,6 @@ struct DailyMissionsPopupTest : testing::Test {
         return ids;
     }
 
-    std::unique_ptr<Engine> engine;
-    Node* scene = nullptr;
-    Listener* listener = nullptr;
-    std::unique_ptr<UiDriver> finger;
     std::vector<int> claimed, skipped;
 };
 
@@ -173,8 +140,8 @@ TEST_F(DailyMissionsPopupTest, AClaimSendsOnceHoldsNoOtherRowAndTheAnswerMarksTh
                                  Reward(RewardType::sp, 0, 3)};
     NotificationCenter::Post(nullptr, NotifType::MissionClaimed, bundle);
     finger->Frames(2);
-    EXPECT_THAT(listener->heard, ElementsAre(NotifType::UpdateMiniHeaderWithAnim, NotifType::ShowBoxRewardsPopup));
-    const auto& fly = listener->posts[0].DataAs<RewardsAnimData>();
+    EXPECT_THAT(heard->Types(), ElementsAre(NotifType::UpdateMiniHeaderWithAnim, NotifType::ShowBoxRewardsPopup));
+    const auto& fly = heard->notes[0].DataAs<RewardsAnimData>();
     EXPECT_FLOAT_EQ(fly.StartPos.x, first.RewardImg->WorldPosition().x - 25);
     EXPECT_TRUE(first.ClaimedText->IsActiveSelf());
     EXPECT_TRUE(popup.FindMissionItem(5)->ClaimedText->IsActiveSelf());
@@ -186,8 +153,8 @@ TEST_F(DailyMissionsPopupTest, ASwapAsksFirstThenTheRowTakesTheNewMissionInPlace
     const float y = row.GetNode().Position().y;
     row.SkipClicked();
     finger->Frames(2);
-    ASSERT_THAT(listener->heard, ElementsAre(NotifType::ShowAlertPopup));
-    const auto& ask = listener->posts[0].DataAs<QVAlertData>();
+    ASSERT_THAT(heard->Types(), ElementsAre(NotifType::ShowAlertPopup));
+    const auto& ask = heard->notes[0].DataAs<QVAlertData>();
     EXPECT_EQ(ask.Desc, "Spend 10 Gems on this?");
     EXPECT_TRUE(skipped.empty());
     ask.Action1();

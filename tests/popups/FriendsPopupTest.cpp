@@ -4,10 +4,12 @@
 #include "engine/ui/Text.h"
 #include "model/UserDataManager.h"
 #include "popups/FriendsPopup/FriendsPopup.h"
-#include "tests/popups/PopupTestBed.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
+
+using testing::PopupFixture;
 
 using QVConstants::NotifType;
 using QVConstants::ProfileStatus;
@@ -22,10 +24,10 @@ MiniProfile Friend(std::string uid, ProfileStatus status) {
     return f;
 }
 
-struct FriendsPopupTest : PopupTestBed {
+struct FriendsPopupTest : PopupFixture {
     FriendsPopupTest() { UserDataManager::Instance()->SetProfile(QVProfile{}); }
     FriendsPopup& Open() {
-        auto& popup = Build<FriendsPopup>();
+        auto& popup = Make<FriendsPopup>();
         popup.SetCommands({[this] { ++asked; }, [this](const std::string& uid) { deleted.push_back(uid); }});
         popup.Show();
         finger->Seconds(1);

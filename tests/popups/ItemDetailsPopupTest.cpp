@@ -9,7 +9,7 @@
 #include "model/ArenasData.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 #include "popups/Showcase/RewardArt.h"
-#include "tests/popups/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv::testing {
 namespace {
@@ -19,6 +19,7 @@ using ::testing::ElementsAre;
 
 struct ItemDetailsPopupTest : PopupFixture {
     ItemDetailsPopupTest() {
+        StockSmallCatalogue();
         ArenasData arenas;
         QVArenaData first;
         first.Id = 1;
@@ -35,7 +36,7 @@ struct ItemDetailsPopupTest : PopupFixture {
         Profile().Inventory = {{1, 1}};
     }
     ItemDetailsPopup& Open(int itemId) {
-        auto& popup = Build<ItemDetailsPopup>(ItemDetailsPopup::AssetKey);
+        auto& popup = Make<ItemDetailsPopup>(ItemDetailsPopup::AssetKey);
         popup.SetData(itemId, {[this](int id) { sent.push_back("buy " + std::to_string(id)); },
                                [this](int id) { sent.push_back("select " + std::to_string(id)); }});
         popup.Show();
@@ -145,11 +146,11 @@ TEST_F(ItemDetailsPopupTest, AnItemTheCatalogueLacksShowsTheNeutralPictureAndNoC
 }
 
 TEST_F(ItemDetailsPopupTest, ItLeavesThePagesInSightAndTheBackButtonClosesIt) {
-    listener->Hear(NotifType::PopupOpened);
+    heard->Listen({NotifType::PopupOpened});
     ItemDetailsPopup& popup = Open(3);
     EXPECT_TRUE(popup.CanClose());
-    ASSERT_EQ(listener->heard.size(), 1u);
-    EXPECT_FALSE(std::any_cast<bool>(listener->heard[0].Data));
+    ASSERT_EQ(heard->notes.size(), 1u);
+    EXPECT_FALSE(std::any_cast<bool>(heard->notes[0].Data));
     finger->Tap("ItemDetailsPopup/Dialog/Close");
     finger->Seconds(1);
     EXPECT_FALSE(finger->Exists("ItemDetailsPopup"));

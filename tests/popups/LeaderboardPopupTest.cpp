@@ -6,10 +6,12 @@
 #include "kit/Tabs.h"
 #include "model/UserDataManager.h"
 #include "popups/LeaderboardPopup/LeaderboardPopup.h"
-#include "tests/popups/PopupTestBed.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
+
+using testing::PopupFixture;
 
 using QVConstants::LeaderboardStatus;
 using ::testing::ElementsAre;
@@ -37,9 +39,9 @@ LeagueReward Prize(int first, int last, int box) {
     return r;
 }
 
-struct LeaderboardPopupTest : PopupTestBed {
+struct LeaderboardPopupTest : PopupFixture {
     LeaderboardPopupTest()
-        : PopupTestBed(R"({"items": [{"key": "days_short", "value": "{0}d"}, {"key": "hours_short", "value": "{0}h"},
+        : PopupFixture(R"({"items": [{"key": "days_short", "value": "{0}d"}, {"key": "hours_short", "value": "{0}h"},
             {"key": "mins_short", "value": "{0}m"}, {"key": "remaining_time", "value": "Ends in {0}"}]})") {
         UserDataManager& store = *UserDataManager::Instance();
         store.SetProfile(QVProfile{});
@@ -56,7 +58,7 @@ struct LeaderboardPopupTest : PopupTestBed {
     }
     LeaderboardPopup& Open() {
         UserDataManager::Instance()->LeagueData = data;
-        auto& popup = Build<LeaderboardPopup>();
+        auto& popup = Make<LeaderboardPopup>();
         popup.Init({[this](const std::string& uid) { opened.push_back(uid); }, [this] { ++invites; },
                     [this] { return social; }});
         popup.Show();

@@ -3,10 +3,12 @@
 #include "engine/ui/Text.h"
 #include "model/UserDataManager.h"
 #include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
-#include "tests/popups/PopupTestBed.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
+
+using testing::PopupFixture;
 
 /// Ten players 10 coins apart from 890 down; the player sixth on 840.
 LeagueData Group(int promotion = 0) {
@@ -23,14 +25,14 @@ LeagueData Group(int promotion = 0) {
     return data;
 }
 
-struct LeaderboardRankUpdatePopupTest : PopupTestBed {
+struct LeaderboardRankUpdatePopupTest : PopupFixture {
     LeaderboardRankUpdatePopupTest() {
         UserDataManager::Instance()->SetProfile(QVProfile{});
         UserDataManager::Instance()->Profile()->UId = "me";
     }
     LeagueRankUpdatePopup& Open(int coins, LeagueData data = Group()) {
         UserDataManager::Instance()->LeagueData = std::move(data);
-        auto& popup = Build<LeagueRankUpdatePopup>();
+        auto& popup = Make<LeagueRankUpdatePopup>();
         popup.Init(coins);
         popup.Show();
         finger->Seconds(0.7f);

@@ -3,14 +3,16 @@
 #include "engine/ui/Picture.h"
 #include "model/UserDataManager.h"
 #include "popups/LeagueListPopup/LeagueListPopup.h"
-#include "tests/popups/PopupTestBed.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
 
+using testing::PopupFixture;
+
 using ::testing::ElementsAre;
 
-struct LeagueListPopupTest : PopupTestBed {
+struct LeagueListPopupTest : PopupFixture {
     LeagueListPopupTest() {
         UserDataManager& store = *UserDataManager::Instance();
         store.SetProfile(QVProfile{});
@@ -33,7 +35,7 @@ struct LeagueListPopupTest : PopupTestBed {
         UserDataManager& store = *UserDataManager::Instance();
         store.Profile()->League = league;
         store.SetLastLeagueId(last);
-        auto& popup = Build<LeagueListPopup>();
+        auto& popup = Make<LeagueListPopup>();
         popup.Init(promoted);
         popup.Show();
         return popup;

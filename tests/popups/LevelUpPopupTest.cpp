@@ -10,15 +10,17 @@
 #include "model/BoxRewards.h"
 #include "popups/LevelUpPopup/QVLevelUpPopup.h"
 #include "popups/LevelUpPopup/QVLevelUpRewardItem.h"
-#include "tests/popups/support/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
 
+using testing::PopupFixture;
+
 using QVConstants::NotifType;
 using QVConstants::RewardType;
-using testing::ElementsAre;
-using testing::IsEmpty;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 /// What the menu hears from the screen.
 struct MenuEar : QVBaseBehaviour {
@@ -38,7 +40,7 @@ struct MenuEar : QVBaseBehaviour {
     std::vector<BoxRewards> bundles;
 };
 
-struct LevelUpPopupTest : testing_popups::PopupFixture {
+struct LevelUpPopupTest : testing::PopupFixture {
     LevelUpPopupTest() : ear(scene->AddChild("Menu").Add<MenuEar>()) {}
     QVLevelUpPopup& Open(std::vector<Reward> rewards) {
         auto& popup = Make<QVLevelUpPopup>();

@@ -5,10 +5,12 @@
 #include "model/UserDataManager.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
-#include "tests/popups/PopupTestBed.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
+
+using testing::PopupFixture;
 
 using QVConstants::AnnType;
 using QVConstants::NotifType;
@@ -28,15 +30,15 @@ AnnouncementData Announcement(int id, AnnType type, bool acted = false) {
     return a;
 }
 
-struct NotifCenterPopupTest : PopupTestBed {
+struct NotifCenterPopupTest : PopupFixture {
     NotifCenterPopupTest()
-        : PopupTestBed(R"({"items": [{"key": "claim", "value": "Claim"}, {"key": "view", "value": "View"}]})") {
-        for (NotifType t : {NotifType::ShowBoxRewardsPopup, NotifType::NavigateToMenu}) listener->Listen(t);
+        : PopupFixture(R"({"items": [{"key": "claim", "value": "Claim"}, {"key": "view", "value": "View"}]})") {
+        for (NotifType t : {NotifType::ShowBoxRewardsPopup, NotifType::NavigateToMenu}) heard->Listen({t});
         UserDataManager::Instance()->SetProfile(QVProfile{});
     }
     NotifCenterPopup& Open(std::vector<AnnouncementData> list) {
         UserDataManager::Instance()->Profile()->Announcements = std::move(list);
-        auto& popup = Build<NotifCenterPopup>();
+        auto& popup = Make<NotifCenterPopup>();
         popup.Init({}, {[this](int id) { acted.push_back(id); }, [this](int id) { deleted.push_back(id); }});
         popup.Show();
         finger->Seconds(1);
@@ -53,8 +55,8 @@ struct NotifCenterPopupTest : PopupTestBed {
 TEST_F(NotifCenterPopupTest, RowsStackByTypeHeightAndAnEmptyCentreShowsItsNote) {
     auto& popup = Open(
         {Announcement(1, AnnType::info), Announcement(2, AnnType::reward), Announcement(3, AnnType::detailed_info)});
-    EXPECT_THAT(Tops(popup), ElementsAre(10, 290, 770));
-    EXPECT_FLOAT_EQ(popup.ScrollContent->Size().y, 1150);
+    EXPECT_THAT(Tops(popup), ElementsAre(10, 290, 690));
+    EXPECT_FLOAT_EQ(popup.ScrollContent->Size().y, 980);
     EXPECT_FALSE(popup.NoNotifPanel->IsActiveSelf());
     const NotifCenterItem& reward = *popup.Find(2);
     EXPECT_EQ(reward.Desc->GetText(), "Hello Ada");
@@ -87,8 +89,8 @@ TEST_F(NotifCenterPopupTest, AClaimWaitsForTheAnswerThenTheRowShrinksAndTheRewar
     EXPECT_FLOAT_EQ(row.GetNode().Size().y, NotifCenterItem::ActedHeight);
     EXPECT_TRUE(row.DeleteBtn->IsActiveSelf());
     EXPECT_FALSE(row.Btn->IsActiveSelf());
-    EXPECT_THAT(listener->Heard(), ElementsAre(NotifType::ShowBoxRewardsPopup));
-    EXPECT_THAT(Tops(popup), ElementsAre(10, 380));  // 110 higher than before
+    EXPECT_THAT(heard->Types(), ElementsAre(NotifType::ShowBoxRewardsPopup));
+    EXPECT_THAT(Tops(popup), ElementsAre(10, 290));  // 120 higher than before
 }
 
 TEST_F(NotifCenterPopupTest, ReadingAndViewingActOnceWhileActedRowsAnswerOnlyToDelete) {
@@ -101,8 +103,8 @@ TEST_F(NotifCenterPopupTest, ReadingAndViewingActOnceWhileActedRowsAnswerOnlyToD
     popup.Find(3)->BtnClicked();     // opens the full text at once
     finger->Frames(2);
     EXPECT_THAT(acted, ElementsAre(1, 3));
-    ASSERT_THAT(listener->Heard(), ElementsAre(NotifType::NavigateToMenu));
-    EXPECT_THAT(listener->posts[0].DataAs<std::vector<int>>(),
+    ASSERT_THAT(heard->Types(), ElementsAre(NotifType::NavigateToMenu));
+    EXPECT_THAT(heard->notes[0].DataAs<std::vector<int>>(),
                 ElementsAre(static_cast<int>(QVConstants::NavigationType::deteiled_announcement), 3));
     popup.Find(4)->DeleteClicked();
     EXPECT_THAT(deleted, ElementsAre(4));
@@ -116,7 +118,7 @@ TEST_F(NotifCenterPopupTest, ADeletedRowSlidesOutAndTheRestCloseTheGap) {
     EXPECT_TRUE(Shown("NotifCenterPopup"));
     finger->Seconds(1.5f);
     EXPECT_EQ(popup.Find(2), nullptr);
-    EXPECT_THAT(Tops(popup), ElementsAre(10, 380));
+    EXPECT_THAT(Tops(popup), ElementsAre(10, 290));
     NotificationCenter::Post(nullptr, NotifType::AnnDeleted, 1);
     NotificationCenter::Post(nullptr, NotifType::AnnDeleted, 3);
     finger->Seconds(1.5f);
@@ -143,7 +145,7 @@ TEST(FillPlaceholdersTest, TakesValuesAsTheyStandAndLeavesTheRest) {
 
 TEST_F(NotifCenterPopupTest, TheDetailedPopupShowsTheWholeTextOrNothingForAnUnknownId) {
     UserDataManager::Instance()->Profile()->Announcements = {Announcement(3, AnnType::detailed_info)};
-    auto& popup = Build<NotifCenterDetailedNotifPopup>();
+    auto& popup = Make<NotifCenterDetailedNotifPopup>();
     popup.Init(3);
     EXPECT_EQ(popup.HeaderText->GetText(), "NEWS 3");
     EXPECT_EQ(popup.Desc->GetText(), "The whole story");

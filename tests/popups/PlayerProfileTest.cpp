@@ -10,15 +10,17 @@
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
-#include "tests/popups/support/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
 
+using testing::PopupFixture;
+
 using QVConstants::NotifType;
 using QVConstants::SkillType;
-using testing::ElementsAre;
-using testing::IsEmpty;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 /// Counts the nickname dialogs asked for.
 struct NicknameAsks : QVBaseBehaviour {
@@ -47,12 +49,12 @@ std::vector<std::string> PowerSprites() {
     return names;
 }
 
-struct PlayerProfileTest : testing_popups::PopupFixture {
+struct PlayerProfileTest : testing::PopupFixture {
     PlayerProfileTest() {
         QVProfile own;
         own.UId = "me";
         own.Nickname = "ada";
-        store->SetProfile(std::move(own));
+        Store().SetProfile(std::move(own));
         QVAllItemsData items;
         QVItemData& skin = items.Items.emplace_back();
         skin.Id = 23;
@@ -60,7 +62,7 @@ struct PlayerProfileTest : testing_popups::PopupFixture {
         skin.SkillEffects.push_back({});
         skin.SkillEffects.back().SkillType = SkillType::speed;
         skin.SkillEffects.back().Value = 15;
-        store->SetItems(std::move(items));
+        Store().SetItems(std::move(items));
     }
     static QVPlayerProfileData Player(std::string uid) {
         QVPlayerProfileData p;
@@ -157,7 +159,7 @@ TEST_F(PlayerProfileTest, OnlyTheOwnProfileOffersRenamingAndFollowsTheNewName) {
     EXPECT_EQ(asks.asked, 1);
 
     auto& theirs = Open(Player("other"));
-    store->Profile()->Nickname = "ada lovelace";
+    Store().Profile()->Nickname = "ada lovelace";
     NotificationCenter::Post(nullptr, NotifType::UpdateNickname);
     finger->Frames();
     EXPECT_EQ(mine.Header->GetText(), "ADA LOVELACE");

@@ -11,21 +11,23 @@
 #include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/RatePopup/RatePopup.h"
 #include "popups/RetreatPopup/QVRetreatPopup.h"
-#include "tests/popups/support/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
 
+using testing::PopupFixture;
+
 using QVConstants::RewardType;
-using testing::IsEmpty;
+using ::testing::IsEmpty;
 
 /// Every popup, opened with the longest data a player meets, reads cleanly in both languages: no text leaves its
 /// box, misses a glyph or a key, and no picture is missing.
-struct PopupScreensTest : testing_popups::PopupFixture {
+struct PopupScreensTest : testing::PopupFixture {
     PopupScreensTest() {
-        store->Params.emplace().NicknameChangePeriod = 86400;
-        store->SetProfile(QVProfile{});
-        store->Profile()->UId = "me";
+        Store().Params.emplace().NicknameChangePeriod = 86400;
+        Store().SetProfile(QVProfile{});
+        Store().Profile()->UId = "me";
     }
     void Open(const std::string& key) {
         if (key == QVPlayerProfile::AssetKey) {
@@ -49,7 +51,7 @@ struct PopupScreensTest : testing_popups::PopupFixture {
                                          {RewardType::coin, 0, 999}});
         } else if (key == ChangeNicknamePopup::AssetKey) {
             // Waiting: the longest description.
-            store->Profile()->NicknameChangedAt = QVConstants::GetEpochTimeSec() - 60;
+            Store().Profile()->NicknameChangedAt = QVConstants::GetEpochTimeSec() - 60;
             Make<ChangeNicknamePopup>().Show();
         } else if (key == RatePopup::AssetKey) {
             Make<RatePopup>().Show();
@@ -81,7 +83,7 @@ TEST_F(PopupScreensTest, EachPopupReadsCleanlyInEnglishAndTurkish) {
 }
 
 TEST_F(PopupScreensTest, TheEditableNicknameDialogReadsCleanlyInBothLanguages) {
-    store->Profile()->NicknameChangedAt = 0;
+    Store().Profile()->NicknameChangedAt = 0;
     for (const char* language : {"en", "tr"}) {
         SCOPED_TRACE(language);
         QVLocalizationManager::Instance()->WakeUp(language);

@@ -2,21 +2,23 @@
 #include <gtest/gtest.h>
 
 #include "popups/RatePopup/RatePopup.h"
-#include "tests/popups/support/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
+using testing::PopupFixture;
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr const char* StorePageAddress = "https://store.example/quorvex";
 
-struct RatePopupTest : testing_popups::PopupFixture {
+struct RatePopupTest : testing::PopupFixture {
     RatePopupTest() {
-        store->Params.emplace().AndroidStoreUrl = StorePageAddress;
-        store->SetProfile(QVProfile{});
-        store->Profile()->TotalMatch = 30;
+        Store().Params.emplace().AndroidStoreUrl = StorePageAddress;
+        Store().SetProfile(QVProfile{});
+        Store().Profile()->TotalMatch = 30;
     }
     RatePopup& Open() {
         RatePopup& popup = Make<RatePopup>();

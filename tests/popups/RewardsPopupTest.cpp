@@ -6,7 +6,7 @@
 #include "popups/QVRewardsPopup/QVRewardItem.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
 #include "popups/Showcase/RewardArt.h"
-#include "tests/popups/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv::testing {
 namespace {
@@ -25,8 +25,9 @@ Reward ItemReward(int id, int amount = 1) {
 }
 
 struct RewardsPopupTest : PopupFixture {
+    RewardsPopupTest() { StockSmallCatalogue(); }
     QVRewardsPopup& Open(std::vector<Reward> rewards, int boxId = -1) {
-        auto& popup = Build<QVRewardsPopup>(QVRewardsPopup::AssetKey);
+        auto& popup = Make<QVRewardsPopup>(QVRewardsPopup::AssetKey);
         BoxRewards box;
         box.Id = boxId;
         box.Rewards = std::move(rewards);
@@ -52,7 +53,7 @@ struct RewardsPopupTest : PopupFixture {
 };
 
 TEST_F(RewardsPopupTest, ABundleStartsAtOnceTakesOneTapPerCardAtRestAndOnlyClaimCloses) {
-    listener->Hear(NotifType::PopupClosed);
+    heard->Listen({NotifType::PopupClosed});
     QVRewardsPopup& popup = Open({Coin(1500), Gem(20), ItemReward(3, 2)});
     finger->Seconds(0.7f);
     EXPECT_FALSE(popup.CanClose());
@@ -86,7 +87,7 @@ TEST_F(RewardsPopupTest, ABundleStartsAtOnceTakesOneTapPerCardAtRestAndOnlyClaim
     finger->Tap("RewardsPopup/Claim");
     finger->Seconds(1);
     EXPECT_FALSE(finger->Exists("RewardsPopup"));
-    EXPECT_EQ(listener->Count(NotifType::PopupClosed), 1);
+    EXPECT_EQ(heard->Count(NotifType::PopupClosed), 1);
 }
 
 TEST_F(RewardsPopupTest, ABoxShakesOpensAndOnlyThenATapBringsTheFirstCard) {

@@ -5,22 +5,24 @@
 #include "model/UserDataManager.h"
 #include "popups/AccountSelectPopup/AccountSelectPopup.h"
 #include "popups/SettingsPopup/SettingsPopup.h"
-#include "tests/popups/PopupTestBed.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
+
+using testing::PopupFixture;
 
 using QVConstants::NotifType;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct SettingsPopupTest : PopupTestBed {
-    SettingsPopupTest() : PopupTestBed(R"({"items": [{"key": "version", "value": "Version"}]})") {
+struct SettingsPopupTest : PopupFixture {
+    SettingsPopupTest() : PopupFixture(R"({"items": [{"key": "version", "value": "Version"}]})") {
         UserDataManager::Instance()->SetProfile(QVProfile{});
-        listener->Listen(NotifType::ShowAccountSelect);
+        heard->Listen({NotifType::ShowAccountSelect});
     }
     SettingsPopup& Open() {
-        auto& popup = Build<SettingsPopup>();
+        auto& popup = Make<SettingsPopup>();
         SettingsPopup::Social wired;
         wired.IsLoggedIn = [this] { return socialIn; };
         wired.Login = [this](std::function<void()> done) {
@@ -73,7 +75,7 @@ TEST_F(SettingsPopupTest, SwitchesStoreAtOnceAndTheVersionKeepsItsLabel) {
 
     // A store started again on the same files finds the music off.
     UserDataManager fresh;
-    fresh.Use({preferences.get(), cipher.get(), nullptr, nullptr, "", "1.0.0", "TR"});
+    fresh.Use({&preferences, &cipher, nullptr, nullptr, "", "1.0.0", "TR"});
     fresh.WakeUp([] {});
     EXPECT_FALSE(fresh.Settings().Music);
 }
@@ -156,12 +158,12 @@ TEST_F(SettingsPopupTest, UnlinkingEndsTheSocialSessionAndAConflictOffersTheAcco
     other.UId = "u9";
     other.Nickname = "Old Me";
     Post(NotifType::FBLoginErrorIdAlreadyLinked, std::vector<SelectableAccountData>{other});
-    ASSERT_THAT(listener->Heard(), ElementsAre(NotifType::ShowAccountSelect));
-    EXPECT_EQ(listener->posts[0].DataAs<std::vector<SelectableAccountData>>()[0].UId, "u9");
+    ASSERT_THAT(heard->Types(), ElementsAre(NotifType::ShowAccountSelect));
+    EXPECT_EQ(heard->notes[0].DataAs<std::vector<SelectableAccountData>>()[0].UId, "u9");
 }
 
 TEST_F(SettingsPopupTest, TheAccountChoiceAsksForThePickedAccountAndLeaves) {
-    auto& popup = Build<AccountSelectPopup>();
+    auto& popup = Make<AccountSelectPopup>();
     std::vector<std::string> asked;
     popup.GetSocialAccountCredentials = [&](const std::string& uid) { asked.push_back(uid); };
     SelectableAccountData a, b;

@@ -11,7 +11,7 @@
 #include "model/SkillLevelsData.h"
 #include "popups/SkillUpgradePopup/QVSkillBar.h"
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
-#include "tests/popups/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv::testing {
 namespace {
@@ -32,6 +32,7 @@ QVSkillLevel Row(SkillType type, int level, int cost, int sp, int value) {
 
 struct SkillUpgradePopupTest : PopupFixture {
     SkillUpgradePopupTest() {
+        StockSmallCatalogue();
         QVParams params;
         params.SPRefreshCost = 50;
         Store().Params = params;
@@ -60,7 +61,7 @@ struct SkillUpgradePopupTest : PopupFixture {
         Store().Items()->Items[4].SkillEffects = {QVSkillEffectData("speed", 50)};
     }
     SkillUpgradePopup& Open() {
-        auto& popup = Build<SkillUpgradePopup>(SkillUpgradePopup::AssetKey);
+        auto& popup = Make<SkillUpgradePopup>(SkillUpgradePopup::AssetKey);
         popup.Init({[this](SkillType type) { sent.push_back("upgrade " + std::string(EnumName(type))); },
                     [this] { sent.push_back("reset"); }});
         popup.Show();
@@ -71,7 +72,7 @@ struct SkillUpgradePopupTest : PopupFixture {
 };
 
 TEST_F(SkillUpgradePopupTest, ResetNeedsALevelAboveZeroAndTheGemsThenAsksFirst) {
-    listener->Hear(NotifType::ShowAlertPopup);
+    heard->Listen({NotifType::ShowAlertPopup});
     struct Case {
         const char* name;
         bool anyLevel;
@@ -83,7 +84,7 @@ TEST_F(SkillUpgradePopupTest, ResetNeedsALevelAboveZeroAndTheGemsThenAsksFirst) 
     const std::vector<UserSkillLevel> levels = Profile().SkillLevels;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        listener->heard.clear();
+        heard->notes.clear();
         Profile().SkillLevels = levels;
         if (!c.anyLevel)
             for (UserSkillLevel& s : Profile().SkillLevels) s.Level = 0;
@@ -93,9 +94,9 @@ TEST_F(SkillUpgradePopupTest, ResetNeedsALevelAboveZeroAndTheGemsThenAsksFirst) 
         EXPECT_FLOAT_EQ(popup.ResetBtnText->GetNode().Opacity(), c.active ? 1 : 0.5f);
         finger->Tap("SkillUpgradePopup/Dialog/Reset");
         finger->Frames(2);
-        ASSERT_EQ(listener->heard.size(), c.active ? 1u : 0u);
+        ASSERT_EQ(heard->notes.size(), c.active ? 1u : 0u);
         if (c.active) {
-            const auto& alert = std::any_cast<const QVAlertData&>(listener->heard[0].Data);
+            const auto& alert = std::any_cast<const QVAlertData&>(heard->notes[0].Data);
             EXPECT_EQ(alert.ActionType, QVConstants::AlertActionType::yesno);
             EXPECT_TRUE(sent.empty());
             alert.Action1();
@@ -148,13 +149,13 @@ TEST_F(SkillUpgradePopupTest, AnAnswerRedrawsWithCountingNumbers) {
 }
 
 TEST_F(SkillUpgradePopupTest, TheGemCountClosesThePopupBeforeTheShopOpens) {
-    listener->Hear(NotifType::NavigateToMenu);
+    heard->Listen({NotifType::NavigateToMenu});
     Open();
     finger->Tap("SkillUpgradePopup/Header/Gem");
     finger->Seconds(1);
     EXPECT_FALSE(finger->Exists("SkillUpgradePopup"));
-    ASSERT_EQ(listener->heard.size(), 1u);
-    EXPECT_THAT(std::any_cast<std::vector<int>>(listener->heard[0].Data),
+    ASSERT_EQ(heard->notes.size(), 1u);
+    EXPECT_THAT(std::any_cast<std::vector<int>>(heard->notes[0].Data),
                 ElementsAre(static_cast<int>(QVConstants::NavigationType::shop_gem_section)));
 }
 

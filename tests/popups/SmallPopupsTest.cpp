@@ -6,14 +6,14 @@
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
 #include "popups/RetreatPopup/QVRetreatPopup.h"
-#include "tests/popups/support/PopupFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing_popups::PopupFixture;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::PopupFixture;
 
 using SmallPopupsTest = PopupFixture;
 

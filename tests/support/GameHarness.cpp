@@ -34,17 +34,6 @@ std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dir, Ma
     return started;
 }
 
-std::unique_ptr<Application> StartGame(const std::filesystem::path& dir, std::uint16_t port, std::uint64_t seed) {
-    Application::Options game;
-    game.flags.host = "127.0.0.1";
-    game.flags.port = port;
-    game.flags.dataDir = dir;
-    game.tokenKey = GameHarness::TokenKey;
-    game.seed = seed;
-    game.headless = true;
-    return std::make_unique<Application>(game);
-}
-
 }  // namespace
 
 GameHarness::GameHarness(Options options)
@@ -54,10 +43,29 @@ GameHarness::GameHarness(Options options)
           const std::lock_guard lock(errorsMutex);
           errors.emplace_back(line);
       }),
-      server(StartServer(serverDir.Path(), clock)),
-      game(StartGame(clientDir.Path(), server->Port(), options.seed)) {
+      server(StartServer(serverDir.Path(), clock)) {
+    StartGame();
+}
+
+void GameHarness::StartGame() {
+    Application::Options start;
+    start.flags.host = "127.0.0.1";
+    start.flags.port = server->Port();
+    start.flags.dataDir = clientDir.Path();
+    start.tokenKey = TokenKey;
+    start.seed = options.seed;
+    start.headless = true;
+    start.settings.device.social = options.social;
+    game = std::make_unique<Application>(start);
     WatchAnswers();
     ui = std::make_unique<UiDriver>(game->GetHost().GetLoop(), clock, FrameSeconds);
+}
+
+void GameHarness::Restart() {
+    WaitForAnswers();
+    ui.reset();
+    game.reset();
+    StartGame();
 }
 
 GameHarness::~GameHarness() {

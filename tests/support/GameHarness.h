@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiDriver.h"
+#include "platform/DesktopSocialNetwork.h"
 #include "tests/common/TempDir.h"
 #include "tests/support/AnswerWatch.h"
 
@@ -36,6 +38,8 @@ public:
         std::uint64_t seed = 1;
         /// The longest wall-clock wait for one answer from the server before time moves on regardless.
         std::chrono::milliseconds answerLimit{5000};
+        /// Who the player is on the pretend social network; none: its login ends as if cancelled.
+        std::optional<SocialIdentity> social;
     };
 
     explicit GameHarness(Options options);
@@ -50,6 +54,9 @@ public:
     void Seconds(float span);
     /// Runs frames until `done` holds, checked after each; false when `limit` of game time passes first.
     bool Until(const std::function<bool()>& done, float limit = 10);
+
+    /// Closes the game and opens it again on the same device files, against the same server.
+    void Restart();
 
     /// Taps, drags and finds controls by name, through the same pointer path as a finger.
     UiDriver& Ui() { return *ui; }
@@ -75,6 +82,7 @@ public:
     std::vector<std::string> Errors() const;
 
 private:
+    void StartGame();
     void WatchAnswers();
     void Step(float seconds);
     void WaitForAnswers();

@@ -171,11 +171,17 @@ void BuildMissionsScene(Node& s) {
         Mission(5, MissionBaseType::standart, 2, 3, false, "On a Roll", "Win 3 matches", Reward(RewardType::sp, 0, 5)),
         Mission(6, MissionBaseType::standart, 4, 4, true, "Well Equipped", "Use 4 boosters",
                 Reward(RewardType::coin, 0, 150)),
-        Mission(7, MissionBaseType::rare, 3, 8, false, "Cold Front", "Freeze the ball 8 times",
+        Mission(7, MissionBaseType::rare, 3, 8, false, "Warp Drive", "Score 8 goals through a teleport",
                 Reward(RewardType::gem, 0, 25)),
         Mission(8, MissionBaseType::rare, 0, 3, false, "Heavy Hitter", "Score with the cannon",
                 Reward(RewardType::box, 2, 1)),
     };
+    // What each sample asks for, so that the rows show their own pictures.
+    const QVConstants::MissionType types[] = {
+        QVConstants::MissionType::complete_missions, QVConstants::MissionType::goal,
+        QVConstants::MissionType::win_match,         QVConstants::MissionType::use_booster,
+        QVConstants::MissionType::teleport_goal,     QVConstants::MissionType::powerball_goal};
+    for (std::size_t i = 0; i < missions.Data.size(); ++i) missions.Data[i].Type = types[i];
     Node* node = GetLayouts().Build(DailyMissionsPopup::AssetKey, s);
     auto* popup = node ? node->Get<DailyMissionsPopup>() : nullptr;
     if (!popup) return;

@@ -54,6 +54,14 @@ void BuildGameEndDraw(Node& screen);
 /// The search screen while it searches, and with the opponent found.
 void BuildFindMatchSearching(Node& screen);
 void BuildFindMatchFound(Node& screen);
+/// The battle page as it opens; on a locked arena; short of the fee; with its corner menu open; with an idle hint;
+/// and with the top banner showing a mission's progress.
+void BuildBattleScene(Node& screen);
+void BuildBattleLockedScene(Node& screen);
+void BuildBattleBrokeScene(Node& screen);
+void BuildBattleDropdownScene(Node& screen);
+void BuildBattleTooltipScene(Node& screen);
+void BuildTopAlertScene(Node& screen);
 /// The booster picker over the battle page.
 void BuildPreMatchScene(Node& screen);
 /// The versus panel with both bars landed.
@@ -92,5 +100,22 @@ void BuildFriendsScene(Node& screen);
 void BuildFriendsEmptyScene(Node& screen);
 void BuildSettingsScene(Node& screen);
 void BuildAccountSelectScene(Node& screen);
+
+/// The match page in mid-play in each arena, played by a finger on a hand clock.
+void BuildArena1Scene(Node& screen);
+void BuildArena2Scene(Node& screen);
+void BuildArena3Scene(Node& screen);
+/// The first arena during the count-down, just after a goal, with the player's power ball, and with both emotes up.
+void BuildArenaCountdownScene(Node& screen);
+void BuildArenaGoalScene(Node& screen);
+void BuildArenaPowerBallScene(Node& screen);
+void BuildArenaEmotesScene(Node& screen);
+/// The ice arena's sea monster swimming, and the lava arena's cracks aglow.
+void BuildArenaMonsterScene(Node& screen);
+void BuildArenaLavaScene(Node& screen);
+/// The boosters whose use shows on the field, and the shot of one just used.
+const std::vector<int>& ShownBoosters();
+std::string BoosterShotName(int id);
+void BuildBoosterScene(Node& screen, int id);
 
 }  // namespace qv::tour

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,12 @@ std::optional<Vec2> ScreenFrom(std::string_view text) {
     return Vec2{static_cast<float>(width), static_cast<float>(height)};
 }
 
+// Only the shots whose file names start with this are taken.
+std::string& OnlyPrefix() {
+    static std::string prefix;
+    return prefix;
+}
+
 // What every shot cost, for tour.json.
 qv::Json& Figures() {
     static qv::Json figures = qv::Json::array();
@@ -46,7 +53,9 @@ qv::Json& Figures() {
 
 /// Builds one sheet on a fresh stage, lets it settle, photographs and measures it. False when it cannot be shot or
 /// shows something wrong: text that leaves its box, a missing glyph or sprite, raw markup, "missing" or "{0}".
-bool Shoot(const std::filesystem::path& out, const char* file, void (*build)(Node&), int frames = 90) {
+bool Shoot(const std::filesystem::path& out, const std::string& file, const std::function<void(Node&)>& build,
+           int frames = 90) {
+    if (!file.starts_with(OnlyPrefix())) return true;
     std::string error;
     auto stage = OffscreenStage::Open(ScreenSize(), &error);
     if (!stage) {
@@ -80,6 +89,8 @@ int main(int argc, char** argv) {
             tour::SetLanguage(argv[++i]);
         } else if (arg == "--screen" && valued && ScreenFrom(argv[i + 1])) {
             ScreenSize() = *ScreenFrom(argv[++i]);
+        } else if (arg == "--only" && valued) {
+            OnlyPrefix() = argv[++i];
         } else if (!arg.starts_with("--") && out.empty()) {
             out = arg;
         } else {
@@ -88,7 +99,7 @@ int main(int argc, char** argv) {
         }
     }
     if (out.empty()) {
-        Log::Error("Usage: quorvex-tour OUT [--language en|tr] [--screen WxH]");
+        Log::Error("Usage: quorvex-tour OUT [--language en|tr] [--screen WxH] [--only PREFIX]");
         return 2;
     }
     std::filesystem::create_directories(out);
@@ -111,6 +122,12 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "GameEndPopup-win.png", tour::BuildGameEndWin) && ok;
     ok = Shoot(out, "GameEndPopup-loss.png", tour::BuildGameEndLoss) && ok;
     ok = Shoot(out, "GameEndPopup-draw.png", tour::BuildGameEndDraw) && ok;
+    ok = Shoot(out, "BattlePage.png", tour::BuildBattleScene) && ok;
+    ok = Shoot(out, "BattlePage-locked.png", tour::BuildBattleLockedScene) && ok;
+    ok = Shoot(out, "BattlePage-broke.png", tour::BuildBattleBrokeScene) && ok;
+    ok = Shoot(out, "BattlePage-dropdown.png", tour::BuildBattleDropdownScene) && ok;
+    ok = Shoot(out, "BattlePage-tooltip.png", tour::BuildBattleTooltipScene) && ok;
+    ok = Shoot(out, "TopAlert.png", tour::BuildTopAlertScene, 100) && ok;
     ok = Shoot(out, "FindMatchPopup-searching.png", tour::BuildFindMatchSearching) && ok;
     ok = Shoot(out, "FindMatchPopup.png", tour::BuildFindMatchFound) && ok;
     ok = Shoot(out, "PreMatchBoosterPopup.png", tour::BuildPreMatchScene) && ok;
@@ -137,6 +154,20 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "FriendsPopup-empty.png", tour::BuildFriendsEmptyScene) && ok;
     ok = Shoot(out, "SettingsPopup.png", tour::BuildSettingsScene) && ok;
     ok = Shoot(out, "AccountSelectPopup.png", tour::BuildAccountSelectScene) && ok;
+    // A match plays on its own hand clock, so its shots take one frame more.
+    ok = Shoot(out, "Arena1.png", tour::BuildArena1Scene, 1) && ok;
+    ok = Shoot(out, "Arena2.png", tour::BuildArena2Scene, 1) && ok;
+    ok = Shoot(out, "Arena3.png", tour::BuildArena3Scene, 1) && ok;
+    ok = Shoot(out, "Arena1-countdown.png", tour::BuildArenaCountdownScene, 1) && ok;
+    ok = Shoot(out, "Arena1-goal.png", tour::BuildArenaGoalScene, 1) && ok;
+    ok = Shoot(out, "Arena1-powerball.png", tour::BuildArenaPowerBallScene, 1) && ok;
+    ok = Shoot(out, "Arena1-emotes.png", tour::BuildArenaEmotesScene, 1) && ok;
+    ok = Shoot(out, "Arena2-monster.png", tour::BuildArenaMonsterScene, 1) && ok;
+    ok = Shoot(out, "Arena3-lava.png", tour::BuildArenaLavaScene, 1) && ok;
+    for (int id : tour::ShownBoosters())
+        ok = Shoot(
+                 out, tour::BoosterShotName(id) + ".png", [id](Node& s) { tour::BuildBoosterScene(s, id); }, 1) &&
+             ok;
     std::ofstream(out / "tour.json") << Figures().dump(2) << '\n';
     const auto& missing = SpriteStore::Instance().MissingNames();
     for (const auto& name : missing) Log::Error("Missing sprite {}", name);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Json.h"
@@ -40,6 +41,7 @@ struct Entry {
 
 struct Group {
     bool loaded = false;
+    int leases = 0;
     std::vector<std::string> names;
     std::vector<TextureId> atlases;
 };
@@ -148,7 +150,34 @@ SpriteStore& SpriteStore::Instance() {
     return store;
 }
 
-SpriteStore::SpriteStore(std::filesystem::path folder) : state(std::make_shared<State>()) {
+struct SpriteLease::Owner {
+    SpriteStore* store;
+};
+
+SpriteLease::SpriteLease(SpriteLease&& other) noexcept
+    : owner(std::move(other.owner)), group(std::exchange(other.group, {})) {}
+
+SpriteLease& SpriteLease::operator=(SpriteLease&& other) noexcept {
+    if (this != &other) {
+        Release();
+        owner = std::move(other.owner);
+        group = std::exchange(other.group, {});
+    }
+    return *this;
+}
+
+void SpriteLease::Release() {
+    if (group.empty()) return;
+    if (const auto alive = owner.lock()) {
+        const auto found = alive->store->state->groups.find(group);
+        if (found != alive->store->state->groups.end() && --found->second.leases == 0) alive->store->Unpack(group);
+    }
+    group.clear();
+    owner.reset();
+}
+
+SpriteStore::SpriteStore(std::filesystem::path folder)
+    : state(std::make_shared<State>()), owner(std::make_shared<SpriteLease::Owner>(SpriteLease::Owner{this})) {
     state->folder = std::move(folder);
     state->ReadIndex();
 }
@@ -199,9 +228,32 @@ void SpriteStore::LoadGroupLater(std::string group, std::function<void(bool)> do
     });
 }
 
+SpriteLease SpriteStore::Lease(std::string_view name) {
+    const auto found = state->groups.find(name);
+    if (found == state->groups.end()) {
+        Log::Error("No sprite group {} to lease", name);
+        return {};
+    }
+    ++found->second.leases;
+    if (!found->second.loaded) Pack(name);
+    return SpriteLease(owner, std::string(name));
+}
+
+int SpriteStore::LeaseCount(std::string_view name) const {
+    const auto found = state->groups.find(name);
+    return found == state->groups.end() ? 0 : found->second.leases;
+}
+
 bool SpriteStore::ReleaseGroup(std::string_view name) {
     const auto found = state->groups.find(name);
-    if (found == state->groups.end() || !found->second.loaded) return false;
+    if (found == state->groups.end() || !found->second.loaded || found->second.leases > 0) return false;
+    Unpack(name);
+    return true;
+}
+
+void SpriteStore::Unpack(std::string_view name) {
+    const auto found = state->groups.find(name);
+    if (found == state->groups.end() || !found->second.loaded) return;
     Group& group = found->second;
     for (const TextureId atlas : group.atlases) Textures::Release(atlas);
     group.atlases.clear();
@@ -211,7 +263,6 @@ bool SpriteStore::ReleaseGroup(std::string_view name) {
         entry.sprite.texture = PlaceholderTexture();
         entry.sprite.uv = {0, 0, 1, 1};
     }
-    return true;
 }
 
 void SpriteStore::Pack(std::string_view name) {

@@ -12,6 +12,34 @@
 
 namespace qv {
 
+class SpriteStore;
+
+/// A hold on a sprite group: the group stays packed while any lease of it lives, and its atlases are freed when the
+/// last one ends. Backgrounds and an arena's art are leased by what shows them, so they go when it goes. Moves, never
+/// copies; an empty lease holds nothing.
+class SpriteLease {
+public:
+    SpriteLease() = default;
+    ~SpriteLease() { Release(); }
+    SpriteLease(SpriteLease&& other) noexcept;
+    SpriteLease& operator=(SpriteLease&& other) noexcept;
+    SpriteLease(const SpriteLease&) = delete;
+    SpriteLease& operator=(const SpriteLease&) = delete;
+
+    /// Ends the hold now; the group goes if this was its last lease.
+    void Release();
+    bool Holds() const { return !group.empty(); }
+    const std::string& Group() const { return group; }
+
+private:
+    friend class SpriteStore;
+    struct Owner;
+    SpriteLease(std::weak_ptr<Owner> owner, std::string group) : owner(std::move(owner)), group(std::move(group)) {}
+
+    std::weak_ptr<Owner> owner;
+    std::string group;
+};
+
 /// The baked sprites by name ("<group>/<name>"), read from an index of their PNG files. A group is packed into atlases
 /// when one of its sprites is first wanted, or when it is loaded on purpose, and stays until released. Main thread
 /// only.
@@ -34,8 +62,12 @@ public:
     bool LoadGroup(std::string_view group);
     /// Packs a group in a later frame, then calls `done` with the result.
     void LoadGroupLater(std::string group, std::function<void(bool)> done);
-    /// Frees a group's atlases; its sprites load again when next wanted. False when it was not loaded.
+    /// Frees a group's atlases; its sprites load again when next wanted. False when it was not loaded, or is leased.
     bool ReleaseGroup(std::string_view group);
+    /// Packs a group now and holds it until the lease ends. An unknown group is logged and gives an empty lease.
+    SpriteLease Lease(std::string_view group);
+    /// Leases alive of a group.
+    int LeaseCount(std::string_view group) const;
     bool IsLoaded(std::string_view group) const;
 
     /// Names asked for that the index lacks, for the tour to fail on.
@@ -47,10 +79,14 @@ public:
     static Sprite FromImage(Image image, std::string name);
 
 private:
+    friend class SpriteLease;
     struct State;
     void Pack(std::string_view group);
+    void Unpack(std::string_view group);
 
     std::shared_ptr<State> state;
+    /// What a lease reaches the store through; it goes with the store, so a lease that outlives it does nothing.
+    std::shared_ptr<SpriteLease::Owner> owner;
 };
 
 }  // namespace qv

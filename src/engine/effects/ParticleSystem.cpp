@@ -57,12 +57,16 @@ void ParticleSystem::EmitOne() {
             origin = direction * (s.fromEdge ? s.radius : s.radius * std::sqrt(random.Value()));
             break;
         }
-        case EmitShape::Cone:
-            origin = {random.Range(-s.radius, s.radius), 0};
-            direction = DirectionOf(90 + random.Range(-s.angle, s.angle));
+        case EmitShape::Cone: {
+            // The emitting line lies across the axis.
+            const Vec2 across = DirectionOf(s.axis - 90);
+            origin = across * random.Range(-s.radius, s.radius);
+            direction = DirectionOf(s.axis + random.Range(-s.angle, s.angle));
             break;
+        }
         case EmitShape::Box:
             origin = {random.Range(-0.5f, 0.5f) * s.boxSize.x, random.Range(-0.5f, 0.5f) * s.boxSize.y};
+            direction = DirectionOf(s.axis);
             break;
     }
     origin *= s.shapeScale;
@@ -73,7 +77,9 @@ void ParticleSystem::EmitOne() {
                draw(s.startSize),
                draw(s.startRotation),
                draw(s.angularVelocity),
-               Lerp(s.startColor, s.startColor2, random.Value())};
+               s.palette.empty()
+                   ? Lerp(s.startColor, s.startColor2, random.Value())
+                   : s.palette[static_cast<std::size_t>(random.Range(0, static_cast<int>(s.palette.size())))]};
     if (s.space == SimulationSpace::World) {
         const Affine frame = FrameMatrix(GetNode());
         p.position = frame.Apply(p.position);

@@ -34,8 +34,9 @@ struct ParticleSettings {
     ValueRange startSize{0.2f};
     ValueRange startRotation{0};
     ValueRange angularVelocity{0};
-    /// Each particle takes a colour between the two.
+    /// Each particle takes a colour between the two, or one of `palette` when that holds any.
     Color startColor = Color::White, startColor2 = Color::White;
+    std::vector<Color> palette;
     /// Over its life a particle's size goes from its start size times 1 to times `endSizeFactor`, and its colour is
     /// multiplied from white to `endTint`.
     float endSizeFactor = 1;
@@ -55,11 +56,13 @@ struct ParticleSettings {
     int maxParticles = 500;
 
     /// Point: the node's origin. Circle: a disc of `radius` (its rim with `fromEdge`), particles fly outward. Cone:
-    /// from a disc of `radius` across +y, within `angle` of it. Box: a rectangle of `boxSize`, particles fly along +y.
-    /// `shapeScale` stretches the shape.
+    /// from a line of `radius` either side across `axis`, within `angle` of it. Box: a rectangle of `boxSize`,
+    /// particles fly along `axis`. `shapeScale` stretches the shape.
     EmitShape shape = EmitShape::Point;
     float radius = 0.5f;
     float angle = 25;
+    /// The direction cones and boxes emit in, degrees from +x: +y unless turned.
+    float axis = 90;
     bool fromEdge = false;
     Vec2 boxSize{1, 1};
     Vec2 shapeScale{1, 1};

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -143,6 +144,28 @@ void DrawTiled(DrawList& list, const Sprite& sprite, const Affine& transform, Re
             const float width = std::min(tile.x, rect.width - x);
             const Rect part{0, 0, width / tile.x, height / tile.y};
             Quad(list, sprite, transform, {rect.x + x, rect.y + y, width, height}, UvPart(sprite.uv, part), paint);
+        }
+    }
+}
+
+void DrawWrapped(DrawList& list, const Sprite& sprite, const Affine& transform, Rect rect, Vec2 offset,
+                 const SpritePaint& paint) {
+    // Where the rect shows fraction d, the picture shows fraction d + offset, wrapped: two spans on each axis.
+    struct Span {
+        float from, to, picture;
+    };
+    const auto spans = [](float shift) {
+        const float f = shift - std::floor(shift);
+        return std::array<Span, 2>{Span{0, 1 - f, f}, Span{1 - f, 1, 0}};
+    };
+    for (const Span& row : spans(offset.y)) {
+        if (row.to <= row.from) continue;
+        for (const Span& column : spans(offset.x)) {
+            if (column.to <= column.from) continue;
+            const Rect local{rect.x + rect.width * column.from, rect.y + rect.height * row.from,
+                             rect.width * (column.to - column.from), rect.height * (row.to - row.from)};
+            const Rect part{column.picture, row.picture, column.to - column.from, row.to - row.from};
+            Quad(list, sprite, transform, local, UvPart(sprite.uv, part), paint);
         }
     }
 }

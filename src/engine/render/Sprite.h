@@ -52,4 +52,10 @@ void DrawFilled(DrawList& list, const Sprite& sprite, const Affine& transform, R
 void DrawTiled(DrawList& list, const Sprite& sprite, const Affine& transform, Rect rect, const SpritePaint& paint = {},
                float scale = 1);
 
+/// The sprite stretched over `rect` with its picture shifted by `offset` (in sprite widths and heights, x to the
+/// right and y up) and wrapped around, as a texture that repeats would be. It draws up to four quads from inside the
+/// sprite's own part of the atlas, so the neighbours there never show.
+void DrawWrapped(DrawList& list, const Sprite& sprite, const Affine& transform, Rect rect, Vec2 offset,
+                 const SpritePaint& paint = {});
+
 }  // namespace qv

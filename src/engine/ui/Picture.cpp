@@ -39,20 +39,14 @@ Rect Fitted(Rect rect, Vec2 natural) {
 
 void Picture::Draw(DrawList& list, const Affine& world, float opacity) const {
     static const Sprite plain;
-    const Sprite* source = sprite ? sprite : &plain;
-    Sprite moved;
-    if (uvOffset.x != 0 || uvOffset.y != 0) {
-        moved = *source;
-        moved.uv.x += uvOffset.x;
-        moved.uv.y += uvOffset.y;
-        source = &moved;
-    }
-    const Sprite& shown = *source;
+    const Sprite& shown = sprite ? *sprite : plain;
     Rect rect = GetNode().LocalRect();
     if (preserveAspect && sprite && (kind == Kind::Simple || kind == Kind::Filled)) rect = Fitted(rect, sprite->size);
     const SpritePaint paint{DrawColor(), opacity, blend};
     switch (kind) {
-        case Kind::Simple: return DrawSprite(list, shown, world, rect, paint);
+        case Kind::Simple:
+            if (uvOffset.x != 0 || uvOffset.y != 0) return DrawWrapped(list, shown, world, rect, uvOffset, paint);
+            return DrawSprite(list, shown, world, rect, paint);
         case Kind::Sliced: return DrawNineSlice(list, shown, world, rect, paint, borderScale);
         case Kind::Tiled: return DrawTiled(list, shown, world, rect, paint, borderScale);
         case Kind::Filled:

@@ -33,7 +33,8 @@ public:
     Blend blend = Blend::Normal;
     /// Draws a plain or filled sprite at its own aspect, as large as fits, centred in the rectangle.
     bool preserveAspect = false;
-    /// Shifts the part of the texture shown, in texture units; a repeating texture scrolls with it.
+    /// Shifts a simple picture within its frame, in widths and heights, wrapping it around, so a picture whose edges
+    /// meet scrolls without end.
     Vec2 uvOffset{0, 0};
 
     float FillAmount() const override { return fillAmount; }

@@ -5,9 +5,9 @@
 
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
-#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/world/CameraShake.h"
 
 namespace qv {
 
@@ -40,14 +40,16 @@ public:
 
     /// Starts a shake: it grows over `fadeIn` seconds to `magnitude`, then dies away over `fadeOut`. `roughness` is
     /// how fast it trembles. Shakes that overlap add up.
-    void Shake(float magnitude, float roughness, float fadeIn, float fadeOut);
-    bool IsShaking() const { return !shakes.empty(); }
+    void Shake(float magnitude, float roughness, float fadeIn, float fadeOut) {
+        shake.Start(magnitude, roughness, fadeIn, fadeOut);
+    }
+    bool IsShaking() const { return shake.IsShaking(); }
     /// The shake's present displacement: world units and degrees.
-    Vec2 ShakeOffset() const { return shakeOffset; }
-    float ShakeRotation() const { return shakeRotation; }
+    Vec2 ShakeOffset() const { return shake.Offset(); }
+    float ShakeRotation() const { return shake.Rotation(); }
     /// How far a shake of magnitude 1 moves the camera (world units) and turns it (degrees).
-    void SetShakeInfluence(Vec2 position, float degrees) { positionInfluence = position, rotationInfluence = degrees; }
-    void SeedShake(std::uint64_t seed) { random = RandomSource(seed); }
+    void SetShakeInfluence(Vec2 position, float degrees) { shake.SetInfluence(position, degrees); }
+    void SeedShake(std::uint64_t seed) { shake.Seed(seed); }
 
     /// The camera that views code asks for when none was handed to it: the first made, until another is made main
     /// or it goes.
@@ -58,26 +60,11 @@ public:
     void Update(float seconds) override;
 
 private:
-    struct ShakeInstance {
-        float magnitude, roughness, fadeIn, fadeOut;
-        float age = 0;
-        float tick = 0;
-        /// Random values at whole ticks, one stream per axis, that the shake blends between.
-        std::vector<float> noise;
-        float Strength() const;
-    };
-    float Noise(ShakeInstance& shake, int axis);
-
     float orthographicSize = 5;
     Rect viewport{0, 0, 1, 1};
     std::optional<Color> background;
     std::optional<Vec2> screenOverride;
-    std::vector<ShakeInstance> shakes;
-    Vec2 shakeOffset{0, 0};
-    float shakeRotation = 0;
-    Vec2 positionInfluence{0.15f, 0.15f};
-    float rotationInfluence = 1;
-    RandomSource random{0x5eed};
+    CameraShake shake;
 };
 
 }  // namespace qv

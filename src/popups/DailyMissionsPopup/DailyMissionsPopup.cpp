@@ -87,12 +87,33 @@ bool MissionItem::CanClaim() const {
     return !data.Claimed && Share() > DoneShare;
 }
 
+std::string MissionTypeSprite(QVConstants::MissionType type) {
+    using QVConstants::MissionType;
+    switch (type) {
+        case MissionType::win_match:
+        case MissionType::won_trophy: return "icons/trophy";
+        case MissionType::goal:
+        case MissionType::goal_in_a_game: return "icons/symbol_ball";
+        case MissionType::curved_goal: return "icons/skill_curve";
+        case MissionType::play_game: return "icons/symbol_battle";
+        case MissionType::winning_streak: return "icons/symbol_spark";
+        case MissionType::teleport_goal: return "icons/booster_teleport";
+        case MissionType::use_booster: return "icons/booster_cannon";
+        case MissionType::comeback: return "icons/rocket";
+        case MissionType::powerball_goal: return "icons/skill_power";
+        case MissionType::stylist: return "icons/orbit";
+        case MissionType::sniper: return "icons/booster_aim";
+        default: return "icons/symbol_missions";
+    }
+}
+
 void MissionItem::UpdateUI(float alpha) {
     GetNode().SetOpacity(alpha);
     const bool goals = Id == DailyGoalsId;
     const bool rare = data.BaseType == MissionBaseType::rare;
     const bool done = Share() > DoneShare;
     if (Title) Title->SetText(data.Title).SetColor(goals ? GoalColor : Color::White);
+    if (TypeIcon) TypeIcon->SetSprite(MissionTypeSprite(data.Type));
     if (Desc) Desc->SetText(data.Description).SetColor(CompletedColor);
     if (RewardImg) {
         if (auto* picture = RewardImg->Get<Picture>()) picture->SetSprite(rewardSprite);
@@ -102,6 +123,11 @@ void MissionItem::UpdateUI(float alpha) {
     if (RewardText) RewardText->SetText(data.Rewards.empty() ? "" : std::to_string(data.Rewards.front().Amount));
     if (Bar) Bar->SetValue(data.Completed, std::max(data.Target, data.Completed > 0 ? data.Completed : 1));
     if (Bar && data.Target <= 0) Bar->SetValue(1, 1);
+    // Gold for the day's goal, cyan while a mission runs, green once it is done.
+    if (Bar && Bar->Fill)
+        Bar->Fill->SetSprite(goals  ? "ui/progress_fill_gold"
+                             : done ? "ui/progress_fill_green"
+                                    : "ui/progress_fill_cyan");
     SetShown(ClaimedText, false);
     SetShown(RarityIcon, rare && !goals);
     if (RarityIcon && rare) {
@@ -241,6 +267,8 @@ void DailyMissionsPopup::UpdateUI() {
 
 MissionItem& DailyMissionsPopup::AddRow(const MissionData& mission, float& top) {
     MissionItem& row = BuildMissionRow(*ScrollContent, top);
+    // Each row is named for its mission, so that one mission's buttons can be found among the others'.
+    row.GetNode().SetName("Mission" + std::to_string(mission.Id));
     row.Init(
         mission, FirstRewardSprite(sprites, mission), [this](int id) { MissionClaimClicked(id); },
         [this](int id) { MissionSkipClicked(id); });

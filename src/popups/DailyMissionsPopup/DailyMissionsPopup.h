@@ -31,6 +31,8 @@ public:
     static constexpr float DoneShare = 0.99999f;
 
     Ref<Picture> Background;
+    /// The picture of what the mission asks for; none on the daily-goals panel.
+    Ref<Picture> TypeIcon;
     Ref<Node> RarityIcon, RewardImg, ClaimBtn, SkipBtn, ClaimedText;
     Ref<Text> Title, Desc, RewardText, SkipPrice;
     Ref<kit::ProgressBar> Bar;
@@ -60,6 +62,9 @@ private:
     std::string rewardSprite;
     Pressed claimClicked, skipClicked;
 };
+
+/// The picture of what a mission of `type` asks for.
+std::string MissionTypeSprite(QVConstants::MissionType type);
 
 /// The player's daily missions: the daily-goals panel, then today's missions and the rare ones in a scrolled list,
 /// and the time to the next set. Claims and swaps go to the server through `Commands`; rows change only when its

@@ -51,7 +51,8 @@ MissionItem& BuildMissionRow(Node& parent, float top) {
     Node& row = kit::ListRow(parent, RowSize).Name("Mission").Top(top);
     RowCulling::Track(row);
     auto& item = row.Add<MissionItem>();
-    kit::Icon(row, "icons/symbol_missions", {120, 120}).At({-RowSize.x / 2 + 86, 0});
+    auto badge = kit::Icon(row, "ui/avatar_blue", {130, 130}).At({-RowSize.x / 2 + 86, 0});
+    item.TypeIcon = kit::Icon(badge, "icons/symbol_missions", {76, 76});
     item.RarityIcon = kit::Icon(row, "icons/symbol_spark", {48, 48}).Name("RarityIcon").At({-RowSize.x / 2 + 190, 50});
     BuildMissionParts(row, item, RowSize.x);
     Node& skip = row.AddChild("SkipBtn").SetSize({210, 150});
@@ -88,6 +89,11 @@ void BuildDailyMissionsPopup(Node& root) {
     auto& goal = goals.GetNode().Add<MissionItem>();
     goal.BackgroundArt = "ui/panel";
     BuildMissionParts(goals, goal, 920);
+    // The day's goal leads the popup: its box is larger and sits in turning light.
+    Node& chest = *goal.RewardImg;
+    chest.SetSize({150, 150});
+    auto rays = kit::Rays(goals, 210, kit::palette::Mythical).At(chest.Position());
+    rays.GetNode().SetSiblingIndex(chest.SiblingIndex());
     popup.DailyGoalsMissionItem = &goal;
 
     auto list = kit::List(frame, ListSize).Top(410);

@@ -20,6 +20,11 @@ std::string Say(std::string_view key) {
     return texts ? texts->GetLocalizedValue(key) : std::string(key);
 }
 
+std::string SayUpper(std::string_view key) {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    return texts ? texts->UpperCase(Say(key)) : std::string(key);
+}
+
 /// A name is the player's own words: no markup; a long one shrinks to its place.
 Ref<Text> Plain(Ref<Text> text) {
     TextStyle style = text->Style();
@@ -40,8 +45,11 @@ void BuildFindMatchPopup(Node& root) {
     auto& find = root.Add<FindMatchPopup>();
     find.PopupCanvasGroup = Ref<Group>(&root.Add<Group>());
     find.Content = kit::Dim(root).Name("Content");
-    kit::Glow(find.Content, 1300, Me.WithAlpha(0.5f)).At({-360, 300});
-    kit::Glow(find.Content, 1300, Rival.WithAlpha(0.5f)).At({360, 300});
+    // The player's blue half and the opponent's pink half, split by lightning.
+    auto halves = kit::Icon(find.Content, "backgrounds/versus").Name("Halves");
+    halves.GetNode().Stretch().Get<Picture>()->preserveAspect = false;
+    kit::Glow(find.Content, 1300, Me.WithAlpha(0.35f)).At({-360, 300});
+    kit::Glow(find.Content, 1300, Rival.WithAlpha(0.35f)).At({360, 300});
 
     auto title = kit::Panel(find.Content, {640, 130}).Name("Title").At({0, 862});
     find.ArenaLabel = kit::Label(title, "", kit::TextRole::Heading).Size({600, 90});
@@ -68,13 +76,13 @@ void BuildFindMatchPopup(Node& root) {
 
     auto compare = kit::Panel(find.Content, {1024, 544}).Name("Compare").At({0, -292});
     find.Skills = SkillComparePiece(compare, 960, 5).At({0, 76});
-    kit::Label(compare, Say("boosters"), kit::TextRole::Caption, kit::palette::TextSecondary).At({0, -184});
+    kit::Label(compare, SayUpper("boosters"), kit::TextRole::Caption, kit::palette::TextSecondary).At({0, -184});
     find.P1BoostersPanel = Holder(compare, "P1BoostersPanel", {380, 110}, {-300, -184});
     find.P2BoostersPanel = Holder(compare, "P2BoostersPanel", {380, 110}, {300, -184});
 
     kit::Icon(find.Content, "icons/pack_coin_2", {220, 220}).At({-180, -674});
     auto pot = kit::Well(find.Content, {360, 130}).Name("Pot").At({90, -674});
-    kit::Label(pot, Say("find_match_pot"), kit::TextRole::Caption, kit::palette::TextSecondary).At({0, 32});
+    kit::Label(pot, SayUpper("find_match_pot"), kit::TextRole::Caption, kit::palette::TextSecondary).At({0, 32});
     find.TotalCoinText = kit::Label(pot, "0", kit::TextRole::Title, kit::palette::Reward).At({0, -20});
     find.CreditsPanel = Holder(find.Content, "Credits", {1080, 400}, {0, -674});
     find.CoinIconRef = Holder(find.CreditsPanel, "CoinIcon", {90, 90}, {-180, -40});

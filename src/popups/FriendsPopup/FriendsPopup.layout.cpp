@@ -42,11 +42,12 @@ FriendItem& BuildFriendItem(Node& parent, float top) {
     trophies.SetStyle(style);
     item.TrophyText = &trophies;
     item.ChallengeBtn =
-        kit::Button(row, kit::Blue, Localized("challenge")).Name("ChallengeBtn").Size({200, 96}).Right(140);
-    kit::IconButton(row, kit::Red, "icons/symbol_close")
+        kit::Button(row, kit::Blue, Localized("challenge")).Name("ChallengeBtn").Size({200, 96}).Right(252);
+    // A worded button: a cross beside the popup's own close mark would read as closing.
+    kit::Button(row, kit::Red, Localized("friend_remove"))
         .Name("DeleteBtn")
-        .Size({96, 96})
-        .Right(28)
+        .Size({200, 96})
+        .Right(36)
         .OnClick(item, &FriendItem::DeleteClicked);
     return item;
 }

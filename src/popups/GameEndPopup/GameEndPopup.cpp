@@ -116,6 +116,9 @@ void QVGameEndPopup::ShowResultLook() {
     DrawGameEndTop->SetActive(result == 0);
     static constexpr Color Lights[] = {Color::Hex(0xD1555F), Color::Hex(0x7D66F5), Color::Hex(0x44EE7C)};
     TopLight->GetInChildren<Picture>()->SetColor(Lights[result + 1]);
+    // The score reads in the colour of the player's outcome.
+    static constexpr Color Scores[] = {LOSE_COLOR, Color::White, WIN_COLOR};
+    Score->SetColor(Scores[result + 1]);
     if (result == 0) return;
     P1DeltaTrophyText->SetColor(result == 1 ? WIN_COLOR : LOSE_COLOR);
     P2DeltaTrophyText->SetColor(result == 1 ? LOSE_COLOR : WIN_COLOR);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/GameController.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
@@ -26,7 +27,7 @@ struct PlayerData;
 /// skills and boosters side by side, the trophy change counting up, the pot flying to the winner, emotes, and the
 /// two ways on. It shows what the server already granted; it books the last-match rewards and the league coin score
 /// in the store and sends nothing. Home and Battle act once. Main thread only.
-class QVGameEndPopup : public QVBaseBehaviour {
+class QVGameEndPopup : public QVBaseBehaviour, public GameEndScreen {
 public:
     static constexpr const char* AssetKey = "GameEndPopup";
     static constexpr Color LOSE_COLOR = Color::Hex(0xD1555F);
@@ -51,7 +52,7 @@ public:
     void ComparePowerButton();
     void ToggleEmojis();
     /// Shows an emote beside one side's name, locally only; the player's own also closes the emote panel.
-    void SendEmoji(QVConstants::EmojiType emote, BlockTypes side);
+    void SendEmoji(QVConstants::EmojiType emote, BlockTypes side) override;
     /// Slides the screen out, posts that it closed and releases it. Only the first call does anything.
     void Hide(Callback onComplete = {});
 

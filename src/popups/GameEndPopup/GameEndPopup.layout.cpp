@@ -19,6 +19,11 @@ std::string Say(std::string_view key) {
     return texts ? texts->GetLocalizedValue(key) : std::string(key);
 }
 
+std::string SayUpper(std::string_view key) {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    return texts ? texts->UpperCase(Say(key)) : std::string(key);
+}
+
 /// A name is the player's own words: no markup; a long one shrinks to its place.
 Ref<Text> Plain(Ref<Text> text) {
     TextStyle style = text->Style();
@@ -93,7 +98,9 @@ void BuildGameEndPopup(Node& root) {
     end.PlayerValuesPanel->SetActive(false);
 
     auto pot = kit::Well(end.Content, {440, 150}).Name("Pot").At({60, -528});
-    kit::Label(pot, "", kit::TextRole::Caption, kit::palette::TextSecondary).Text(Say("game_end_pot")).At({20, 36});
+    kit::Label(pot, "", kit::TextRole::Caption, kit::palette::TextSecondary)
+        .Text(SayUpper("game_end_pot"))
+        .At({20, 36});
     end.TotalCoinText = kit::Label(pot, "0", kit::TextRole::Title, kit::palette::Reward).At({20, -22});
     kit::Icon(end.Content, "icons/pack_coin_2", {260, 260}).At({-230, -528});
     end.CoinsPot = kit::Piece(kit::build::Child(*end.Content, "Coins", {300, 260})).At({-230, -528});

@@ -18,20 +18,21 @@ void BuildNotifCenterDetailedNotifPopup(Node& root) {
     root.Stretch();
     auto& popup = root.Add<NotifCenterDetailedNotifPopup>();
     kit::Dim(root);
-    auto frame = kit::Frame(root, {984, 1560}, {}).At({0, -30});
+    // As high as a long announcement needs, so that a short one does not float in an empty well.
+    auto frame = kit::Frame(root, {984, 1240}, {}).At({0, -30});
     popup.X1 = kit::CloseMark(frame);
     kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &NotifCenterDetailedNotifPopup::CloseClicked);
     popup.HeaderText = kit::Piece(*frame.GetNode().Find("Ribbon"));
     kit::Glow(frame, 460, kit::palette::Nebula).Top(90);
     kit::Icon(frame, "icons/symbol_bell", {220, 220}).Top(210);
-    auto well = kit::Well(frame, {900, 880}).Top(470);
-    popup.Desc = kit::Paragraph(well, {}, {820, 800}, kit::TextRole::Body);
+    auto well = kit::Well(frame, {900, 570}).Top(460);
+    popup.Desc = kit::Paragraph(well, {}, {820, 510}, kit::TextRole::Body);
     Text& desc = *popup.Desc;
     TextStyle style = desc.Style();
     style.align = HAlign::Left;
     style.valign = VAlign::Top;
     desc.SetStyle(style);
-    auto ok = kit::Button(frame, kit::Go, Localized("ok")).Name("OkBtn").Size({440, 140}).Bottom(60);
+    auto ok = kit::Button(frame, kit::Go, Localized("ok")).Name("OkBtn").Size({440, 140}).Bottom(40);
     ok.OnClick(popup, &NotifCenterDetailedNotifPopup::CloseClicked);
     popup.LoadingLayout = kit::LoadingOverlay(frame);
 }

@@ -11,6 +11,7 @@
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
+#include "kit/Palette.h"
 #include "model/AnnouncementActedData.h"
 #include "model/UserDataManager.h"
 
@@ -19,7 +20,8 @@ namespace {
 
 using QVConstants::AnnType;
 using QVConstants::NotifType;
-constexpr Color HeaderActive = Color::Hex(0xD3565F), HeaderPassive = Color::Hex(0x8B82AE);
+// Unread titles shine like a reward waiting; read ones step back.
+constexpr Color HeaderActive = kit::palette::Reward, HeaderPassive = kit::palette::TextDisabled;
 
 std::string Localized(std::string_view key) {
     const QVLocalizationManager* texts = QVLocalizationManager::Instance();
@@ -86,7 +88,6 @@ void NotifCenterItem::UpdateUI(const RewardSprites& sprites) {
     Node& node = GetNode();
     if (isFirst) {
         node.SetSize({node.Size().x, height});
-        if (Btn) btnY = Btn->Position().y;
     } else {
         Animate(node, *this).Height(height, 0.5s);
     }
@@ -110,7 +111,6 @@ void NotifCenterItem::UpdateUI(const RewardSprites& sprites) {
         case AnnType::detailed_info:
             SetShown(RewardsContainer, false);
             if (BtnText) BtnText->SetText(ExtensionMethods::ToQVUpper(Localized("view")));
-            if (Btn) Btn->SetY(btnY + RewardsPanelHeight);
             SetShown(Btn, !data.Acted);
             break;
     }
@@ -167,6 +167,8 @@ void NotifCenterPopup::UpdateUI() {
             continue;
         }
         NotifCenterItem& row = BuildNotifCenterItem(*ScrollContent, y);
+        // Named for its announcement, so that one row's buttons can be found among the others'.
+        row.GetNode().SetName("Announcement" + std::to_string(a.Id));
         y += row.SetData(a, sprites, commands) + Padding;
         items.emplace_back(&row);
     }

@@ -29,8 +29,7 @@ struct AnnouncementCommands {
 /// acted on it greys and can be deleted.
 class NotifCenterItem : public QVBaseBehaviour {
 public:
-    static constexpr float InfoHeight = 270, DetailedHeight = 360, RewardHeight = 470, ActedHeight = 360;
-    static constexpr float RewardsPanelHeight = 110;
+    static constexpr float InfoHeight = 270, DetailedHeight = 270, RewardHeight = 390, ActedHeight = 270;
 
     Ref<Text> Header, Desc, BtnText;
     Ref<Node> RewardsContainer, DeleteBtn, Btn;
@@ -51,7 +50,6 @@ private:
     AnnouncementData data;
     AnnouncementCommands commands;
     float height = 0;
-    float btnY = 0;
     bool isFirst = true;
 };
 

@@ -34,10 +34,11 @@ NotifCenterItem& BuildNotifCenterItem(Node& parent, float top) {
     auto& item = row.Add<NotifCenterItem>();
     row.Add<Button>().OnClick(WhileAlive(item, [&item] { item.Selected(); }));
     kit::Icon(row, "icons/symbol_bell", {84, 84}).Top(36).Left(36);
-    item.Header = LeftAligned(kit::Label(row, {}, kit::TextRole::Value).Size({600, 52}).Top(40).Left(140));
+    item.Header = LeftAligned(kit::Label(row, {}, kit::TextRole::Value).Size({540, 52}).Top(40).Left(140));
     item.Desc = LeftAligned(kit::Paragraph(row, {}, {700, 150}, kit::TextRole::Body).Top(100).Left(140));
     item.RewardsContainer = kit::Piece(row.AddChild("Rewards")).Size({700, 100}).Bottom(40).Left(140);
-    auto remove = kit::IconButton(row, kit::Red, "icons/symbol_close").Name("DeleteBtn").Size({84, 84});
+    // Worded, so that it does not read as the popup's own close mark.
+    auto remove = kit::Button(row, kit::Red, Localized("announcement_delete")).Name("DeleteBtn").Size({200, 84});
     item.DeleteBtn = remove.Top(28).Right(28).OnClick(item, &NotifCenterItem::DeleteClicked);
     auto btn = kit::Button(row, kit::Go).Name("Btn").Size({250, 110}).Bottom(36).Right(36);
     item.Btn = btn.OnClick(item, &NotifCenterItem::BtnClicked);

@@ -63,6 +63,8 @@ void SettingsPopup::Init(Social wired, std::string appVersion) {
 }
 
 void SettingsPopup::Show() {
+    // The switches work from the first frame, so that a tap while the popup slides in is kept.
+    UpdateUI();
     QVPopupBase::Show([this] {
         UpdateUI();
         HideLoadingLayout();

@@ -16,7 +16,8 @@ std::string RewardSprites::For(const Reward& reward) const {
         case RewardType::trophy: return "icons/trophy";
         case RewardType::box: return Box(reward.ItemId);
         case RewardType::item:
-            if (reward.ItemId >= 1 && static_cast<size_t>(reward.ItemId) <= Items.size())
+            if (reward.ItemId >= 1 && static_cast<size_t>(reward.ItemId) <= Items.size() &&
+                !Items[reward.ItemId - 1].empty())
                 return Items[reward.ItemId - 1];
             Log::Warning("No sprite for item {}", reward.ItemId);
             return {};

@@ -1,4 +1,4 @@
-#include "tests/net/NetFixture.h"
+#include "tests/support/NetFixture.h"
 
 #include <mutex>
 #include <thread>
@@ -18,24 +18,6 @@ namespace {
 std::mutex logLock;
 
 }  // namespace
-
-int Heard::Count(QVConstants::NotifType type) const {
-    int count = 0;
-    for (const auto& n : notes) count += n.Type == type;
-    return count;
-}
-
-const Notification* Heard::Last(QVConstants::NotifType type) const {
-    for (auto at = notes.rbegin(); at != notes.rend(); ++at)
-        if (at->Type == type) return &*at;
-    return nullptr;
-}
-
-std::vector<QVConstants::NotifType> Heard::Types() const {
-    std::vector<QVConstants::NotifType> types;
-    for (const auto& n : notes) types.push_back(n.Type);
-    return types;
-}
 
 bool WatchedHttp::Canned(const std::string& url, HttpHandler& onDone) {
     for (auto at = canned.begin(); at != canned.end(); ++at) {

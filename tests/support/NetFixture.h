@@ -10,32 +10,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
-#include "frame/NotifType.h"
-#include "frame/Notification.h"
-#include "frame/QVBaseBehaviour.h"
 #include "net/LaunchSceneController.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "server/Server.h"
 #include "tests/common/TempDir.h"
+#include "tests/support/Heard.h"
 
 namespace qv::testing {
 
 inline constexpr const char* TokenKey = "0123456789abcdef";
-
-/// Writes down every notification of the types it is told to hear, in order.
-class Heard : public QVBaseBehaviour {
-public:
-    std::vector<Notification> notes;
-
-    void Listen(std::initializer_list<QVConstants::NotifType> types) {
-        for (const auto type : types)
-            subscribeNotification(type, [this](const Notification& n) { notes.push_back(n); });
-    }
-    int Count(QVConstants::NotifType type) const;
-    const Notification* Last(QVConstants::NotifType type) const;
-    std::vector<QVConstants::NotifType> Types() const;
-};
 
 /// An HTTP client that writes down the addresses asked for, and can answer in place of the real one.
 class WatchedHttp : public Http {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/ui/Text.h"
+#include "frame/NotifType.h"
+#include "menu/BattlePanels/BattlePanels.h"
+#include "model/LeagueData.h"
+#include "model/LeaguesData.h"
+#include "tests/menu/MenuFixture.h"
+
+namespace qv::testing {
+namespace {
+
+class BattlePanels : public MenuFixture {
+protected:
+    static void Missions(QVProfile& p, int done, int claimed, int total) {
+        p.Missions.Data.assign(static_cast<std::size_t>(total), MissionData{});
+        for (int i = 0; i < total; ++i) {
+            MissionData& m = p.Missions.Data[static_cast<std::size_t>(i)];
+            m.Target = 2;
+            m.Completed = i < done ? 2 : 0;
+            m.Claimed = i < claimed;
+        }
+    }
+    bool Hinted(const char* key) {
+        const auto* hints = Battle().FreeTimeTooltips();
+        const std::string title = QVLocalizationManager::Instance()->GetLocalizedValue(key);
+        return hints &&
+               std::any_of(hints->begin(), hints->end(), [&](const TooltipData& t) { return t.Title == title; });
+    }
+};
+
+TEST_F(BattlePanels, TheMissionsBarGrowsItsClaimWhileRewardsWaitAndOtherwiseShowsTheRenewalTime) {
+    struct Case {
+        const char* what;
+        int done, claimed, total;
+        const char* figure;  // empty: hidden
+        bool claim;
+    };
+    const Case cases[] = {
+        {"two done, none claimed", 2, 0, 5, "2/5", true},
+        {"both done ones claimed", 2, 2, 5, "2<color=#95A5FC>/5</color>", false},
+        {"all claimed", 5, 5, 5, "", false},
+    };
+    Open();
+    DailyMissionsBar& bar = *Battle().DailyMissions;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Missions(Profile(), c.done, c.claimed, c.total);
+        Profile().Missions.ExpiresAt = QVConstants::GetEpochTimeSec() + 2 * 3600 + 5 * 60 + 30;
+        Battle().UpdateUI();
+        finger->Seconds(0.6f);
+        EXPECT_EQ(bar.PercentText->GetNode().IsActiveSelf(), *c.figure != 0);
+        if (*c.figure) {
+            EXPECT_EQ(bar.PercentText->GetText(), c.figure);
+        }
+        EXPECT_EQ(bar.ClaimBtn->IsActiveSelf(), c.claim);
+        if (c.claim) {
+            EXPECT_FLOAT_EQ(bar.ClaimBtn->Size().x, DailyMissionsBar::ClaimWidth);
+        }
+        EXPECT_EQ(bar.NextMissionText->GetNode().IsActiveSelf(), !c.claim);
+        EXPECT_EQ(Hinted("tooltip_mission_claimable_title"), c.claim);
+        EXPECT_EQ(finger->ScreenFaults(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(bar.NextMissionText->GetText(), "2h 5m");
+}
+
+TEST_F(BattlePanels, TheOfferCountsDownInWholeHoursAndLeavesWhenTheCampaignEnds) {
+    UserCampaignData campaign;
+    campaign.Offer = true;
+    campaign.EndsAt = QVConstants::GetEpochTimeSec() + 25 * 3600 + 61.5;
+    Profile().Campaigns = {campaign};
+    Open();
+    OfferPanel& offer = *Battle().OfferPanel;
+    ASSERT_TRUE(offer.IsShown());
+    EXPECT_EQ(offer.RemainingTimeText->GetText(), "25:01:01");
+    // Time up while the page is paused: the panel goes when the page resumes.
+    Battle().PauseAnims();
+    clock.Advance(std::chrono::hours(26));
+    Battle().ResumeAnims();
+    finger->Seconds(0.6f);
+    EXPECT_FALSE(offer.IsShown());
+    EXPECT_FLOAT_EQ(offer.GetNode().Scale().x, 0);
+}
+
+TEST_F(BattlePanels, TheLeagueBarNamesTheLeagueAndRankOrTheLeaderboardOutsideALeague) {
+    Open();
+    LeagueBar& bar = *Battle().LeagueBar;
+    EXPECT_EQ(bar.LeagueText->GetText(), "LEADERBOARD");
+    EXPECT_FALSE(bar.RankText->GetNode().IsActiveSelf());
+
+    LeaguesData leagues;
+    leagues.Leagues.emplace_back().Id = 3;
+    leagues.Leagues.back().Title = "Silver League";
+    store->SetLeagues(leagues);
+    LeagueData league;
+    league.UserLeague.Status = QVConstants::LeaderboardStatus::active;
+    league.UserLeague.League = 3;
+    league.UserLeague.Data.resize(4);
+    league.UserLeague.Data[2].UId = Profile().UId;
+    store->LeagueData = league;
+    Battle().UpdateUI();
+    EXPECT_EQ(bar.LeagueText->GetText(), "SILVER LEAGUE");
+    EXPECT_EQ(bar.RankText->GetText(), "RANK #3");
+    // Missing from the league's list, the player reads rank 0.
+    store->LeagueData->UserLeague.Data[2].UId = "someone else";
+    Battle().UpdateUI();
+    EXPECT_EQ(bar.RankText->GetText(), "RANK #0");
+    store->LeagueData.reset();
+}
+
+}  // namespace
+}  // namespace qv::testing
