@@ -89,15 +89,6 @@ void GameHarness::WatchAnswers() {
     UserDataManager::Instance()->Use(std::move(store));
 }
 
-void GameHarness::Restart() {
-    WaitForAnswers();
-    ui.reset();
-    game.reset();
-    game = StartGame(clientDir.Path(), server->Port(), options.seed);
-    WatchAnswers();
-    ui = std::make_unique<UiDriver>(game->GetHost().GetLoop(), clock, FrameSeconds);
-}
-
 Engine& GameHarness::GetEngine() {
     return game->GetHost().GetEngine();
 }

@@ -69,9 +69,6 @@ public:
     /// Presses Enter on whatever has the focus, then waits for what it asked of the server.
     void Enter();
 
-    /// Closes the game as a player quits it and opens it again on the same device, against the same server.
-    void Restart();
-
     Application& Game() { return *game; }
     Engine& GetEngine();
     server::Server& Server() { return *server; }
