@@ -80,6 +80,11 @@ void TutorialController::OnPause(bool paused) {
     }
 }
 
+void TutorialController::Start() {
+    // A player who has done every step meets no tutorial: the menu then opens as it would without one.
+    if (UserDataManager* store = Store(); store && store->IsAllTutorialsCompleted()) GetNode().Destroy();
+}
+
 void TutorialController::Update(float) {
     if (!inited || active) return;
     UserDataManager* store = Store();

@@ -38,6 +38,7 @@ public:
     void GameStarted(GameController& page) override;
     void GameEnded() override;
 
+    void Start() override;
     void Update(float seconds) override;
     void OnPause(bool paused) override;
 
