@@ -76,6 +76,11 @@ Json Game::BotPlayer(const Player& player, int arena) {
     const double t = std::clamp(opponent.trophy / bot.value("top_trophy", 3000.0), 0.0, 1.0);
     for (const char* type : SkillOrder)
         opponent.skills.push_back({type, std::clamp(static_cast<int>(std::lround(t * 10)) + Roll(-1, 1), 0, 10), 0});
+    // A newcomer's first matches carry the tutorial: a calm opponent without boosters, whose skills stay at the
+    // bottom, so that the scripted match is not thrown and the newcomer ends it ahead.
+    const bool newcomer = player.totalMatch <= bot.value("newcomer_matches", 0);
+    if (newcomer)
+        for (SkillState& skill : opponent.skills) skill.level = 0;
     const Json* place = catalogue.Arena(arena);
     std::vector<int> boosters;
     std::vector<int> skins;
@@ -85,11 +90,13 @@ Json Game::BotPlayer(const Player& player, int arena) {
         if (item && (*item)["type"] == "bar_skin") skins.push_back(id);
     }
     std::shuffle(boosters.begin(), boosters.end(), random);
-    boosters.resize(std::min(boosters.size(), static_cast<size_t>(bot.value("booster_count", 2))));
+    boosters.resize(newcomer ? 0 : std::min(boosters.size(), static_cast<size_t>(bot.value("booster_count", 2))));
     opponent.selectedBar = skins.empty() ? 1 : skins[static_cast<size_t>(Roll(0, static_cast<int>(skins.size()) - 1))];
     Json side = MatchPlayer(opponent, boosters);
     Json config = {{"actual_trophy", opponent.trophy}};
     for (const auto& [key, low] : bot["beginner"].items()) config[key] = Lerp(Json::array({low, bot["top"][key]}), t);
+    if (newcomer && bot.contains("newcomer"))
+        for (const auto& [key, value] : bot["newcomer"].items()) config[key] = value;
     side["bot_config"] = config;
     return side;
 }

@@ -8,6 +8,7 @@
 #include "menu/MenuLayouts.h"
 #include "net/NetLayouts.h"
 #include "popups/PopupLayouts.h"
+#include "tutorial/TutorialController.h"
 
 namespace qv {
 namespace {
@@ -28,6 +29,7 @@ void RegisterGameLayouts(Layouts& layouts) {
     RegisterMenuLayouts(layouts);
     RegisterMatchLayouts();
     RegisterPopupLayouts(layouts);
+    RegisterTutorialLayouts(layouts);
 }
 
 }  // namespace qv

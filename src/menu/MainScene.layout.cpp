@@ -18,6 +18,7 @@
 #include "menu/InventoryPage/InventoryPageController.h"
 #include "menu/MainPageController.h"
 #include "menu/MainSceneController.h"
+#include "menu/MenuTutorial.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
@@ -229,6 +230,7 @@ void BuildMainScene(Node& root) {
     controller.Popups = Ref<Node>(&Stretched(screen, "Popups"));
     controller.TopAlert = Ref<QVTopAlert>(&BuildTopAlert(screen));
     controller.ToolTip = Ref<QVToolTip>(&QVToolTip::Build(screen));
+    if (MenuTutorial::Build) MenuTutorial::Build(screen, controller);
     controller.MainLoadingLayout = kit::LoadingOverlay(screen);
 }
 

@@ -15,6 +15,7 @@
 #include "frame/QVScreenScaler.h"
 #include "frame/SoundManager.h"
 #include "menu/MainPageController.h"
+#include "menu/MenuTutorial.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
 #include "menu/widgets/MainMenuHeader.h"
@@ -83,8 +84,10 @@ void MainSceneController::EnterMenu() {
     if (!p) return;
     const bool focused =
         MainPage && MainPage->CheckLastUnlockedArenaId(WhileAlive(*this, [this] { CheckForCampaigns(); }));
-    // The tutorial is not built yet, so every player takes the steps of one who has finished it.
-    if (!focused) {
+    // While the tutorial runs, it has the player's attention: no league, bonus or offer comes in its way.
+    if (TController) {
+        TController->SetData(*this);
+    } else if (!focused) {
         if (store->LastLeagueId() < p->League) {
             ShowLeagueDetails(1);
         } else {

@@ -23,6 +23,7 @@ class PostMatchData;
 class Layer;
 class MainMenuHeader;
 class MainPageController;
+class MenuTutorial;
 class Node;
 class QVFooter;
 class QVMainPageBase;
@@ -58,6 +59,8 @@ public:
     Ref<Node> Popups, MiddleItems, PopupBack, MainLoadingLayout;
     Ref<Group> MenuInput;
     Ref<Layer> MainLayer;
+    /// The tutorial, while the player has steps of it ahead.
+    Ref<MenuTutorial> TController;
 
     /// A request that has gone out is given this long before the search gives up.
     static constexpr Seconds PreMatchWait = 10s;

@@ -13,6 +13,7 @@
 #include "frame/QVPopupBase.h"
 #include "frame/SoundManager.h"
 #include "menu/MainPageController.h"
+#include "menu/MenuTutorial.h"
 #include "menu/QVPageView.h"
 #include "menu/widgets/MenuTexts.h"
 #include "model/MatchData.h"
@@ -71,6 +72,10 @@ void MainSceneController::OpponentFound(const Notification& notification) {
                                                    std::shared_ptr<PostMatchData> pm) { OnGameEnd(m, std::move(pm)); }),
                           safeArea);
             node.SetAsFirstSibling();
+            // The tutorial takes the match over when the menu steps aside.
+            After(*this, HandOverDelay, [this] {
+                if (TController && gamePage) TController->GameStarted(*gamePage);
+            });
             if (NetworkManager* watch = NetworkManager::Instance()) watch->SetControl(false);
             After(*this, HandOverDelay, [this] {
                 if (!gamePage) return;
@@ -110,6 +115,7 @@ void MainSceneController::BackFromGame(bool rematch) {
     handedOver = false;
     SetMenuShown(true);
     if (PageView) PageView->GetNode().SetActive(true);
+    if (TController) TController->GameEnded();
     OpenMenus();
     if (rematch) {
         if (MainPage) MainPage->BattleClicked();

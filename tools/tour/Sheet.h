@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ void MenuBehind(Node& screen);
 
 void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
+/// A newcomer's way through the tutorial, one picture per step, "Tutorial-<step>.png"; false on a fault.
+bool ShootTutorial(const std::filesystem::path& out);
 /// A menu page behind an open alert.
 void BuildAlertScene(Node& screen);
 /// Each popup as it stands once shown, over what it covers.

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
+    ok = tour::ShootTutorial(out) && ok;
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
     ok = Shoot(out, "RetreatPopup.png", tour::BuildRetreatScene) && ok;
     ok = Shoot(out, "NoConnectionPopup.png", tour::BuildNoConnectionScene) && ok;
