@@ -23,11 +23,17 @@
 namespace qv {
 namespace {
 
+/// While the game runs: what it does, or each step of it with QUORVEX_LOG=debug.
+LogLevel RunningLevel() {
+    const char* asked = std::getenv("QUORVEX_LOG");
+    return asked && std::string_view(asked) == "debug" ? LogLevel::Debug : LogLevel::Info;
+}
+
 /// Until the game runs only faults are logged, so that a failed start says one line: the reason.
 class QuietStart {
 public:
     QuietStart() { Log::SetLevel(LogLevel::Error); }
-    ~QuietStart() { Log::SetLevel(LogLevel::Info); }
+    ~QuietStart() { Log::SetLevel(RunningLevel()); }
     QuietStart(const QuietStart&) = delete;
     QuietStart& operator=(const QuietStart&) = delete;
 };

@@ -8,6 +8,7 @@
 #include "arena/QVBlockBase.h"
 #include "arena/QVCannon.h"
 #include "arena/QVSkinBase.h"
+#include "engine/core/Log.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
@@ -337,7 +338,10 @@ void QVArena::HandBarsToViews(double) {
         view->ln = Line(ServerToClient(bar.start), ServerToClient(bar.end), bar.lt);
         view->CreatedAt = player.Block->CreatedAt;
         view->EndsAt = player.Block->TimeoutAt;
-        if (IsOwn(side)) ClearGhost();
+        if (IsOwn(side)) {
+            ClearGhost();
+            Log::Debug("Own bar drawn");
+        }
     }
 }
 

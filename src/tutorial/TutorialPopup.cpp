@@ -184,6 +184,14 @@ void TutorialPopup::StartActionAnim() {
     if (data.ActionType == TutorialActionType::drag) DragAnim();
     if (data.ActionType == TutorialActionType::click) TapAnim();
     interactable = true;
+    // Where the step waits for the finger, in screen points, for whoever follows the game by its log.
+    const Node& node = GetNode();
+    const Vec2 from = node.ToScreen(data.ActPoint1), to = node.ToScreen(data.ActPoint2);
+    const Vec2 tap = data.ActionType == TutorialActionType::click ? node.ToScreen(data.MaskPos) : MsgBox->ToScreen({});
+    if (data.ActionType == TutorialActionType::drag)
+        Log::Debug("Tutorial waits for a drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", from.x, from.y, to.x, to.y);
+    else if (data.ActionType != TutorialActionType::time)
+        Log::Debug("Tutorial waits for a tap at ({:.0f}, {:.0f})", tap.x, tap.y);
 }
 
 void TutorialPopup::TapAnim() {
