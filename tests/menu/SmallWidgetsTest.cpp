@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "frame/NotifType.h"
 #include "frame/QVBaseBehaviour.h"
+#include "kit/Kit.h"
 #include "menu/widgets/LeagueListItem.h"
 #include "menu/widgets/QVSwitch.h"
 #include "model/BoxPosibilities.h"
@@ -20,6 +21,8 @@ TEST_F(SmallWidgetsTest, ASwitchTellsItsOwnerAtOnceAndItsDotFollows) {
     Node& screen = stage->Scene().AddChild("Screen");
     screen.Stretch();
     QVSwitch& toggle = BuildSwitch(screen);
+    // Placed by its right edge, as a settings row places it: the dot still travels about the middle.
+    kit::Piece(toggle.GetNode()).Right(36);
     std::vector<bool> heard;
     toggle.Init([&heard](bool on) { heard.push_back(on); }, true);
     EXPECT_FLOAT_EQ(toggle.RedBg->Opacity(), 0);
@@ -32,6 +35,8 @@ TEST_F(SmallWidgetsTest, ASwitchTellsItsOwnerAtOnceAndItsDotFollows) {
     EXPECT_FLOAT_EQ(toggle.RedBg->Opacity(), 1);
     EXPECT_FLOAT_EQ(toggle.GreenBg->Opacity(), 0);
     EXPECT_NEAR(toggle.Dot->Position().x, -QVSwitch::DotTravel, 0.01f);
+    const Rect track = toggle.GetNode().ScreenRect();
+    EXPECT_TRUE(track.Contains(toggle.Dot->ScreenRect().Center())) << "the dot left its track";
 }
 
 /// Writes down the box contents asked for.
