@@ -58,7 +58,7 @@ TEST_F(SmallWidgetsTest, OnlyATapOnTheLeagueChestOpensItsContents) {
     Node& screen = stage->Scene().AddChild("Screen");
     screen.Stretch();
     auto& watch = screen.Add<BoxWatch>();
-    LeagueListItem& row = BuildLeagueListItem(screen, 896);
+    LeagueListItem& row = BuildLeagueListItem(screen);
     row.SetData(6, "Gold League", "1,500 trophies", "icons/box_6", "icons/league_3", false, "ui/glow");
     EXPECT_EQ(row.LeagueTitle->GetText(), "GOLD LEAGUE");
     finger->Frames();
@@ -69,6 +69,10 @@ TEST_F(SmallWidgetsTest, OnlyATapOnTheLeagueChestOpensItsContents) {
     row.SetData(9, "Void", "", "icons/box_1", "icons/league_1", false, "ui/glow");
     finger->TapAt(row.LeagueChestIcon->GetNode().ScreenRect().Center());
     EXPECT_EQ(watch.boxes, std::vector<int>{6}) << "a chest the catalogue lacks opens nothing";
+    const Vec2 chest = row.LeagueChestIcon->GetNode().ScreenRect().Center();
+    row.SetData(6, "Gold League", "", "", "icons/league_3", false, "ui/glow");
+    finger->TapAt(chest);
+    EXPECT_EQ(watch.boxes, std::vector<int>{6}) << "a league without a chest shows none to tap";
 }
 
 }  // namespace
