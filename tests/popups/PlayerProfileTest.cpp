@@ -10,6 +10,7 @@
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
+#include "popups/ProfilePopup/QVProfileSkillBar.h"
 #include "tests/support/PopupFixture.h"
 
 namespace qv {
@@ -179,6 +180,27 @@ TEST_F(PlayerProfileTest, CloseSlidesItAwayAndReleasesIt) {
     finger->Tap("ProfilePopup/Close");
     finger->Seconds(1);
     EXPECT_FALSE(Shown("ProfilePopup"));
+}
+
+TEST_F(PlayerProfileTest, AProfileSkillBarFillsItsShareOfTenLevels) {
+    QVProfileSkillBar& bar = BuildProfileSkillBar(*scene);
+    const float track = bar.SkillLevelContainer->Size().x;
+    struct Case {
+        SkillType type;
+        int level;
+        const char* title;
+        float share;
+    };
+    for (const Case c : {Case{SkillType::speed, 4, "SPEED", 0.4f}, Case{SkillType::curve, 0, "CURVE", 0},
+                         Case{SkillType::time, 10, "TIME", 1}, Case{SkillType::power, 14, "POWER", 1}}) {
+        SCOPED_TRACE(c.level);
+        UserSkillLevel skill;
+        skill.SkillType = c.type;
+        skill.Level = c.level;
+        bar.Init(skill);
+        EXPECT_EQ(bar.Title->GetText(), c.title);
+        EXPECT_NEAR(bar.SkillLevelBar->Size().x, track * c.share, 0.01f);
+    }
 }
 
 }  // namespace
