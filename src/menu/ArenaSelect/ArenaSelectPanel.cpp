@@ -23,18 +23,8 @@ namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr int LastArena = 9;
 constexpr Seconds PropertiesFade = 0.2s;
 constexpr Seconds SnapTime = 0.5s;
-
-const QVArenaData* FindArena(int id) {
-    UserDataManager* store = UserDataManager::Instance();
-    const ArenasData* arenas = store ? store->Arenas() : nullptr;
-    if (!arenas) return nullptr;
-    const auto found =
-        std::find_if(arenas->Arenas.begin(), arenas->Arenas.end(), [id](const QVArenaData& a) { return a.Id == id; });
-    return found == arenas->Arenas.end() ? nullptr : &*found;
-}
 
 /// The title with its characters apart, as the look spaces it out.
 std::string Spaced(const std::string& text) {
