@@ -8,6 +8,7 @@
 #include "frame/QVBaseBehaviour.h"
 #include "kit/Kit.h"
 #include "menu/widgets/LeagueListItem.h"
+#include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/QVSwitch.h"
 #include "model/BoxPosibilities.h"
 #include "tests/menu/MenuFixture.h"
@@ -73,6 +74,19 @@ TEST_F(SmallWidgetsTest, OnlyATapOnTheLeagueChestOpensItsContents) {
     row.SetData(6, "Gold League", "", "", "icons/league_3", false, "ui/glow");
     finger->TapAt(chest);
     EXPECT_EQ(watch.boxes, std::vector<int>{6}) << "a league without a chest shows none to tap";
+}
+
+TEST(SpacedOut, PutsTheGapBetweenWholeCharactersOnly) {
+    struct Case {
+        const char* text;
+        const char* gap;
+        const char* spaced;
+    };
+    for (const Case c : {Case{"Orbit", " ", "O r b i t"}, Case{"Işık", "   ", "I   ş   ı   k"}, Case{"Ö", " ", "Ö"},
+                         Case{"", " ", ""}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(menu::SpacedOut(c.text, c.gap), c.spaced);
+    }
 }
 
 }  // namespace

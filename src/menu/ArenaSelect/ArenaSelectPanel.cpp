@@ -26,17 +26,6 @@ using namespace std::chrono_literals;
 constexpr Seconds PropertiesFade = 0.2s;
 constexpr Seconds SnapTime = 0.5s;
 
-/// The title with its characters apart, as the look spaces it out.
-std::string Spaced(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
-        const bool lastOfCharacter = i + 1 == text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80;
-        if (lastOfCharacter && i + 1 < text.size()) out += "   ";
-    }
-    return out;
-}
-
 float Nearness(float x) {
     return std::min(1.0f, std::abs(x) / ArenaSelectPanel::Padding);
 }
@@ -80,7 +69,8 @@ void ArenaSelectPanel::SetArenaProperties(int arenaId) {
     const QVLocalizationManager* texts = QVLocalizationManager::Instance();
     const int base = arena ? arena->BaseArenaId : 1;
     if (Title) Title->SetText(menu::LocalizedUpper("arena_" + std::to_string(base)));
-    if (SubTitle) SubTitle->SetText(arena && texts ? texts->UpperCase(Spaced(arena->Title)) : std::string());
+    if (SubTitle)
+        SubTitle->SetText(arena && texts ? texts->UpperCase(menu::SpacedOut(arena->Title, "   ")) : std::string());
     if (BetText) BetText->SetText(QVConstants::FormatGameCurrency(arena ? arena->Bet : 0));
     if (BetTitleText) BetTitleText->SetText(menu::LocalizedUpper("entry_fee_label"));
     ShowArenaProperties();
