@@ -106,5 +106,17 @@ TEST_F(LeagueListPopupTest, ALeagueWithoutAWinnersPrizeShowsNoBox) {
     }
 }
 
+TEST_F(LeagueListPopupTest, TheHeaderShadowFollowsTheScrollAndKeepsItsLastAlphaAtTheTop) {
+    auto& popup = Open(1, 1, false);
+    finger->Seconds(4);
+    const float top = 0, quarterRow = LeagueListPopup::LIST_ITEM_HEIGHT / 4;
+    popup.LeagueListContent->SetY(top + quarterRow);
+    finger->Frames();
+    EXPECT_NEAR(popup.HeaderShadow->Opacity(), 0.125f, 0.01f);
+    popup.LeagueListContent->SetY(top);
+    finger->Frames();
+    EXPECT_NEAR(popup.HeaderShadow->Opacity(), 0.125f, 0.01f);
+}
+
 }  // namespace
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "frame/ExtensionMethods.h"
 #include "frame/QVLocalizationManager.h"
@@ -37,6 +38,15 @@ Color LightOf(int leagueId, bool highest) {
 
 void LeagueListPopup::Start() {
     Setup();
+    if (LeagueListContent) contentFirstPositionY = LeagueListContent->Position().y;
+    if (ScrollView* scroll = Viewport ? Viewport->Get<ScrollView>() : nullptr)
+        scroll->onValueChanged = WhileAlive(*this, [this](Vec2) { OnScroll(); });
+}
+
+void LeagueListPopup::OnScroll() {
+    if (!LeagueListContent || !HeaderShadow) return;
+    const float a = (LeagueListContent->Position().y - contentFirstPositionY) / H * 0.5f * 255;
+    if (a > 0 && a <= 255) HeaderShadow->SetOpacity(a / 255);
 }
 
 void LeagueListPopup::Init(bool promoted) {

@@ -20,6 +20,8 @@ public:
     static constexpr float LIST_ITEM_HEIGHT = 240, LIST_ITEM_SPACING = 15;
 
     Ref<Node> LeagueListContent, Viewport, MyLeagueArrow, MyLeagueFrame;
+    /// Darkens the list's top edge once the rows have scrolled under it.
+    Ref<Node> HeaderShadow;
     /// The two cable layers that fade during the promotion move; null where there is none.
     Ref<Node> DefaultCableOnMyNewLeague, MyLeagueCableOnDefaultCable;
 
@@ -27,6 +29,9 @@ public:
     void Show();
     void UpdateUI();
     void BackClicked();
+    /// The header's shadow follows how far the list has scrolled down, up to full at two rows; at the top it keeps
+    /// what it had.
+    void OnScroll();
     /// A row of the ladder with the league it stands for.
     struct Row {
         int LeagueId = 0;
@@ -48,7 +53,7 @@ private:
     Ref<LeagueListItem> myNewLeagueItem;
     int myLeagueId = 0, myLastLeagueId = 0;
     bool isMyLeaguePromoted = false;
-    float myLeagueArrowY = 0, contentHeight = 0;
+    float myLeagueArrowY = 0, contentHeight = 0, contentFirstPositionY = 0;
 };
 
 /// A link between two rows; lit for the player's path.

@@ -39,6 +39,13 @@ void BuildLeagueListPopup(Node& root) {
     popup.Viewport = *list.GetNode().Find("View");
     Node& content = *kit::ListContent(list);
     popup.LeagueListContent = content;
+    Node& shadow = popup.Viewport->AddChild("HeaderShadow");
+    shadow.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 48});
+    auto& shade = shadow.Add<Picture>();
+    shade.SetColor(kit::palette::Abyss.WithAlpha(0.7f));
+    shade.SetTakesPointer(false);
+    shadow.SetOpacity(0);
+    popup.HeaderShadow = shadow;
     Node& mark = content.AddChild("MyLeagueFrame");
     kit::Piece(mark).Size({RowWidth + 28, LeagueListPopup::LIST_ITEM_HEIGHT + 28});
     mark.SetAnchors({0.5f, 1}).SetPivot({0.5f, 0.5f});
