@@ -9,6 +9,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
+#include "menu/widgets/QVSkillBadge.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/ProfilePopup/QVProfileSkillBar.h"
 #include "tests/support/PopupFixture.h"
@@ -129,17 +130,18 @@ TEST_F(PlayerProfileTest, DrawsTheFiguresBoostersSkillsAndSkinOnceItHasArrived) 
     EXPECT_FALSE(popup.HasNoBoosterText->IsActiveSelf());
 
     std::vector<float> xs;
-    for (const ProfileSkillBadge& badge : popup.SkillBadges) xs.push_back(badge.Badge->Position().x);
+    for (const auto& badge : popup.SkillBadges) xs.push_back(badge->GetNode().Position().x);
     // 60 free at each side of the 920-wide panel, equal gaps between the 150-wide badges.
     EXPECT_THAT(xs, ElementsAre(-325, -162.5f, 0, 162.5f, 325));
-    EXPECT_EQ(popup.SkillBadges[0].SkinEffectText->GetText(), "%15");
-    EXPECT_TRUE(popup.SkillBadges[0].SkinEffectText->GetNode().IsActiveSelf());
-    EXPECT_FALSE(popup.SkillBadges[1].SkinEffectText->GetNode().IsActiveSelf());
-    EXPECT_EQ(popup.SkillBadges[0].SkillLevelText->GetText(), "3");
+    EXPECT_EQ(popup.SkillBadges[0]->SkinEffectText->GetText(), "%15");
+    EXPECT_TRUE(popup.SkillBadges[0]->SkinEffectText->GetNode().IsActiveSelf());
+    EXPECT_FALSE(popup.SkillBadges[1]->SkinEffectText->GetNode().IsActiveSelf());
+    EXPECT_EQ(popup.SkillBadges[0]->SkillLevelText->GetText(), "3");
     EXPECT_FALSE(popup.ChangeNicknameButton->IsActiveSelf());
     EXPECT_EQ(popup.BarImg->Children().size(), 1u);
     EXPECT_EQ(popup.BoosterSlotsImgs[0]->GetSprite(), SpriteStore::Instance().Find("icons/booster_shield"));
-    EXPECT_EQ(popup.SkillBadges[1].SkillIcon->GetSprite(), SpriteStore::Instance().Find("icons/skill_curve"));
+    EXPECT_EQ(popup.SkillBadges[1]->SkillIcon->Get<Picture>()->GetSprite(),
+              SpriteStore::Instance().Find("icons/skill_curve"));
 }
 
 TEST_F(PlayerProfileTest, WithoutBoostersTheEmptyLineShows) {

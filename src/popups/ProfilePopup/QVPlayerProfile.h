@@ -12,15 +12,8 @@ namespace qv {
 class Node;
 class Picture;
 struct Notification;
+class QVSkillBadge;
 class Text;
-
-/// One skill on the profile: its icon, its level in the colour of its tier and, when the bar skin adds to it, the
-/// skin's share.
-struct ProfileSkillBadge {
-    Ref<Node> Badge;
-    Ref<Picture> SkillIcon;
-    Ref<Text> SkillLevelText, SkinEffectText;
-};
 
 /// The public profile of any player: nickname, trophies, matches and wins with the win rate, power with its tier,
 /// the boosters taken into matches, the skills with the bar skin's effect, and the bar skin. It keeps the record it
@@ -35,7 +28,7 @@ public:
     Ref<Node> HasNoBoosterText, BarImg, ChangeNicknameButton;
     std::vector<Ref<Node>> BoosterSlots;
     std::vector<Ref<Picture>> BoosterSlotsImgs;
-    std::vector<ProfileSkillBadge> SkillBadges;
+    std::vector<Ref<QVSkillBadge>> SkillBadges;
 
     /// Sprites by item id - 1, by skill type, in the bar-skin order of `SkinSpriteIndex`, and by power tier.
     void Init(QVPlayerProfileData p, std::vector<std::string> itemSprites, std::vector<std::string> skillSprites,

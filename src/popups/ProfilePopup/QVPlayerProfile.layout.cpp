@@ -3,6 +3,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Kit.h"
+#include "menu/widgets/QVSkillBadge.h"
 #include "popups/Shared/PopupText.h"
 
 namespace qv {
@@ -12,6 +13,8 @@ using kit::TextRole;
 using popups::Localized;
 constexpr int BoosterPlaces = 4;
 constexpr int SkillPlaces = 5;
+/// The shared skill badge, drawn smaller so that five fit the section with room at its sides.
+constexpr float SkillBadgeScale = 0.75f;
 
 /// An icon over a figure over its caption, one column of the statistics.
 Ref<Text> Statistic(kit::Piece panel, float x, std::string_view icon, std::string_view captionKey) {
@@ -63,13 +66,10 @@ void BuildPlayerProfile(Node& root) {
 
     auto skills = Section(content, 740, 330, "profile_skills").Name("Skills");
     for (int i = 0; i < SkillPlaces; ++i) {
-        auto badge = kit::Well(skills, {150, 210}).Name("Skill" + std::to_string(i)).At({0, -28});
-        ProfileSkillBadge& b = popup.SkillBadges.emplace_back();
-        b.Badge = badge;
-        b.SkillIcon = kit::Icon(badge, "icons/skill_speed", {96, 96}).At({0, 40});
-        b.SkillLevelText = kit::Label(badge, "0", TextRole::Value).Name("Level").Size({130, 50}).At({0, -34});
-        b.SkinEffectText =
-            kit::Label(badge, {}, TextRole::Caption, kit::palette::Reward).Name("Skin").Size({130, 36}).At({0, -76});
+        QVSkillBadge& badge = BuildSkillBadge(skills);
+        kit::Piece(badge.GetNode()).Name("Skill" + std::to_string(i)).At({0, -28});
+        badge.GetNode().SetScale(SkillBadgeScale);
+        popup.SkillBadges.emplace_back(&badge);
     }
 
     auto boosters = Section(content, 1090, 300, "boosters").Name("Boosters");
