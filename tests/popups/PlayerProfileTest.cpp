@@ -9,6 +9,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
+#include "menu/widgets/QVPowerBadge.h"
 #include "menu/widgets/QVSkillBadge.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/ProfilePopup/QVProfileSkillBar.h"
@@ -119,7 +120,7 @@ TEST_F(PlayerProfileTest, DrawsTheFiguresBoostersSkillsAndSkinOnceItHasArrived) 
     EXPECT_EQ(popup.TotalMatchesText->GetText(), "7");
     EXPECT_EQ(popup.TotalWonText->GetText(), "3");
     EXPECT_EQ(popup.WinRateText->GetText(), "42%");
-    EXPECT_EQ(popup.PowerText->GetText(), "250");
+    EXPECT_EQ(popup.PowerBadge->Value->GetText(), "250");
     EXPECT_EQ(popup.BarPowerLight->GetColor(), QVConstants::ToColor(QVConstants::BAR_POWER_TIER_COLORS[2], 0.35f));
     EXPECT_EQ(popup.BarTitle->GetText(), "Plasma");
 

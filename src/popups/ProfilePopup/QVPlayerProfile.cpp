@@ -11,6 +11,7 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
+#include "menu/widgets/QVPowerBadge.h"
 #include "menu/widgets/QVSkillBadge.h"
 #include "model/UserDataManager.h"
 #include "popups/Shared/PopupText.h"
@@ -71,7 +72,7 @@ std::string QVPlayerProfile::WinRate(int totalWon, int totalMatch) {
 }
 
 int QVPlayerProfile::PowerTier(int power) {
-    return std::clamp(power / 100, 0, 4);
+    return QVPowerBadge::Tier(power);
 }
 
 int QVPlayerProfile::SkinSpriteIndex(int skinId) {
@@ -117,9 +118,7 @@ void QVPlayerProfile::AllignSkillBadges() {
 void QVPlayerProfile::UpdatePowerBadge(const QVPlayerProfileData& p) {
     const int tier = PowerTier(p.Power);
     if (BarPowerLight) BarPowerLight->SetColor(TierColor(tier, LightAlpha));
-    if (PowerBadge)
-        if (const std::string* sprite = At(_powerBadgeSprites, tier)) PowerBadge->SetSprite(*sprite);
-    if (PowerText) PowerText->SetText(std::to_string(p.Power));
+    if (PowerBadge) PowerBadge->SetData(p.Power, true);
 }
 
 void QVPlayerProfile::UpdateBoosterSlots(const QVPlayerProfileData& p) {

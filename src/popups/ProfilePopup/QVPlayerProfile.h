@@ -12,6 +12,7 @@ namespace qv {
 class Node;
 class Picture;
 struct Notification;
+class QVPowerBadge;
 class QVSkillBadge;
 class Text;
 
@@ -23,8 +24,9 @@ class QVPlayerProfile : public QVPopupBase {
 public:
     static constexpr const char* AssetKey = "ProfilePopup";
 
-    Ref<Text> Header, BestTrophyText, TotalMatchesText, TotalWonText, WinRateText, PowerText, BarTitle;
-    Ref<Picture> PowerBadge, BarPowerLight;
+    Ref<Text> Header, BestTrophyText, TotalMatchesText, TotalWonText, WinRateText, BarTitle;
+    Ref<QVPowerBadge> PowerBadge;
+    Ref<Picture> BarPowerLight;
     Ref<Node> HasNoBoosterText, BarImg, ChangeNicknameButton;
     std::vector<Ref<Node>> BoosterSlots;
     std::vector<Ref<Picture>> BoosterSlotsImgs;
