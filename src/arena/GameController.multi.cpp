@@ -11,28 +11,30 @@ namespace qv {
 
 namespace C = QVConstants;
 
+namespace {
+
+/// The match in play as the server starts it, its times on the device's clock.
+MatchData& TakeStart(MatchData& m, const StartGameData& data, const GameController& clock) {
+    m.PosUpdatedAt = clock.ServerTSToClient(data.PosUpdatedAt);
+    m.EndsAt = clock.ServerTSToClient(data.EndsAt);
+    m.BallPosition = data.BallPos;
+    m.BallSpeed = data.BallSpeed;
+    m.Status = GameStatus::inplay;
+    return m;
+}
+
+}  // namespace
+
 void GameController::StartGame(const StartGameData& data) {
     if (!arena || !matchData) return;
     if (PauseButton) PauseButton->SetActive(true);
     deltaTime = C::GetEpochTimeMS() - data.PosUpdatedAt - ping;
-    MatchData& m = *matchData;
-    m.PosUpdatedAt = ServerTSToClient(data.PosUpdatedAt);
-    m.EndsAt = ServerTSToClient(data.EndsAt);
-    m.BallPosition = data.BallPos;
-    m.BallSpeed = data.BallSpeed;
-    m.Status = GameStatus::inplay;
-    arena->StartMatch(m);
+    arena->StartMatch(TakeStart(*matchData, data, *this));
 }
 
 void GameController::Kickoff(const StartGameData& data) {
     if (!arena || !matchData) return;
-    MatchData& m = *matchData;
-    m.PosUpdatedAt = ServerTSToClient(data.PosUpdatedAt);
-    m.EndsAt = ServerTSToClient(data.EndsAt);
-    m.BallPosition = data.BallPos;
-    m.BallSpeed = data.BallSpeed;
-    m.Status = GameStatus::inplay;
-    arena->KickOff(m);
+    arena->KickOff(TakeStart(*matchData, data, *this));
 }
 
 void GameController::UpdatePosData(const PosData& data) {

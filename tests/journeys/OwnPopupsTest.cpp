@@ -7,6 +7,7 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/SceneManager.h"
+#include "menu/widgets/QVSwitch.h"
 #include "model/Credentials.h"
 #include "model/LeagueData.h"
 #include "model/LeagueUser.h"
@@ -231,7 +232,8 @@ TEST(OwnPopups, APlayerLooksAfterTheirAccountByTapsAlone) {
     Server(game).PutPlayer(moss);
     Navigate(NavigationType::settings_popup);
     ASSERT_TRUE(Reaches(game, "SettingsPopup/FBUnLinkBtn"));
-    EXPECT_TRUE(game.Ui().Exists("SettingsPopup/music/Switch/Off")) << "the music switch forgot it is off";
+    const auto* music = game.Ui().Find("SettingsPopup/music/Switch").Get<QVSwitch>();
+    EXPECT_TRUE(music && !music->IsActive()) << "the music switch forgot it is off";
     TapWhenThere(game, "SettingsPopup/FBUnLinkBtn");
     ASSERT_TRUE(game.Until([&] { return Stored(game).social.empty(); }));
     Server(game).LinkSocial("fb", "fb-ronja", "moss");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "menu/widgets/LeagueListItem.h"
 #include "model/UserDataManager.h"
 #include "popups/LeagueListPopup/LeagueListPopup.h"
 #include "tests/support/PopupFixture.h"
@@ -42,7 +44,7 @@ struct LeagueListPopupTest : PopupFixture {
     }
     static float CentreOf(const LeagueListPopup& popup, int id) {
         for (const auto& row : popup.Rows())
-            if (row->LeagueId() == id) return row->GetNode().Position().y - LeagueListPopup::LIST_ITEM_HEIGHT / 2;
+            if (row.LeagueId == id) return row.Item->GetNode().Position().y - LeagueListPopup::LIST_ITEM_HEIGHT / 2;
         return 1;
     }
 };
@@ -51,7 +53,7 @@ TEST_F(LeagueListPopupTest, APromotionMovesTheMarksUpAndPassesTheLitCable) {
     auto& popup = Open(4, 3, true);
     finger->Seconds(1.5f);
     std::vector<int> ids;
-    for (const auto& row : popup.Rows()) ids.push_back(row->LeagueId());
+    for (const auto& row : popup.Rows()) ids.push_back(row.LeagueId);
     EXPECT_THAT(ids, ElementsAre(6, 5, 4, 3, 2, 1));
     EXPECT_FLOAT_EQ(popup.MyLeagueArrow->Position().y, CentreOf(popup, 3));
     ASSERT_TRUE(popup.DefaultCableOnMyNewLeague);
@@ -97,10 +99,23 @@ TEST_F(LeagueListPopupTest, ALeagueWithoutAWinnersPrizeShowsNoBox) {
     auto& popup = Open(1, 1, false);
     finger->Seconds(1.5f);
     for (const auto& row : popup.Rows()) {
-        SCOPED_TRACE(row->LeagueId());
-        EXPECT_EQ(row->BoxId(), row->LeagueId() == 2 ? 0 : row->LeagueId() + 1);
-        EXPECT_EQ(row->Box->GetNode().IsActiveSelf(), row->LeagueId() != 2);
+        SCOPED_TRACE(row.LeagueId);
+        EXPECT_EQ(row.Item->BoxId(), row.LeagueId == 2 ? 1 : row.LeagueId + 1);
+        EXPECT_EQ(row.Item->LeagueChestIcon->GetNode().IsActiveSelf(), row.LeagueId != 2);
+        EXPECT_EQ(row.Item->LeagueTitle->GetText(), "LEAGUE " + std::to_string(row.LeagueId));
     }
+}
+
+TEST_F(LeagueListPopupTest, TheHeaderShadowFollowsTheScrollAndKeepsItsLastAlphaAtTheTop) {
+    auto& popup = Open(1, 1, false);
+    finger->Seconds(4);
+    const float top = 0, quarterRow = LeagueListPopup::LIST_ITEM_HEIGHT / 4;
+    popup.LeagueListContent->SetY(top + quarterRow);
+    finger->Frames();
+    EXPECT_NEAR(popup.HeaderShadow->Opacity(), 0.125f, 0.01f);
+    popup.LeagueListContent->SetY(top);
+    finger->Frames();
+    EXPECT_NEAR(popup.HeaderShadow->Opacity(), 0.125f, 0.01f);
 }
 
 }  // namespace

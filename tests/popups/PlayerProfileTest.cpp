@@ -9,7 +9,10 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
+#include "menu/widgets/QVPowerBadge.h"
+#include "menu/widgets/QVSkillBadge.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
+#include "popups/ProfilePopup/QVProfileSkillBar.h"
 #include "tests/support/PopupFixture.h"
 
 namespace qv {
@@ -117,7 +120,7 @@ TEST_F(PlayerProfileTest, DrawsTheFiguresBoostersSkillsAndSkinOnceItHasArrived) 
     EXPECT_EQ(popup.TotalMatchesText->GetText(), "7");
     EXPECT_EQ(popup.TotalWonText->GetText(), "3");
     EXPECT_EQ(popup.WinRateText->GetText(), "42%");
-    EXPECT_EQ(popup.PowerText->GetText(), "250");
+    EXPECT_EQ(popup.PowerBadge->Value->GetText(), "250");
     EXPECT_EQ(popup.BarPowerLight->GetColor(), QVConstants::ToColor(QVConstants::BAR_POWER_TIER_COLORS[2], 0.35f));
     EXPECT_EQ(popup.BarTitle->GetText(), "Plasma");
 
@@ -128,17 +131,18 @@ TEST_F(PlayerProfileTest, DrawsTheFiguresBoostersSkillsAndSkinOnceItHasArrived) 
     EXPECT_FALSE(popup.HasNoBoosterText->IsActiveSelf());
 
     std::vector<float> xs;
-    for (const ProfileSkillBadge& badge : popup.SkillBadges) xs.push_back(badge.Badge->Position().x);
+    for (const auto& badge : popup.SkillBadges) xs.push_back(badge->GetNode().Position().x);
     // 60 free at each side of the 920-wide panel, equal gaps between the 150-wide badges.
     EXPECT_THAT(xs, ElementsAre(-325, -162.5f, 0, 162.5f, 325));
-    EXPECT_EQ(popup.SkillBadges[0].SkinEffectText->GetText(), "%15");
-    EXPECT_TRUE(popup.SkillBadges[0].SkinEffectText->GetNode().IsActiveSelf());
-    EXPECT_FALSE(popup.SkillBadges[1].SkinEffectText->GetNode().IsActiveSelf());
-    EXPECT_EQ(popup.SkillBadges[0].SkillLevelText->GetText(), "3");
+    EXPECT_EQ(popup.SkillBadges[0]->SkinEffectText->GetText(), "%15");
+    EXPECT_TRUE(popup.SkillBadges[0]->SkinEffectText->GetNode().IsActiveSelf());
+    EXPECT_FALSE(popup.SkillBadges[1]->SkinEffectText->GetNode().IsActiveSelf());
+    EXPECT_EQ(popup.SkillBadges[0]->SkillLevelText->GetText(), "3");
     EXPECT_FALSE(popup.ChangeNicknameButton->IsActiveSelf());
     EXPECT_EQ(popup.BarImg->Children().size(), 1u);
     EXPECT_EQ(popup.BoosterSlotsImgs[0]->GetSprite(), SpriteStore::Instance().Find("icons/booster_shield"));
-    EXPECT_EQ(popup.SkillBadges[1].SkillIcon->GetSprite(), SpriteStore::Instance().Find("icons/skill_curve"));
+    EXPECT_EQ(popup.SkillBadges[1]->SkillIcon->Get<Picture>()->GetSprite(),
+              SpriteStore::Instance().Find("icons/skill_curve"));
 }
 
 TEST_F(PlayerProfileTest, WithoutBoostersTheEmptyLineShows) {
@@ -179,6 +183,27 @@ TEST_F(PlayerProfileTest, CloseSlidesItAwayAndReleasesIt) {
     finger->Tap("ProfilePopup/Close");
     finger->Seconds(1);
     EXPECT_FALSE(Shown("ProfilePopup"));
+}
+
+TEST_F(PlayerProfileTest, AProfileSkillBarFillsItsShareOfTenLevels) {
+    QVProfileSkillBar& bar = BuildProfileSkillBar(*scene);
+    const float track = bar.SkillLevelContainer->Size().x;
+    struct Case {
+        SkillType type;
+        int level;
+        const char* title;
+        float share;
+    };
+    for (const Case c : {Case{SkillType::speed, 4, "SPEED", 0.4f}, Case{SkillType::curve, 0, "CURVE", 0},
+                         Case{SkillType::time, 10, "TIME", 1}, Case{SkillType::power, 14, "POWER", 1}}) {
+        SCOPED_TRACE(c.level);
+        UserSkillLevel skill;
+        skill.SkillType = c.type;
+        skill.Level = c.level;
+        bar.Init(skill);
+        EXPECT_EQ(bar.Title->GetText(), c.title);
+        EXPECT_NEAR(bar.SkillLevelBar->Size().x, track * c.share, 0.01f);
+    }
 }
 
 }  // namespace

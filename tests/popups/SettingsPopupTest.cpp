@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Text.h"
+#include "menu/widgets/QVSwitch.h"
 #include "model/SelectableAccountData.h"
 #include "model/UserDataManager.h"
 #include "popups/AccountSelectPopup/AccountSelectPopup.h"
@@ -64,7 +65,7 @@ struct SettingsPopupTest : PopupFixture {
 TEST_F(SettingsPopupTest, SwitchesStoreAtOnceAndTheVersionKeepsItsLabel) {
     auto& popup = Open();
     EXPECT_EQ(popup.Version->GetText(), "Version 1.4.0");
-    EXPECT_TRUE(popup.MusicSwitch->Active());
+    EXPECT_TRUE(popup.MusicSwitch->IsActive());
     popup.MusicSwitch->OnClicked();
     popup.VibrationSwitch->OnClicked();
     EXPECT_FALSE(UserDataManager::Instance()->Settings().Music);

@@ -69,6 +69,9 @@ void BuildSearchOpponentScene(Node& screen);
 /// Booster icons by item id - 1, as the menu hands them to its screens.
 std::vector<std::string> TourBoosterSprites();
 
+/// The older page header with the level, and a profile's plain skill bars, as nothing in the game opens them.
+void BuildQVHeaderScene(Node& screen);
+void BuildProfileSkillBarScene(Node& screen);
 /// The player store over a scratch preference file, with a small catalogue and a profile to show.
 qv::UserDataManager& SampleStore();
 /// The reward presentation: the box as it opens, a big card, and the summary.

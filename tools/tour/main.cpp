@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "CampaignSuggestionPopup.png", tour::BuildCampaignSuggestionScene) && ok;
     ok = Shoot(out, "VideoPromoPopup.png", tour::BuildVideoPromoScene, 120) && ok;
     ok = Shoot(out, "MiniSkills.png", tour::BuildMiniSkillsScene) && ok;
+    ok = Shoot(out, "QVHeader.png", tour::BuildQVHeaderScene) && ok;
+    ok = Shoot(out, "ProfileSkillBar.png", tour::BuildProfileSkillBarScene) && ok;
     ok = Shoot(out, "ShopPage-gems.png", tour::BuildShopGemsScene) && ok;
     ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
     ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;

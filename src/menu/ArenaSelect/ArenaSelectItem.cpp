@@ -20,16 +20,6 @@ namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr int ArenaCount = 9;
-
-const QVArenaData* FindArena(int id) {
-    UserDataManager* store = UserDataManager::Instance();
-    const ArenasData* arenas = store ? store->Arenas() : nullptr;
-    if (!arenas) return nullptr;
-    const auto found =
-        std::find_if(arenas->Arenas.begin(), arenas->Arenas.end(), [id](const QVArenaData& a) { return a.Id == id; });
-    return found == arenas->Arenas.end() ? nullptr : &*found;
-}
 
 const std::string& Pick(const std::vector<std::string>& sprites, int index) {
     static const std::string none;
@@ -48,6 +38,15 @@ std::string Grouped(int value) {
 }
 
 }  // namespace
+
+const QVArenaData* FindArena(int id) {
+    UserDataManager* store = UserDataManager::Instance();
+    const ArenasData* arenas = store ? store->Arenas() : nullptr;
+    if (!arenas) return nullptr;
+    const auto found =
+        std::find_if(arenas->Arenas.begin(), arenas->Arenas.end(), [id](const QVArenaData& a) { return a.Id == id; });
+    return found == arenas->Arenas.end() ? nullptr : &*found;
+}
 
 void ArenaSelectLockedPanel::UpdateUI(int trophy, bool unlocked) {
     if (TrophyText) TrophyText->SetText(Grouped(trophy));
@@ -85,7 +84,7 @@ void ArenaSelectItem::Init(std::vector<std::string> arenas, std::vector<std::str
     arenaSprites = std::move(arenas);
     obstacleSprites = std::move(obstacles);
     arenaId = id;
-    if (id < 1 || id > ArenaCount) {
+    if (id < 1 || id > LastArena) {
         GetNode().SetActive(false);
         return;
     }
@@ -96,7 +95,7 @@ void ArenaSelectItem::Init(std::vector<std::string> arenas, std::vector<std::str
 }
 
 void ArenaSelectItem::UpdateUI() {
-    GetNode().SetActive(arenaId >= 1 && arenaId <= ArenaCount);
+    GetNode().SetActive(arenaId >= 1 && arenaId <= LastArena);
     if (!GetNode().IsActiveSelf()) return;
     const QVArenaData* arena = FindArena(arenaId);
     const int sub = arena ? arena->SubArenaId : 1;

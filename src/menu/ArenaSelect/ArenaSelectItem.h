@@ -12,7 +12,13 @@ namespace qv {
 
 class Node;
 class Picture;
+class QVArenaData;
 class Text;
+
+/// The carousel holds the arenas 1 to 9.
+inline constexpr int LastArena = 9;
+/// The catalogue's arena of `id`; null when the store or its catalogue lacks it.
+const QVArenaData* FindArena(int id);
 
 /// The lock over an arena not yet reached, with the trophies it needs.
 class ArenaSelectLockedPanel : public QVBaseBehaviour {

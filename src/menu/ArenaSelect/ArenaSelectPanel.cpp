@@ -23,29 +23,8 @@ namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
-constexpr int LastArena = 9;
 constexpr Seconds PropertiesFade = 0.2s;
 constexpr Seconds SnapTime = 0.5s;
-
-const QVArenaData* FindArena(int id) {
-    UserDataManager* store = UserDataManager::Instance();
-    const ArenasData* arenas = store ? store->Arenas() : nullptr;
-    if (!arenas) return nullptr;
-    const auto found =
-        std::find_if(arenas->Arenas.begin(), arenas->Arenas.end(), [id](const QVArenaData& a) { return a.Id == id; });
-    return found == arenas->Arenas.end() ? nullptr : &*found;
-}
-
-/// The title with its characters apart, as the look spaces it out.
-std::string Spaced(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
-        const bool lastOfCharacter = i + 1 == text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80;
-        if (lastOfCharacter && i + 1 < text.size()) out += "   ";
-    }
-    return out;
-}
 
 float Nearness(float x) {
     return std::min(1.0f, std::abs(x) / ArenaSelectPanel::Padding);
@@ -90,7 +69,8 @@ void ArenaSelectPanel::SetArenaProperties(int arenaId) {
     const QVLocalizationManager* texts = QVLocalizationManager::Instance();
     const int base = arena ? arena->BaseArenaId : 1;
     if (Title) Title->SetText(menu::LocalizedUpper("arena_" + std::to_string(base)));
-    if (SubTitle) SubTitle->SetText(arena && texts ? texts->UpperCase(Spaced(arena->Title)) : std::string());
+    if (SubTitle)
+        SubTitle->SetText(arena && texts ? texts->UpperCase(menu::SpacedOut(arena->Title, "   ")) : std::string());
     if (BetText) BetText->SetText(QVConstants::FormatGameCurrency(arena ? arena->Bet : 0));
     if (BetTitleText) BetTitleText->SetText(menu::LocalizedUpper("entry_fee_label"));
     ShowArenaProperties();

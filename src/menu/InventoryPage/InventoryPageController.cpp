@@ -212,14 +212,7 @@ void InventoryPageController::UpdateSkills(const QVProfile& p) {
 void InventoryPageController::UpdateSelectedBar(int itemId) {
     if (skin) skin->Destroy();
     skin = nullptr;
-    if (BarImg) {
-        Node& view = BarImg->AddChild("Skin");
-        auto& picture = view.Add<Picture>(reward_art::SkinSprite(itemId));
-        picture.SetNativeSize();
-        picture.SetTakesPointer(false);
-        view.SetRotation(0).SetScale(BarScale);
-        skin = Ref<Node>(&view);
-    }
+    if (BarImg) skin = Ref<Node>(&reward_art::ShowSkin(*BarImg, "Skin", itemId, BarScale));
     UserDataManager* store = Store();
     const QVItemData* item = store ? reward_art::FindItem(store->Items(), itemId) : nullptr;
     if (BarTitle) BarTitle->SetText(item ? ExtensionMethods::ToQVUpper(item->Title) : std::string());

@@ -19,14 +19,19 @@ void LeagueListItem::SetData(int box, const std::string& title, const std::strin
     boxId = box;
     if (LeagueTitle) LeagueTitle->SetText(ExtensionMethods::ToQVUpper(title));
     if (LeagueInfo) LeagueInfo->SetText(info);
-    if (LeagueChestIcon) LeagueChestIcon->SetSprite(chest);
+    if (LeagueChestIcon) {
+        LeagueChestIcon->GetNode().SetActive(!chest.empty());
+        if (!chest.empty()) LeagueChestIcon->SetSprite(chest);
+    }
     if (LeagueBadge) LeagueBadge->SetSprite(league);
     if (LightSprite) LightSprite->SetSprite(light);
 }
 
 void LeagueListItem::OnItemClicked(Vec2 screen) {
     Log::Debug("On Item Clicked");
-    if (!LeagueChestIcon || !LeagueChestIcon->GetNode().ScreenRect().Contains(screen)) return;
+    if (!LeagueChestIcon || !LeagueChestIcon->GetNode().IsActiveSelf() ||
+        !LeagueChestIcon->GetNode().ScreenRect().Contains(screen))
+        return;
     UserDataManager* store = UserDataManager::Instance();
     const BoxPosibilities* boxes = store ? store->BoxPosibilities() : nullptr;
     if (boxes)
@@ -36,17 +41,30 @@ void LeagueListItem::OnItemClicked(Vec2 screen) {
     Log::Info("League chest {} is not in the box catalogue", boxId);
 }
 
-LeagueListItem& BuildLeagueListItem(Node& parent, float width) {
-    auto row = kit::ListRow(parent, {width, 188}).Name("LeagueListItem");
+LeagueListItem& BuildLeagueListItem(Node& parent, Vec2 size) {
+    const float badgeX = -size.x / 2 + 140, chestX = size.x / 2 - 120;
+    auto row = kit::ListRow(parent, size).Name("LeagueListItem");
     auto& item = row.GetNode().Add<LeagueListItem>();
-    item.LightSprite = kit::Glow(row, 260).At({-width / 2 + 110, 0});
-    item.LeagueBadge = kit::Icon(row, "icons/league_1", {130, 130}).Name("LeagueBadge").At({-width / 2 + 110, 0});
-    item.LeagueTitle = kit::Label(row, "", kit::TextRole::Heading).Name("LeagueTitle").Size({420, 56}).At({-40, 30});
+    item.LightSprite = kit::Glow(row, size.y * 1.25f).Name("LightSprite").At({badgeX, 0});
+    const float badge = size.y * 0.8f;
+    item.LeagueBadge = kit::Icon(row, "icons/league_1", {badge, badge}).Name("LeagueBadge").At({badgeX, 0});
+    Text& title = *kit::Label(row, "", kit::TextRole::Title)
+                       .Name("LeagueTitle")
+                       .Size({size.x - 460, 80})
+                       .At({-size.x / 2 + 260 + (size.x - 460) / 2, 20})
+                       .GetNode()
+                       .Get<Text>();
+    TextStyle style = title.Style();
+    style.align = HAlign::Left;
+    style.shrinkToFit = true;
+    title.SetStyle(style);
+    item.LeagueTitle = &title;
     item.LeagueInfo = kit::Label(row, "", kit::TextRole::Caption, kit::palette::TextSecondary)
                           .Name("LeagueInfo")
-                          .Size({420, 40})
-                          .At({-40, -30});
-    item.LeagueChestIcon = kit::Icon(row, "icons/box_1", {140, 140}).Name("LeagueChestIcon").At({width / 2 - 110, 0});
+                          .Size({200, 40})
+                          .At({chestX, -size.y / 2 + 42});
+    const float chest = size.y * 0.62f;
+    item.LeagueChestIcon = kit::Icon(row, "icons/box_1", {chest, chest}).Name("LeagueChestIcon").At({chestX, 16});
     auto& events = row.GetNode().Add<PointerEvents>();
     events.onClick = WhileAlive(item, [&item](const PointerEvent& e) { item.OnItemClicked(e.pressPosition); });
     return item;

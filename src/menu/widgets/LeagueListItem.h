@@ -12,8 +12,9 @@ class Node;
 class Picture;
 class Text;
 
-/// One league of the ladder: its badge, name, what it takes and the chest it gives, under a light. Only a tap on the
-/// chest itself opens what the chest can hold. Main thread only.
+/// One league of the ladder: its badge under a light, its name, and the chest it gives with a line about it. A league
+/// without a chest (no sprite) shows none. Only a tap on the chest itself opens what the chest can hold. Main thread
+/// only.
 class LeagueListItem : public QVBaseBehaviour {
 public:
     Ref<Text> LeagueTitle, LeagueInfo;
@@ -29,7 +30,7 @@ private:
     int boxId = 0;
 };
 
-/// A row under `parent`, `width` wide.
-LeagueListItem& BuildLeagueListItem(Node& parent, float width);
+/// A row under `parent`, a ladder row's size unless told otherwise.
+LeagueListItem& BuildLeagueListItem(Node& parent, Vec2 size = {896, 240});
 
 }  // namespace qv

@@ -135,7 +135,7 @@ void MainMenuHeader::UpdateHeaderWithAnim(const Notification& notification) {
     UserDataManager* store = UserDataManager::Instance();
     if (!data || !store || !store->Profile()) return;
     const QVProfile& p = *store->Profile();
-    if (data->Type != HeaderType::none && data->Type != headerType) {
+    if (!PlaysFlyIn(data->Type)) {
         UpdateUI(p, false);
         return;
     }
@@ -149,7 +149,7 @@ void MainMenuHeader::UpdateHeaderWithAnim(const Notification& notification) {
         if (++progress->completed < progress->waiting) return;
         if (alive->AnimPanel) alive->AnimPanel->SetActive(false);
         alive->animLayoutOpen = false;
-        if (UserDataManager* s = UserDataManager::Instance(); s && s->Profile()) alive->UpdateUI(*s->Profile(), true);
+        alive->FlyInEnded();
     };
     if (AnimPanel) AnimPanel->SetWorldPosition(data->StartPos);
     for (std::size_t i = 0; i < data->Rewards.size(); ++i) {
@@ -188,6 +188,14 @@ void MainMenuHeader::UpdateHeaderWithAnim(const Notification& notification) {
         ++progress->waiting;
         RewardAnim(reward.RewardType, icon, count, delay, std::move(countUp), completion);
     }
+}
+
+bool MainMenuHeader::PlaysFlyIn(QVConstants::HeaderType type) const {
+    return type == HeaderType::none || type == headerType;
+}
+
+void MainMenuHeader::FlyInEnded() {
+    if (UserDataManager* s = UserDataManager::Instance(); s && s->Profile()) UpdateUI(*s->Profile(), true);
 }
 
 void MainMenuHeader::RewardAnim(RewardType type, const Ref<Node>& image, int count, float delay, Callback onTouch,

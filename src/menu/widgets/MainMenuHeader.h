@@ -27,7 +27,7 @@ public:
     void UpdateUI(const QVProfile& p, bool animate);
     void GemClicked();
     void CoinClicked();
-    void ProfileClicked();
+    virtual void ProfileClicked();
 
     /// The values shown now.
     int Trophy() const { return trophy; }
@@ -42,6 +42,12 @@ public:
                     Callback onComplete);
     bool AnimLayoutOpen() const { return animLayoutOpen; }
 
+protected:
+    /// Whether a fly-in meant for `type` plays here; one for another header only refreshes the counts.
+    virtual bool PlaysFlyIn(QVConstants::HeaderType type) const;
+    /// After the last icon of a fly-in has landed and the panel has gone.
+    virtual void FlyInEnded();
+
 private:
     void AnimImg(QVConstants::RewardType type, const Ref<Node>& icon, float delay, Vec2 start, Vec2 target,
                  Callback callback);
@@ -53,6 +59,9 @@ private:
     bool animLayoutOpen = false;
 };
 
+/// The trophy, gem and coin wells of a header `node`, their tops `top` below its top edge, and the panel the
+/// fly-in icons cross.
+void BuildHeaderCounts(Node& node, MainMenuHeader& header, float top);
 /// The header's look, built under `parent` along its top edge.
 MainMenuHeader& BuildMainMenuHeader(Node& parent, QVConstants::HeaderType type);
 

@@ -15,9 +15,9 @@ constexpr float WellTop = 36;
 constexpr float WellHeight = 68;
 
 /// A count in its well; the whole well answers a tap when `onTap` is given, and a green plus sits at its end.
-kit::Piece Count(Node& header, const char* name, std::string_view icon, float x, float width) {
+kit::Piece Count(Node& header, const char* name, std::string_view icon, float x, float top, float width) {
     auto well = kit::Amount(header, icon, "0", width).Name(name).Size({width, WellHeight});
-    menu::Place(well, x, WellTop);
+    menu::Place(well, x, top);
     return well;
 }
 
@@ -30,6 +30,24 @@ void Plus(kit::Piece well, MainMenuHeader& header, void (MainMenuHeader::*tap)()
 }
 
 }  // namespace
+
+void BuildHeaderCounts(Node& node, MainMenuHeader& header, float top) {
+    auto trophy = Count(node, "Trophy", "icons/trophy", 190, top, 210);
+    header.TrophyText = trophy;
+    header.TrophyImg = trophy.GetNode().Find("Icon");
+    auto gem = Count(node, "Gem", "icons/gem", 446, top, 270);
+    header.GemText = gem;
+    header.GemImg = gem.GetNode().Find("Icon");
+    Plus(gem, header, &MainMenuHeader::GemClicked);
+    auto coin = Count(node, "Coin", "icons/coin", 754, top, 296);
+    header.CoinText = coin;
+    header.CoinImg = coin.GetNode().Find("Icon");
+    Plus(coin, header, &MainMenuHeader::CoinClicked);
+
+    Node& anim = node.AddChild("AnimPanel");
+    anim.SetActive(false);
+    header.AnimPanel = Ref<Node>(&anim);
+}
 
 MainMenuHeader& BuildMainMenuHeader(Node& parent, QVConstants::HeaderType type) {
     Node& node = parent.AddChild("Header");
@@ -44,21 +62,7 @@ MainMenuHeader& BuildMainMenuHeader(Node& parent, QVConstants::HeaderType type) 
     avatar.GetNode().Add<Button>().OnClick(header, &MainMenuHeader::ProfileClicked);
     header.NicknameText = kit::Label(avatar, "", kit::TextRole::Heading).Size({112, 112}).At({0, 4});
 
-    auto trophy = Count(node, "Trophy", "icons/trophy", 190, 210);
-    header.TrophyText = trophy;
-    header.TrophyImg = trophy.GetNode().Find("Icon");
-    auto gem = Count(node, "Gem", "icons/gem", 446, 270);
-    header.GemText = gem;
-    header.GemImg = gem.GetNode().Find("Icon");
-    Plus(gem, header, &MainMenuHeader::GemClicked);
-    auto coin = Count(node, "Coin", "icons/coin", 754, 296);
-    header.CoinText = coin;
-    header.CoinImg = coin.GetNode().Find("Icon");
-    Plus(coin, header, &MainMenuHeader::CoinClicked);
-
-    Node& anim = node.AddChild("AnimPanel");
-    anim.SetActive(false);
-    header.AnimPanel = Ref<Node>(&anim);
+    BuildHeaderCounts(node, header, WellTop);
     return header;
 }
 

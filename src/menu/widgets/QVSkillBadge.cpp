@@ -70,6 +70,10 @@ QVSkillBadge& BuildSkillBadge(Node& parent) {
     kit::Piece panel = kit::Panel(parent, {200, QVSkillBadge::ShortHeight}).Name("SkillBadge");
     Ref<Node> icon = kit::Icon(panel, "icons/skill_length", {96, 96}).Top(20);
     Ref<Text> level = kit::Label(panel, "", kit::TextRole::Value).Size({180, 50}).Bottom(60);
+    // Tier colours run dark; a light rim keeps every level readable on the panel.
+    TextStyle rim = level->Style();
+    rim.outlineColor = rim.shadowColor = kit::palette::RewardLight;
+    level->SetStyle(rim);
     Ref<Text> effect =
         kit::Label(panel, "", kit::TextRole::Caption, QVConstants::ToColor(SkinEffectColor)).Size({180, 40}).Bottom(14);
     auto& badge = panel.GetNode().Add<QVSkillBadge>();

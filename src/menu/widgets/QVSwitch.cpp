@@ -9,20 +9,19 @@
 namespace qv {
 
 void QVSwitch::Init(std::function<void(bool)> changed, bool on) {
-    centreX = GetNode().LocalRect().Center().x;
     active = on;
     onChanged = std::move(changed);
     red.Cancel(), green.Cancel(), dot.Cancel();
     if (RedBg) RedBg->SetOpacity(active ? 0 : 1);
     if (GreenBg) GreenBg->SetOpacity(active ? 1 : 0);
-    if (Dot) Dot->SetX(centreX + (active ? DotTravel : -DotTravel));
+    if (Dot) Dot->SetX(active ? DotTravel : -DotTravel);
 }
 
 void QVSwitch::OnClicked() {
     active = !active;
     if (RedBg) red = Animate(RedBg, *this).Alpha(active ? 0 : 1, 0.15s);
     if (GreenBg) green = Animate(GreenBg, *this).Alpha(active ? 1 : 0, 0.15s);
-    if (Dot) dot = Animate(Dot, *this).LocalX(centreX + (active ? DotTravel : -DotTravel), 0.25s).Ease(OutBack);
+    if (Dot) dot = Animate(Dot, *this).LocalX(active ? DotTravel : -DotTravel, 0.25s).Ease(OutBack);
     // The owner hears the new state at once, not when the switch has finished moving.
     if (onChanged) onChanged(active);
 }

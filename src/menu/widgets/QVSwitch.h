@@ -11,7 +11,8 @@ namespace qv {
 class Node;
 
 /// An on/off switch: green with the dot to the right when on, red with it to the left when off. A tap flips it and
-/// tells the owner at once; the colours and the dot follow. Main thread only.
+/// tells the owner at once; the colours and the dot follow. The dot is anchored at the switch's centre and counted
+/// from there, so the switch may be placed by any of its edges. Main thread only.
 class QVSwitch : public QVBaseBehaviour {
 public:
     static constexpr float DotTravel = 50;
@@ -25,7 +26,6 @@ public:
 private:
     bool active = false;
     std::function<void(bool)> onChanged;
-    float centreX = 0;
     Tween red, green, dot;
 };
 

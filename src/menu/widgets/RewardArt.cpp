@@ -7,6 +7,8 @@
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Picture.h"
 #include "model/MatchEnums.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVItemData.h"
@@ -37,6 +39,15 @@ std::string Checked(std::string name) {
 
 std::string SkinSprite(int skinId) {
     return Checked(fmt::format("skins/menu_{}", skinId));
+}
+
+Node& ShowSkin(Node& holder, std::string_view name, int skinId, float scale) {
+    Node& view = holder.AddChild(std::string(name));
+    auto& picture = view.Add<Picture>(SkinSprite(skinId));
+    picture.SetNativeSize();
+    picture.SetTakesPointer(false);
+    view.SetRotation(0).SetScale(scale);
+    return view;
 }
 
 std::string BoxSprite(int boxId, bool open) {

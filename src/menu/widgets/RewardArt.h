@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class Node;
 class QVAllItemsData;
 class QVItemData;
 class Reward;
@@ -31,6 +32,8 @@ std::string ItemSprite(const QVItemData& item);
 std::string BoxSprite(int boxId, bool open);
 /// The menu view of a bar skin.
 std::string SkinSprite(int skinId);
+/// That view as a new child `name` of `holder`, upright, at its own size times `scale`; it takes no taps.
+Node& ShowSkin(Node& holder, std::string_view name, int skinId, float scale);
 /// `name` when it is baked, else the neutral picture, logged once per name.
 std::string Checked(std::string name);
 

@@ -6,10 +6,13 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "frame/ExtensionMethods.h"
+#include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "kit/Kit.h"
+#include "menu/widgets/LeagueListItem.h"
 #include "model/UserDataManager.h"
 #include "popups/Shared/RewardSprites.h"
 
@@ -17,29 +20,33 @@ namespace qv {
 namespace {
 
 constexpr float H = LeagueListPopup::LIST_ITEM_HEIGHT, S = LeagueListPopup::LIST_ITEM_SPACING;
+constexpr float RowWidth = 896;
+
+std::string Localized(std::string_view key) {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    return texts ? texts->GetLocalizedValue(key) : std::string();
+}
+
+/// The top league shines gold; the others by tier, two leagues a tier.
+Color LightOf(int leagueId, bool highest) {
+    const Color tiers[] = {kit::palette::Common, kit::palette::Rare, kit::palette::Epic, kit::palette::Legendary,
+                           kit::palette::Mythical};
+    return highest ? kit::palette::Reward : tiers[std::clamp((leagueId - 1) / 2, 0, 4)];
+}
 
 }  // namespace
 
-void LeagueLadderRow::SetData(int id, std::string title, int box, bool mine, bool highest) {
-    leagueId = id;
-    boxId = box;
-    if (Title) Title->SetText(ExtensionMethods::ToQVUpper(title));
-    if (Badge) Badge->SetSprite("icons/league_" + std::to_string(std::clamp(id, 1, 10)));
-    if (Box) {
-        Box->GetNode().SetActive(box > 0);
-        if (box > 0) Box->SetSprite(RewardSprites::Box(box));
-    }
-    if (Background) Background->SetSprite(mine ? "ui/row_blue" : "ui/row");
-    // The top league shines gold; the others by tier, two leagues a tier.
-    const Color tiers[] = {kit::palette::Common, kit::palette::Rare, kit::palette::Epic, kit::palette::Legendary,
-                           kit::palette::Mythical};
-    const Color light = highest ? kit::palette::Reward : tiers[std::clamp((id - 1) / 2, 0, 4)];
-    if (Light)
-        if (auto* picture = Light->Get<Picture>()) picture->SetColor(light.WithAlpha(picture->GetColor().a));
-}
-
 void LeagueListPopup::Start() {
     Setup();
+    if (LeagueListContent) contentFirstPositionY = LeagueListContent->Position().y;
+    if (ScrollView* scroll = Viewport ? Viewport->Get<ScrollView>() : nullptr)
+        scroll->onValueChanged = WhileAlive(*this, [this](Vec2) { OnScroll(); });
+}
+
+void LeagueListPopup::OnScroll() {
+    if (!LeagueListContent || !HeaderShadow) return;
+    const float a = (LeagueListContent->Position().y - contentFirstPositionY) / H * 0.5f * 255;
+    if (a > 0 && a <= 255) HeaderShadow->SetOpacity(a / 255);
 }
 
 void LeagueListPopup::Init(bool promoted) {
@@ -93,12 +100,21 @@ void LeagueListPopup::UpdateUI() {
     for (int i = 0; i < n; ++i) {
         const QVLeagueData& league = list[i];
         const float top = (S + H) * static_cast<float>(i);
-        int boxId = 0;
+        int boxId = 1;
+        std::string chest;
         for (const LeagueReward& reward : league.Rewards)
-            if (!reward.Range.empty() && reward.Range[0] == 1) boxId = reward.BoxId;
-        LeagueLadderRow& row = BuildLeagueLadderRow(*LeagueListContent, top);
-        row.SetData(league.Id, league.Title, boxId, league.Id == myLastLeagueId, league.Id == maxId);
-        rows.emplace_back(&row);
+            if (!reward.Range.empty() && reward.Range[0] == 1) {
+                boxId = reward.BoxId;
+                chest = RewardSprites::Box(reward.BoxId);
+            }
+        LeagueListItem& row = BuildLeagueListItem(*LeagueListContent, {RowWidth, H});
+        kit::Piece(row.GetNode()).Top(top);
+        row.SetData(boxId, league.Title, Localized("league_winner_prize"), chest,
+                    "icons/league_" + std::to_string(std::clamp(league.Id, 1, 10)), league.Id == myLastLeagueId,
+                    "ui/glow");
+        if (Picture* light = row.LightSprite.Get())
+            light->SetColor(LightOf(league.Id, league.Id == maxId).WithAlpha(light->GetColor().a));
+        rows.push_back({league.Id, &row});
         if (isMyLeaguePromoted && league.Id == myLeagueId) myNewLeagueItem = &row;
         if (i + 1 < n)
             CreateCable(top + H, list[i + 1].Id == myLastLeagueId,

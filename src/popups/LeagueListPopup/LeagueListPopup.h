@@ -7,26 +7,8 @@
 
 namespace qv {
 
+class LeagueListItem;
 class Node;
-class Picture;
-class Text;
-
-/// One league on the ladder: its badge in its light, its title and the box its winner takes.
-class LeagueLadderRow : public QVBaseBehaviour {
-public:
-    Ref<Picture> Badge, Box, Background;
-    Ref<Text> Title;
-    Ref<Node> Light;
-
-    /// `boxId` 0 or less for a league without a winner's box.
-    void SetData(int leagueId, std::string title, int boxId, bool mine, bool highest);
-    int LeagueId() const { return leagueId; }
-    int BoxId() const { return boxId; }
-
-private:
-    int leagueId = 0;
-    int boxId = 0;
-};
 
 /// Every league of the catalogue as a chain, the highest on top, with a frame and an arrow on the player's league.
 /// After a promotion the marks start on the league left behind and climb to the new one while the lit cable passes
@@ -38,6 +20,8 @@ public:
     static constexpr float LIST_ITEM_HEIGHT = 240, LIST_ITEM_SPACING = 15;
 
     Ref<Node> LeagueListContent, Viewport, MyLeagueArrow, MyLeagueFrame;
+    /// Darkens the list's top edge once the rows have scrolled under it.
+    Ref<Node> HeaderShadow;
     /// The two cable layers that fade during the promotion move; null where there is none.
     Ref<Node> DefaultCableOnMyNewLeague, MyLeagueCableOnDefaultCable;
 
@@ -45,7 +29,15 @@ public:
     void Show();
     void UpdateUI();
     void BackClicked();
-    const std::vector<Ref<LeagueLadderRow>>& Rows() const { return rows; }
+    /// The header's shadow follows how far the list has scrolled down, up to full at two rows; at the top it keeps
+    /// what it had.
+    void OnScroll();
+    /// A row of the ladder with the league it stands for.
+    struct Row {
+        int LeagueId = 0;
+        Ref<LeagueListItem> Item;
+    };
+    const std::vector<Row>& Rows() const { return rows; }
     int MyLastLeagueId() const { return myLastLeagueId; }
 
     void Start() override;
@@ -57,14 +49,13 @@ private:
     void FrameAnim();
     void CreateCable(float top, bool intoLast, bool intoNew);
 
-    std::vector<Ref<LeagueLadderRow>> rows;
-    Ref<LeagueLadderRow> myNewLeagueItem;
+    std::vector<Row> rows;
+    Ref<LeagueListItem> myNewLeagueItem;
     int myLeagueId = 0, myLastLeagueId = 0;
     bool isMyLeaguePromoted = false;
-    float myLeagueArrowY = 0, contentHeight = 0;
+    float myLeagueArrowY = 0, contentHeight = 0, contentFirstPositionY = 0;
 };
 
-LeagueLadderRow& BuildLeagueLadderRow(Node& parent, float top);
 /// A link between two rows; lit for the player's path.
 Node& BuildLeagueCable(Node& parent, bool lit, float top);
 void BuildLeagueListPopup(Node& root);

@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-constexpr float RowWidth = 896, BadgeX = 120;
+constexpr float RowWidth = 896;
 
 std::string Localized(std::string_view key) {
     const QVLocalizationManager* texts = QVLocalizationManager::Instance();
@@ -16,26 +16,6 @@ std::string Localized(std::string_view key) {
 }
 
 }  // namespace
-
-LeagueLadderRow& BuildLeagueLadderRow(Node& parent, float top) {
-    Node& row = kit::ListRow(parent, {RowWidth, LeagueListPopup::LIST_ITEM_HEIGHT}).Name("League").Top(top);
-    auto& item = row.Add<LeagueLadderRow>();
-    item.Background = row.Get<Picture>();
-    item.Light = kit::Glow(row, 300).Left(BadgeX - 150 + 20);
-    item.Badge = kit::Icon(row, "icons/league_1", {190, 190}).Left(BadgeX - 95 + 20);
-    Text& title =
-        *kit::Label(row, {}, kit::TextRole::Title).Size({440, 80}).At({-RowWidth / 2 + 480, 20}).GetNode().Get<Text>();
-    TextStyle style = title.Style();
-    style.align = HAlign::Left;
-    style.shrinkToFit = true;
-    title.SetStyle(style);
-    item.Title = &title;
-    kit::Label(row, Localized("league_winner_prize"), kit::TextRole::Caption, kit::palette::TextSecondary)
-        .Size({200, 40})
-        .At({RowWidth / 2 - 120, -78});
-    item.Box = kit::Icon(row, "icons/box_1", {150, 150}).At({RowWidth / 2 - 120, 16});
-    return item;
-}
 
 Node& BuildLeagueCable(Node& parent, bool lit, float top) {
     Node& cable = parent.AddChild(lit ? "LitCable" : "Cable");
@@ -59,6 +39,13 @@ void BuildLeagueListPopup(Node& root) {
     popup.Viewport = *list.GetNode().Find("View");
     Node& content = *kit::ListContent(list);
     popup.LeagueListContent = content;
+    Node& shadow = popup.Viewport->AddChild("HeaderShadow");
+    shadow.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 48});
+    auto& shade = shadow.Add<Picture>();
+    shade.SetColor(kit::palette::Abyss.WithAlpha(0.7f));
+    shade.SetTakesPointer(false);
+    shadow.SetOpacity(0);
+    popup.HeaderShadow = shadow;
     Node& mark = content.AddChild("MyLeagueFrame");
     kit::Piece(mark).Size({RowWidth + 28, LeagueListPopup::LIST_ITEM_HEIGHT + 28});
     mark.SetAnchors({0.5f, 1}).SetPivot({0.5f, 0.5f});

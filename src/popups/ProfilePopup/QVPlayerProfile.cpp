@@ -11,6 +11,8 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
+#include "menu/widgets/QVPowerBadge.h"
+#include "menu/widgets/QVSkillBadge.h"
 #include "model/UserDataManager.h"
 #include "popups/Shared/PopupText.h"
 
@@ -35,13 +37,6 @@ constexpr float BoosterSpacing = 200;
 
 Color TierColor(int tier, float alpha = 1) {
     return QVConstants::ToColor(QVConstants::BAR_POWER_TIER_COLORS[std::clamp(tier, 0, 4)], alpha);
-}
-
-/// The tier colour lifted toward white: the darker tiers vanish on a well otherwise.
-Color LevelColor(int tier) {
-    const Color c = TierColor(tier);
-    constexpr float Lift = 0.45f;
-    return {c.r + (1 - c.r) * Lift, c.g + (1 - c.g) * Lift, c.b + (1 - c.b) * Lift, 1};
 }
 
 }  // namespace
@@ -77,7 +72,7 @@ std::string QVPlayerProfile::WinRate(int totalWon, int totalMatch) {
 }
 
 int QVPlayerProfile::PowerTier(int power) {
-    return std::clamp(power / 100, 0, 4);
+    return QVPowerBadge::Tier(power);
 }
 
 int QVPlayerProfile::SkinSpriteIndex(int skinId) {
@@ -109,22 +104,21 @@ void QVPlayerProfile::UpdateUI() {
 
 void QVPlayerProfile::AllignSkillBadges() {
     const long n = static_cast<long>(SkillBadges.size());
-    if (n == 0 || !SkillBadges[0].Badge || !SkillBadges[0].Badge->Parent()) return;
-    Node& first = *SkillBadges[0].Badge;
-    const float W = first.Parent()->Size().x, w = first.Size().x, y = first.Position().y;
+    if (n == 0 || !SkillBadges[0] || !SkillBadges[0]->GetNode().Parent()) return;
+    Node& first = SkillBadges[0]->GetNode();
+    // The badges are drawn scaled down; the room they take is what counts.
+    const float W = first.Parent()->Size().x, w = first.Size().x * first.Scale().x, y = first.Position().y;
     // One badge would divide by zero: it stands in the middle.
     const float step = n > 1 ? w + (W - 2 * SideRoom - w * n) / (n - 1) : 0;
     const float start = n > 1 ? SideRoom - W / 2 + w / 2 : 0;
     for (long i = 0; i < n; ++i)
-        if (SkillBadges[i].Badge) SkillBadges[i].Badge->SetPosition({start + i * step, y});
+        if (SkillBadges[i]) SkillBadges[i]->GetNode().SetPosition({start + i * step, y});
 }
 
 void QVPlayerProfile::UpdatePowerBadge(const QVPlayerProfileData& p) {
     const int tier = PowerTier(p.Power);
     if (BarPowerLight) BarPowerLight->SetColor(TierColor(tier, LightAlpha));
-    if (PowerBadge)
-        if (const std::string* sprite = At(_powerBadgeSprites, tier)) PowerBadge->SetSprite(*sprite);
-    if (PowerText) PowerText->SetText(std::to_string(p.Power));
+    if (PowerBadge) PowerBadge->SetData(p.Power, true);
 }
 
 void QVPlayerProfile::UpdateBoosterSlots(const QVPlayerProfileData& p) {
@@ -154,7 +148,6 @@ void QVPlayerProfile::UpdateSkillBadges(const QVPlayerProfileData& p) {
     const std::size_t shown = std::min(p.SkillLevels.size(), SkillBadges.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const UserSkillLevel& u = p.SkillLevels[i];
-        const ProfileSkillBadge& badge = SkillBadges[i];
         const QVSkillEffectData* effect = nullptr;
         if (skin)
             for (const QVSkillEffectData& e : skin->SkillEffects)
@@ -162,17 +155,8 @@ void QVPlayerProfile::UpdateSkillBadges(const QVPlayerProfileData& p) {
                     effect = &e;
                     break;
                 }
-        if (badge.SkillIcon)
-            if (const std::string* sprite = At(_skillSprites, static_cast<long>(u.SkillType)))
-                badge.SkillIcon->SetSprite(*sprite);
-        if (badge.SkillLevelText) {
-            badge.SkillLevelText->SetText(std::to_string(u.Level));
-            badge.SkillLevelText->SetColor(LevelColor(static_cast<int>(std::ceil(u.Level / 2.0))));
-        }
-        if (badge.SkinEffectText) {
-            badge.SkinEffectText->GetNode().SetActive(effect != nullptr);
-            if (effect) badge.SkinEffectText->SetText("%" + std::to_string(effect->Value));
-        }
+        if (SkillBadges[i])
+            SkillBadges[i]->Init(u, effect ? std::optional<QVSkillEffectData>(*effect) : std::nullopt, false);
     }
 }
 

@@ -12,15 +12,9 @@ namespace qv {
 class Node;
 class Picture;
 struct Notification;
+class QVPowerBadge;
+class QVSkillBadge;
 class Text;
-
-/// One skill on the profile: its icon, its level in the colour of its tier and, when the bar skin adds to it, the
-/// skin's share.
-struct ProfileSkillBadge {
-    Ref<Node> Badge;
-    Ref<Picture> SkillIcon;
-    Ref<Text> SkillLevelText, SkinEffectText;
-};
 
 /// The public profile of any player: nickname, trophies, matches and wins with the win rate, power with its tier,
 /// the boosters taken into matches, the skills with the bar skin's effect, and the bar skin. It keeps the record it
@@ -30,12 +24,13 @@ class QVPlayerProfile : public QVPopupBase {
 public:
     static constexpr const char* AssetKey = "ProfilePopup";
 
-    Ref<Text> Header, BestTrophyText, TotalMatchesText, TotalWonText, WinRateText, PowerText, BarTitle;
-    Ref<Picture> PowerBadge, BarPowerLight;
+    Ref<Text> Header, BestTrophyText, TotalMatchesText, TotalWonText, WinRateText, BarTitle;
+    Ref<QVPowerBadge> PowerBadge;
+    Ref<Picture> BarPowerLight;
     Ref<Node> HasNoBoosterText, BarImg, ChangeNicknameButton;
     std::vector<Ref<Node>> BoosterSlots;
     std::vector<Ref<Picture>> BoosterSlotsImgs;
-    std::vector<ProfileSkillBadge> SkillBadges;
+    std::vector<Ref<QVSkillBadge>> SkillBadges;
 
     /// Sprites by item id - 1, by skill type, in the bar-skin order of `SkinSpriteIndex`, and by power tier.
     void Init(QVPlayerProfileData p, std::vector<std::string> itemSprites, std::vector<std::string> skillSprites,

@@ -3,6 +3,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Kit.h"
+#include "menu/widgets/QVPowerBadge.h"
+#include "menu/widgets/QVSkillBadge.h"
 #include "popups/Shared/PopupText.h"
 
 namespace qv {
@@ -12,6 +14,10 @@ using kit::TextRole;
 using popups::Localized;
 constexpr int BoosterPlaces = 4;
 constexpr int SkillPlaces = 5;
+/// The shared skill badge, drawn smaller so that five fit the section with room at its sides.
+constexpr float SkillBadgeScale = 0.75f;
+/// The shared power badge, fitted into its well.
+constexpr float PowerBadgeScale = 0.85f;
 
 /// An icon over a figure over its caption, one column of the statistics.
 Ref<Text> Statistic(kit::Piece panel, float x, std::string_view icon, std::string_view captionKey) {
@@ -58,18 +64,16 @@ void BuildPlayerProfile(Node& root) {
     popup.BarImg = kit::Piece(bar.GetNode().AddChild("BarImg")).At({90, -20});
     popup.BarTitle = kit::Label(bar, {}, TextRole::Body, kit::palette::TextSecondary).Size({560, 44}).At({90, -125});
     auto power = kit::Well(bar, {230, 230}).Name("Power").At({-310, -40});
-    popup.PowerBadge = kit::Icon(power, "icons/power_0", {130, 130}).At({0, 30});
-    popup.PowerText = kit::Label(power, "0", TextRole::Value).Name("Value").Size({200, 56}).At({0, -70});
+    QVPowerBadge& badge = BuildPowerBadge(power);
+    badge.GetNode().SetScale(PowerBadgeScale);
+    popup.PowerBadge = &badge;
 
     auto skills = Section(content, 740, 330, "profile_skills").Name("Skills");
     for (int i = 0; i < SkillPlaces; ++i) {
-        auto badge = kit::Well(skills, {150, 210}).Name("Skill" + std::to_string(i)).At({0, -28});
-        ProfileSkillBadge& b = popup.SkillBadges.emplace_back();
-        b.Badge = badge;
-        b.SkillIcon = kit::Icon(badge, "icons/skill_speed", {96, 96}).At({0, 40});
-        b.SkillLevelText = kit::Label(badge, "0", TextRole::Value).Name("Level").Size({130, 50}).At({0, -34});
-        b.SkinEffectText =
-            kit::Label(badge, {}, TextRole::Caption, kit::palette::Reward).Name("Skin").Size({130, 36}).At({0, -76});
+        QVSkillBadge& badge = BuildSkillBadge(skills);
+        kit::Piece(badge.GetNode()).Name("Skill" + std::to_string(i)).At({0, -28});
+        badge.GetNode().SetScale(SkillBadgeScale);
+        popup.SkillBadges.emplace_back(&badge);
     }
 
     auto boosters = Section(content, 1090, 300, "boosters").Name("Boosters");

@@ -8,6 +8,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/SceneManager.h"
 #include "frame/SoundManager.h"
+#include "menu/widgets/QVSwitch.h"
 #include "model/Credentials.h"
 #include "model/SelectableAccountData.h"
 #include "model/UserDataManager.h"
@@ -28,24 +29,6 @@ auto Ask(const F& f, Args&&... args) {
 }
 
 }  // namespace
-
-void SettingSwitch::Init(std::function<void(bool)> changed, bool on) {
-    onChanged = std::move(changed);
-    active = on;
-    Draw();
-}
-
-void SettingSwitch::OnClicked() {
-    active = !active;
-    Draw();
-    if (onChanged) onChanged(active);
-}
-
-void SettingSwitch::Draw() {
-    if (On) On->SetActive(active);
-    if (Off) Off->SetActive(!active);
-    if (Knob) Knob->SetX(active ? 42.0f : -42.0f);
-}
 
 void SettingsPopup::Start() {
     Setup();

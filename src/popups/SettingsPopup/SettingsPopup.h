@@ -12,24 +12,9 @@
 namespace qv {
 
 class Node;
+class QVSwitch;
 class Text;
 struct Notification;
-
-/// An on/off switch that tells its owner each change.
-class SettingSwitch : public QVBaseBehaviour {
-public:
-    Ref<Node> On, Off, Knob;
-
-    void Init(std::function<void(bool)> onChanged, bool active);
-    bool Active() const { return active; }
-    void OnClicked();
-
-private:
-    void Draw();
-
-    bool active = false;
-    std::function<void(bool)> onChanged;
-};
 
 /// Music, sound effects and vibration, stored as soon as they change; the game's version; and the link to the
 /// social account, which also sends the player's social friends to the server. A social account that already
@@ -55,7 +40,7 @@ public:
         std::function<void(const std::vector<std::string>& ids)> SyncFbFriends;
     };
 
-    Ref<SettingSwitch> MusicSwitch, SFXSwitch, VibrationSwitch;
+    Ref<QVSwitch> MusicSwitch, SFXSwitch, VibrationSwitch;
     Ref<Node> FBLinkBtn, FBUnLinkBtn;
     Ref<Text> Version;
 

@@ -1,9 +1,9 @@
 #include "popups/SettingsPopup/SettingsPopup.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "menu/widgets/QVSwitch.h"
 
 namespace qv {
 namespace {
@@ -14,20 +14,15 @@ std::string Localized(std::string_view key) {
 }
 
 /// A row with the setting's icon, its name and its switch.
-SettingSwitch& SwitchRow(Node& parent, std::string_view icon, std::string_view key, float top) {
+QVSwitch& SwitchRow(Node& parent, std::string_view icon, std::string_view key, float top) {
     Node& row = kit::ListRow(parent, {840, 150}).Name(std::string(key)).Top(top);
     kit::Icon(row, icon, {96, 96}).Left(36);
     Text& name = *kit::Label(row, Localized(key), kit::TextRole::Value).Size({420, 56}).Left(160).GetNode().Get<Text>();
     TextStyle style = name.Style();
     style.align = HAlign::Left;
     name.SetStyle(style);
-    Node& knob = kit::Piece(row.AddChild("Switch")).Size({180, 96}).Right(36);
-    auto& control = knob.Add<SettingSwitch>();
-    control.On = kit::Icon(knob, "ui/switch_on", {180, 96}).Name("On");
-    control.Off = kit::Icon(knob, "ui/switch_off", {180, 96}).Name("Off");
-    control.Knob = kit::Icon(knob, "ui/switch_knob", {84, 84}).Name("Knob");
-    knob.Add<Picture>().SetColor(Color::Clear);
-    knob.Add<Button>().OnClick(WhileAlive(control, [&control] { control.OnClicked(); }));
+    QVSwitch& control = BuildSwitch(row);
+    kit::Piece(control.GetNode()).Right(36);
     return control;
 }
 

@@ -10,6 +10,7 @@
 #include "frame/ExtensionMethods.h"
 #include "frame/QVConstants.h"
 #include "kit/Kit.h"
+#include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/RewardArt.h"
 #include "model/ArenasData.h"
 #include "model/QVAllItemsData.h"
@@ -157,25 +158,14 @@ void ShopPackDetailPopup::PlaceBar() {
     Activate(BarContentContainer, bar != nullptr);
     if (TopPanel) TopPanel->SetHeight(SP_COIN_PANEL_HEIGHT - 20 + (bar ? BAR_CONTENT_PANEL_HEIGHT : 0));
     if (!bar || !BarPoint) return;
-    Node& view = BarPoint->AddChild("Bar");
-    auto& picture = view.Add<Picture>(reward_art::SkinSprite(bar->Id));
-    picture.SetNativeSize();
-    picture.SetTakesPointer(false);
-    view.SetRotation(0).SetScale(BarScale);
+    reward_art::ShowSkin(*BarPoint, "Bar", bar->Id, BarScale);
 }
 
 void ShopPackDetailPopup::PrepareSingleTopContent(const RewardPosibility& entry) {
     const bool isCoin = entry.Type == RewardType::coin;
     if (bar) {
         // The name spelled out letter by letter, as on a trophy plate.
-        std::string spaced;
-        const std::string& title = bar->Title;
-        for (std::size_t i = 0; i < title.size(); ++i) {
-            spaced += title[i];
-            // A blank wherever the next byte starts a new character.
-            if (i + 1 < title.size() && (static_cast<unsigned char>(title[i + 1]) & 0xC0) != 0x80) spaced += ' ';
-        }
-        SetText(BarTitleTxt, spaced);
+        SetText(BarTitleTxt, menu::SpacedOut(bar->Title, " "));
     }
     Activate(TwoContentContainer, false);
     Activate(SingleContentContainer, true);
