@@ -8,9 +8,6 @@
 namespace qv {
 namespace {
 
-constexpr Color BubbleColor{0.09f, 0.11f, 0.2f, 0.96f};
-constexpr float TickSide = 26;
-
 TextStyle DescStyle() {
     TextStyle style;
     style.size = 34;
@@ -29,13 +26,12 @@ QVToolTip& QVToolTip::Build(Node& parent) {
     content.SetAnchors({0, 0});
     tip.Content = content;
 
-    // A square turned by 45 degrees, half under the bubble, makes the pointer.
+    // The pointer points up, at an anchor above the bubble; the tooltip turns it over for a bubble above its anchor.
     Node& tick = content.AddChild("Tick");
     Node& shape = tick.AddChild("Shape");
-    shape.SetSize({TickSide, TickSide});
-    shape.SetRotation(45);
-    auto& shapeImage = shape.Add<Picture>();
-    shapeImage.SetColor(BubbleColor);
+    shape.SetRotation(180);  // the picture is drawn pointing down
+    auto& shapeImage = shape.Add<Picture>("ui/tooltip_arrow");
+    shapeImage.SetNativeSize();
     shapeImage.SetTakesPointer(false);
     tip.Tick = tick;
 
@@ -44,7 +40,7 @@ QVToolTip& QVToolTip::Build(Node& parent) {
     auto& column = hint.Add<LinearLayout>(LinearLayout::Axis::Column);
     column.padding = {28, 22, 28, 22};
     hint.Add<FitToContent>();
-    hint.Add<Picture>().SetColor(BubbleColor);
+    hint.Add<Picture>("ui/tooltip");
     tip.Hint = hint;
 
     Node& desc = hint.AddChild("Desc");
