@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Dispatcher.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
 #include "engine/ui/Button.h"
@@ -178,6 +181,44 @@ TEST_F(GameEndPopupTest, TrophyChangeCountsUpSignedByTheResultAndADrawStaysAtZer
         EXPECT_EQ(end.P2DeltaTrophyText->GetText(), c.p2);
         EXPECT_EQ(end.P1DeltaTrophyText->GetColor(), c.p1Color);
         end.GetNode().Destroy();
+        finger->Frames();
+    }
+}
+
+TEST_F(GameEndPopupTest, AWinBlowsTheTrumpetsThenRaisesTheFlagsUnderConfettiAndCrownsTheWinner) {
+    QVGameEndPopup& end = Open(3, 1, 28);
+    ASSERT_FALSE(end.Trompets.empty());
+    ASSERT_FALSE(end.Flags.empty());
+    EXPECT_TRUE(end.CoffettiParticle1->IsPlaying());
+    EXPECT_TRUE(end.P1Crown->IsActiveSelf());
+    EXPECT_FALSE(end.P2Crown->IsActiveSelf());
+    finger->Seconds(1.05f);  // slide-in 0.8 s, then halfway through the trumpets
+    for (const auto& trumpet : end.Trompets) EXPECT_GT(trumpet->Scale().x, 0.1f);
+    for (const auto& flag : end.Flags) EXPECT_EQ(flag->Scale().x, 0);
+    finger->Seconds(0.5f);  // the trumpets are in and the flags grow, still leaning
+    for (const auto& trumpet : end.Trompets) EXPECT_NEAR(trumpet->Scale().x, 1, 1e-3);
+    for (const auto& flag : end.Flags) {
+        EXPECT_GT(flag->Scale().x, 0.1f);
+        EXPECT_GT(std::abs(flag->Rotation()), 20);
+    }
+    finger->Seconds(0.8f);  // grown, then straightened
+    for (const auto& flag : end.Flags) {
+        EXPECT_NEAR(flag->Scale().x, 1, 1e-3);
+        EXPECT_NEAR(flag->Rotation(), 0, 1e-3);
+    }
+    EXPECT_FALSE(end.CoffettiParticle1->Particles().empty());
+    end.GetNode().Destroy();
+    finger->Frames();
+
+    // A loss crowns the rival; a draw crowns no one; neither throws confetti.
+    for (auto [mine, theirs] : {std::pair{0, 2}, std::pair{1, 1}}) {
+        SCOPED_TRACE(mine);
+        QVGameEndPopup& other = Open(mine, theirs, mine < theirs ? -20 : 0);
+        finger->Seconds(2.5f);
+        EXPECT_FALSE(other.CoffettiParticle1->IsAlive());
+        EXPECT_FALSE(other.P1Crown->IsActiveSelf());
+        EXPECT_EQ(other.P2Crown->IsActiveSelf(), mine < theirs);
+        other.GetNode().Destroy();
         finger->Frames();
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Layouts.h"
 #include "engine/tween/Tweens.h"
 #include "frame/QVLocalizationManager.h"
@@ -58,7 +59,10 @@ void BuildResult(Node& s, int myScore, int theirScore, int deltaTrophy) {
     if (!end) return;
     end->Init(match, pm, {}, TourBoosterSprites());
     // Past the count-up and the coin flight, to the screen as the player leaves it.
-    for (int i = 0; i < 60; ++i) GetTweens().Advance(0.1f);
+    for (int i = 0; i < 60; ++i) {
+        GetTweens().Advance(0.1f);
+        end->CoffettiParticle1->Simulate(0.1f);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/EnumNames.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
@@ -14,6 +15,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
+#include "kit/Kit.h"
 #include "menu/widgets/MatchSides.h"
 #include "model/MatchData.h"
 #include "model/PostMatchData.h"
@@ -98,8 +100,11 @@ void QVGameEndPopup::Fill(const MatchData& match, const PlayerData& me, const Pl
     const QVProfile* profile = store ? store->Profile() : nullptr;
     // The player's own skills and selection come from the profile, which the post-match answer has just updated.
     Skills->Show(profile ? profile->SkillLevels : me.SkillLevels, them.SkillLevels, Seconds::zero());
-    ShowBoosterIcons(*P1BoostersPanel, profile ? profile->SelectedBoosters : me.SelectedBoosters, itemSprites);
+    const std::vector<int>& mine = profile ? profile->SelectedBoosters : me.SelectedBoosters;
+    ShowBoosterIcons(*P1BoostersPanel, mine, itemSprites);
     ShowBoosterIcons(*P2BoostersPanel, them.SelectedBoosters, itemSprites);
+    FrameBoosters(mine, *P1BoostersPanel, *P1BoosterSlots);
+    FrameBoosters(them.SelectedBoosters, *P2BoostersPanel, *P2BoosterSlots);
     CoinText->SetText(QVConstants::FormatGameCurrency(profile ? profile->Coin : 0));
     P1TrophyText->SetText(std::to_string(me.Trophy));
     P2TrophyText->SetText(std::to_string(them.Trophy));
@@ -108,6 +113,25 @@ void QVGameEndPopup::Fill(const MatchData& match, const PlayerData& me, const Pl
     P2DeltaTrophyText->SetText("0");
     GoHomeBtn->SetActive(false);
     BattleBtn->SetActive(false);
+}
+
+void QVGameEndPopup::FrameBoosters(const std::vector<int>& selected, const Node& icons, Node& slots) {
+    static constexpr const char* Frames[] = {"ui/booster_slot_gold", "ui/booster_slot_blue", "ui/booster_slot_olive",
+                                             "ui/booster_slot_red", "ui/booster_slot_pink"};
+    for (const auto& child : slots.Children()) {
+        child->SetActive(false);
+        child->Destroy();
+    }
+    // The icons stand in the order of the selection, its empty places left out; each booster keeps its colour.
+    auto id = selected.begin();
+    for (const auto& icon : icons.Children()) {
+        if (!icon->IsActiveSelf()) continue;
+        while (id != selected.end() && *id == -1) ++id;
+        if (id == selected.end()) break;
+        const float side = icon->Size().x + 10;
+        kit::Icon(slots, Frames[std::abs(*id - 1) % 5], {side, side * 1.04f}).Name("Slot").At(icon->Position());
+        ++id;
+    }
 }
 
 void QVGameEndPopup::ShowResultLook() {
@@ -119,6 +143,19 @@ void QVGameEndPopup::ShowResultLook() {
     // The score reads in the colour of the player's outcome.
     static constexpr Color Scores[] = {LOSE_COLOR, Color::White, WIN_COLOR};
     Score->SetColor(Scores[result + 1]);
+    P1Crown->SetActive(result == 1);
+    P2Crown->SetActive(result == -1);
+    if (result == 1) {
+        CoffettiParticle1->Restart();
+        // The pot reads as the player's winnings: both fees, signed.
+        const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+        PotTitle->SetText(texts ? texts->UpperCase(Localized("game_end_you_won")) : Localized("game_end_you_won"));
+        PotSign->GetNode().SetActive(true);
+        const Node& total = TotalCoinText->GetNode();
+        PotSign->GetNode().SetPosition(
+            {total.Position().x - TotalCoinText->PreferredSize().x / 2 - PotSign->PreferredSize().x / 2,
+             total.Position().y});
+    }
     if (result == 0) return;
     P1DeltaTrophyText->SetColor(result == 1 ? WIN_COLOR : LOSE_COLOR);
     P2DeltaTrophyText->SetColor(result == 1 ? LOSE_COLOR : WIN_COLOR);
@@ -147,9 +184,21 @@ void QVGameEndPopup::WinAnim() {
     Node& top = *WinGameEndTop;
     top.SetScale(0.6f);
     Animate(top, *this).Scale(1, 0.5s).Ease(OutBack);
+    for (size_t i = 0; i < Trompets.size(); ++i) {
+        Tween blow = Animate(Trompets[i], *this).Scale(1, 0.5s).Ease(OutBack);
+        if (i + 1 == Trompets.size()) blow.Then([this] { RaiseFlags(); });
+    }
+    if (Trompets.empty()) RaiseFlags();
     // The light behind the trophy blinks for as long as the screen is up.
     blink = After(*this, 1.5s,
                   [this] { blink = Every(*this, 0.5s, [this] { TopLight->SetActive(!TopLight->IsActiveSelf()); }); });
+}
+
+void QVGameEndPopup::RaiseFlags() {
+    for (const Ref<Node>& flag : Flags)
+        Animate(flag, *this).Scale(1, 0.5s).Ease(OutBack).Then([this, flag] {
+            if (flag) Animate(flag, *this).Rotate(0, 0.3s).Ease(OutQuad);
+        });
 }
 
 void QVGameEndPopup::CupAnim() {

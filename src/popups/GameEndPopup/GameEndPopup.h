@@ -17,6 +17,7 @@ namespace qv {
 
 class MatchData;
 class Node;
+class ParticleSystem;
 class PostMatchData;
 class ResultBadges;
 class SkillCompare;
@@ -42,6 +43,14 @@ public:
     Ref<ResultBadges> P1Last5MatchesBadges, P2Last5MatchesBadges;
     Ref<SkillCompare> Skills;
     std::vector<Ref<Node>> AnimCoins;
+    /// The victory's fanfare: scaled in trumpets first, then the flags, which also straighten up.
+    std::vector<Ref<Node>> Trompets, Flags;
+    /// Over the winner's avatar; none on a draw.
+    Ref<Node> P1Crown, P2Crown;
+    /// The coloured frames behind each side's booster icons.
+    Ref<Node> P1BoosterSlots, P2BoosterSlots;
+    Ref<Text> PotTitle, PotSign;
+    Ref<ParticleSystem> CoffettiParticle1;
 
     /// Fills the screen from the finished match and the server's post-match answer, books the running totals,
     /// and slides the screen in. `itemSprites` holds the icon of item id n at n - 1. Called once.
@@ -69,6 +78,8 @@ private:
     void CountDeltas(const char* mine, const char* theirs);
     void WinAnim();
     void CupAnim();
+    void RaiseFlags();
+    void FrameBoosters(const std::vector<int>& selected, const Node& icons, Node& slots);
     void CoinAnim();
     void AnimateCoin(Node& name, float side, int start, int end);
     void AfterAnim();

@@ -1,7 +1,11 @@
 #include "popups/GameEndPopup/GameEndPopup.h"
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/EnumNames.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "engine/world/CanvasRenderer.h"
 #include "frame/QVConstants.h"
 #include "frame/QVLocalizationManager.h"
 #include "kit/Build.h"
@@ -42,14 +46,69 @@ Ref<Text> Avatar(kit::Parent parent, std::string_view sprite, float x) {
     return Plain(kit::Label(avatar, "", kit::TextRole::Title).Size({120, 100}));
 }
 
-/// A result's hero: the trophy under its light with the ribbon across it.
-Ref<Node> Top(Node& content, kit::ButtonRole color, const char* key, const char* name, Color cup = Color::White) {
+Node& TopNode(Node& content, const char* name) {
     Node& top = kit::build::Child(content, name, {1080, 760});
     top.SetPosition({0, 560});
+    return top;
+}
+
+/// A result's hero: the trophy under its light with the ribbon across it.
+Ref<Node> Top(Node& top, kit::ButtonRole color, const char* key, Color cup = Color::White) {
     Ref<Picture> trophy = kit::Icon(top, "icons/trophy_large", {400, 400}).At({0, 104});
     trophy->SetColor(cup);
     kit::Ribbon(top, "", color).Text(Say(key)).At({0, -210});
     return Ref<Node>(&top);
+}
+
+/// The victory's flags and trumpets stand behind the trophy, folded away until the win plays them in.
+void Fanfare(QVGameEndPopup& end, Node& top) {
+    for (float side : {-1.0f, 1.0f}) {
+        auto flag = kit::Icon(top, side < 0 ? "icons/flag_left" : "icons/flag_right", {352, 428});
+        flag.At({side * 290, 53}).Name("Flag");
+        flag.GetNode().SetScale(0);
+        flag.GetNode().SetRotation(side * 30);
+        end.Flags.push_back(flag);
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        auto trumpet = kit::Icon(top, side < 0 ? "icons/trumpet_left" : "icons/trumpet_right", {324, 150});
+        trumpet.At({side * 318, -71}).Name("Trompet");
+        trumpet.GetNode().SetScale(0);
+        end.Trompets.push_back(trumpet);
+    }
+}
+
+/// Paper falling over the whole width from above the screen, in the colours of the art.
+Ref<ParticleSystem> Confetti(Node& content) {
+    ParticleSettings s;
+    s.playOnAwake = false;
+    s.looping = true;
+    s.ratePerSecond = 36;
+    s.shape = EmitShape::Box;
+    s.boxSize = {1080, 20};
+    s.axis = 270;
+    // Most of it melts away above the score panel.
+    s.startSpeed = {100, 220};
+    s.startLifetime = {3.5f, 5.5f};
+    s.endTint = Color::White.WithAlpha(0);
+    s.startSize = {14, 24};
+    s.startRotation = {0, 360};
+    s.angularVelocity = {-240, 240};
+    s.gravity = {0, -30};
+    s.drag = 0.1f;
+    s.palette = {Color::Hex(0x08D9FF), Color::Hex(0xFFC629), Color::Hex(0x44EE7C), Color::White, Color::Hex(0xFF4F9A)};
+    s.sprite = SpriteStore::Instance().Find("icons/confetti");
+    Node& node = kit::build::Child(content, "CoffettiParticle1", {1080, 20});
+    node.SetPosition({0, 990});
+    auto& system = node.Add<ParticleSystem>(std::move(s));
+    node.Add<CanvasRenderer>();
+    return Ref<ParticleSystem>(&system);
+}
+
+Ref<Node> Crown(kit::Parent panel, float x) {
+    auto crown = kit::Icon(panel, "icons/symbol_crown", {100, 100}).At({x - 58, 236}).Name("Crown");
+    crown.GetNode().SetRotation(24);
+    crown.Active(false);
+    return crown;
 }
 
 Ref<Node> Bubble(kit::Parent panel, float x) {
@@ -67,14 +126,19 @@ void BuildGameEndPopup(Node& root) {
     end.Content = kit::Dim(root).Name("Content");
     end.TopLight = kit::Rays(end.Content, 1500, kit::palette::Positive).At({0, 664});
     kit::Glow(end.Content, 900, Color::White).At({0, 664});
-    end.WinGameEndTop = Top(*end.Content, kit::Go, "game_end_win", "WinGameEndTop");
-    end.LoseGameEndTop = Top(*end.Content, kit::Red, "game_end_loss", "LoseGameEndTop", Color::Hex(0x8B82AE));
-    end.DrawGameEndTop = Top(*end.Content, kit::Violet, "game_end_draw", "DrawGameEndTop");
+    Node& win = TopNode(*end.Content, "WinGameEndTop");
+    Fanfare(end, win);
+    end.WinGameEndTop = Top(win, kit::Go, "game_end_win");
+    end.LoseGameEndTop = Top(TopNode(*end.Content, "LoseGameEndTop"), kit::Red, "game_end_loss", Color::Hex(0x8B82AE));
+    end.DrawGameEndTop = Top(TopNode(*end.Content, "DrawGameEndTop"), kit::Violet, "game_end_draw");
+    end.CoffettiParticle1 = Confetti(*end.Content);
     end.CoinText = kit::Amount(end.Content, "icons/coin", "0", 280).At({-370, 900});
 
     auto panel = kit::Panel(end.Content, {1024, 560}).Name("ScorePanel").At({0, -80});
     end.P1Initial = Avatar(panel, "ui/avatar_blue", -Column);
     end.P2Initial = Avatar(panel, "ui/avatar_pink", Column);
+    end.P1Crown = Crown(panel, -Column);
+    end.P2Crown = Crown(panel, Column);
     end.Player1Name = Name(panel, -Column);
     end.Player2Name = Name(panel, Column);
     end.P1Last5MatchesBadges = ResultBadgesPiece(panel).At({-Column, -12});
@@ -83,6 +147,8 @@ void BuildGameEndPopup(Node& root) {
     end.P2TrophyText = kit::Amount(panel, "icons/trophy", "0", 200).At({Column - 60, -92});
     end.P1DeltaTrophyText = kit::Label(panel, "0", kit::TextRole::Value).Size({130, 60}).At({-Column + 110, -92});
     end.P2DeltaTrophyText = kit::Label(panel, "0", kit::TextRole::Value).Size({130, 60}).At({Column + 110, -92});
+    end.P1BoosterSlots = kit::Piece(kit::build::Child(panel, "P1BoosterSlots", {380, 100})).At({-Column, -196});
+    end.P2BoosterSlots = kit::Piece(kit::build::Child(panel, "P2BoosterSlots", {380, 100})).At({Column, -196});
     end.P1BoostersPanel = kit::Piece(kit::build::Child(panel, "P1BoostersPanel", {380, 100})).At({-Column, -196});
     end.P2BoostersPanel = kit::Piece(kit::build::Child(panel, "P2BoostersPanel", {380, 100})).At({Column, -196});
     auto score = kit::Well(panel, {320, 170}).At({0, 124});
@@ -98,10 +164,10 @@ void BuildGameEndPopup(Node& root) {
     end.PlayerValuesPanel->SetActive(false);
 
     auto pot = kit::Well(end.Content, {440, 150}).Name("Pot").At({60, -528});
-    kit::Label(pot, "", kit::TextRole::Caption, kit::palette::TextSecondary)
-        .Text(SayUpper("game_end_pot"))
-        .At({20, 36});
+    end.PotTitle = kit::Label(pot, "", kit::TextRole::Caption, kit::palette::TextSecondary).At({20, 36});
+    end.PotTitle->SetText(SayUpper("game_end_pot"));
     end.TotalCoinText = kit::Label(pot, "0", kit::TextRole::Title, kit::palette::Reward).At({20, -22});
+    end.PotSign = kit::Label(pot, "+", kit::TextRole::Title, kit::palette::Reward).Size({50, 80}).Active(false);
     kit::Icon(end.Content, "icons/pack_coin_2", {260, 260}).At({-230, -528});
     end.CoinsPot = kit::Piece(kit::build::Child(*end.Content, "Coins", {300, 260})).At({-230, -528});
     for (int i = 0; i < CoinCount; ++i)
