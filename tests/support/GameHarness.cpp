@@ -21,10 +21,11 @@
 namespace qv {
 namespace {
 
-std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dir, ManualClock& clock) {
+std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dir, ManualClock& clock,
+                                            std::uint16_t port = 0) {
     server::ServerLog::SetLevel(server::ServerLog::Level::Warning);
     server::ServerConfig config;
-    config.port = 0;
+    config.port = port;
     config.dataDir = dir;
     config.tokenKey = GameHarness::TokenKey;
     config.clock = [&clock] { return static_cast<std::int64_t>(clock.UnixMs() / 1000); };
@@ -43,14 +44,15 @@ GameHarness::GameHarness(Options options)
           const std::lock_guard lock(errorsMutex);
           errors.emplace_back(line);
       }),
-      server(StartServer(serverDir.Path(), clock)) {
+      server(StartServer(serverDir.Path(), clock)),
+      port(server->Port()) {
     StartGame();
 }
 
 void GameHarness::StartGame() {
     Application::Options start;
     start.flags.host = "127.0.0.1";
-    start.flags.port = server->Port();
+    start.flags.port = port;
     start.flags.dataDir = clientDir.Path();
     start.tokenKey = TokenKey;
     start.seed = options.seed;
@@ -71,8 +73,18 @@ void GameHarness::Restart() {
 GameHarness::~GameHarness() {
     ui.reset();
     game.reset();
-    server->Stop();
+    if (server) server->Stop();
     ReportErrors();
+}
+
+void GameHarness::CutConnection() {
+    if (!server) return;
+    server->Stop();
+    server.reset();
+}
+
+void GameHarness::RestoreConnection() {
+    if (!server) server = StartServer(serverDir.Path(), clock, port);
 }
 
 // The game was wired before any frame ran, so nothing has used its HTTP or network yet: they are swapped for
@@ -85,7 +97,7 @@ void GameHarness::WatchAnswers() {
     net.http = device.http.get();
     net.network = device.network.get();
     StoreDevice store = StoreDevice::Of(device, AppVersion);
-    store.serverAddress = fmt::format("http://127.0.0.1:{}/", server->Port());
+    store.serverAddress = fmt::format("http://127.0.0.1:{}/", port);
     UserDataManager::Instance()->Use(std::move(store));
 }
 
@@ -169,9 +181,16 @@ void GameHarness::WaitForAnswers() {
     loop.RunOnce();
 }
 
+void GameHarness::ExpectErrors(std::function<bool(std::string_view)> expected) {
+    ReportErrors();
+    expectedErrors = std::move(expected);
+}
+
 void GameHarness::ReportErrors() {
     const std::lock_guard lock(errorsMutex);
-    for (; reported < errors.size(); ++reported) ADD_FAILURE() << "logged as an error: " << errors[reported];
+    for (; reported < errors.size(); ++reported)
+        if (!expectedErrors || !expectedErrors(errors[reported]))
+            ADD_FAILURE() << "logged as an error: " << errors[reported];
 }
 
 }  // namespace qv

@@ -57,6 +57,11 @@ public:
 
     /// Closes the game and opens it again on the same device files, against the same server.
     void Restart();
+    /// Takes the server down, dropping every connection to it, as a lost network would; the players it keeps stay.
+    void CutConnection();
+    /// Brings the server back on the port it had, with what it kept.
+    void RestoreConnection();
+    bool Connected() const { return server != nullptr; }
 
     /// Taps, drags and finds controls by name, through the same pointer path as a finger.
     UiDriver& Ui() { return *ui; }
@@ -77,6 +82,8 @@ public:
     std::vector<std::string> SceneNames();
     /// The Error lines logged so far.
     std::vector<std::string> Errors() const;
+    /// Error lines that `expected` holds for no longer fail the test; they stay in `Errors`. Empty: all fail again.
+    void ExpectErrors(std::function<bool(std::string_view)> expected);
 
 private:
     void StartGame();
@@ -93,8 +100,11 @@ private:
     mutable std::mutex errorsMutex;
     std::vector<std::string> errors;
     std::size_t reported = 0;
+    std::function<bool(std::string_view)> expectedErrors;
     Log::Listener listener;
     std::unique_ptr<server::Server> server;
+    // Kept so that a server brought back after a cut listens where the game already looks.
+    std::uint16_t port = 0;
     AnswerWatch answers;
     std::unique_ptr<Application> game;
     std::unique_ptr<UiDriver> ui;
