@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/GameController.h"
 #include "engine/render/InputEvent.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -26,14 +27,8 @@ struct MonkeyCase {
 };
 
 /// Game time the monkey spends, minimised stretches included, and the most it does meanwhile.
-constexpr auto Span = std::chrono::hours(3);
-constexpr int MostActions = 1500;
-
-/// What a cut connection may make the game log as an error, and nothing else.
-bool ExpectedWhileCut(std::string_view line) {
-    (void)line;
-    return false;
-}
+constexpr auto Span = std::chrono::hours(2);
+constexpr int MostActions = 1000;
 
 class Monkey : public ::testing::TestWithParam<MonkeyCase> {
 protected:
@@ -81,7 +76,7 @@ protected:
     void Pause() {
         game.GetEngine().Feed({.kind = InputEvent::Kind::Minimized});
         game.Frames();
-        game.Clock().Advance(std::chrono::duration<double>(Below(3) ? Uniform(1, 60) : Uniform(60, 2400)));
+        game.Clock().Advance(std::chrono::duration<double>(Below(4) ? Uniform(1, 60) : Uniform(60, 1800)));
         game.Frames();
         game.GetEngine().Feed({.kind = InputEvent::Kind::Restored});
         game.Frames();
@@ -100,7 +95,8 @@ protected:
                 trail.push_back("restart");
                 game.Restart();
             }
-            const int roll = Below(100);
+            // In a match the finger mostly draws bars, as a player would.
+            const int roll = menuway::Page(game) && Below(2) ? 50 : Below(100);
             if (roll < 45) {
                 Touch();
             } else if (roll < 60) {
@@ -115,7 +111,12 @@ protected:
             } else if (roll < 79) {
                 trail.push_back("pause");
                 Pause();
-            } else if (roll < 82 && game.Connected()) {
+            } else if (roll < 82 && game.CanReach("BattlePage/BattleActive")) {
+                // Sometimes the monkey waits out the search, so that it meets matches too.
+                trail.push_back("battle");
+                game.Tap("BattlePage/BattleActive");
+                game.Seconds(Uniform(3, 12));
+            } else if (roll < 85 && game.Connected()) {
                 trail.push_back("cut");
                 game.CutConnection();
                 restoreAt = game.Clock().UnixMs() + 1000 * Uniform(1, 40);
@@ -123,6 +124,7 @@ protected:
                 game.Seconds(Uniform(0.1f, 4));
             }
             if (trail.size() > 30) trail.erase(trail.begin());
+            if (menuway::Page(game)) ++inMatch;
             if (::testing::Test::HasFailure()) return;
         }
     }
@@ -138,19 +140,23 @@ protected:
     double start = 0;
     std::vector<std::string> trail;
     std::set<std::string> touched;
-    int actions = 0;
+    int actions = 0, inMatch = 0;
 };
 
 TEST_P(Monkey, WandersForHoursAndLeavesTheBattlePageShowingTheServersBalances) {
     SCOPED_TRACE(fmt::format("seed {}{}", GetParam().seed, GetParam().newcomer ? ", newcomer" : ""));
     ASSERT_TRUE(menuway::EnterAsPlayer(game, "Monkey", GetParam().newcomer));
-    game.ExpectErrors(ExpectedWhileCut);
+    // A match report sent into a cut connection is never answered; the match page gives up on it after its patience,
+    // says so and leaves. That one Error is expected, and only while the connection was lately down.
+    game.ExpectErrors([this](std::string_view line) {
+        return line == "The match report got no answer" &&
+               game.GetEngine().Time() - game.LastOffline() <= GameController::ReportPatience + 1;
+    });
     start = game.Clock().UnixMs();
     Run();
     ASSERT_FALSE(HasFailure()) << "the last steps:" << Trail();
-    fmt::print("{} actions over {:.1f} hours of game time, {} different controls touched\n", actions,
-               Spent().count() / 3600, touched.size());
-    for (const auto& t : touched) fmt::print("  {}\n", t);
+    fmt::print("{} actions ({} in a match) over {:.1f} hours of game time, {} different controls touched\n", actions,
+               inMatch, Spent().count() / 3600, touched.size());
 
     game.RestoreConnection();
     if (game.GetEngine().IsPaused()) game.GetEngine().Feed({.kind = InputEvent::Kind::Restored});

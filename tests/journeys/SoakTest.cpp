@@ -28,6 +28,9 @@ namespace qv {
 namespace {
 
 constexpr int Matches = 50;
+/// Fifty matches at sixty frames a second would take minutes under the sanitizers; at a slow device's rate they take
+/// a quarter of the frames.
+constexpr float Frame = 1.0f / 15;
 /// Seconds over which the tweens are counted after the first match and the last.
 constexpr float Window = 10;
 
@@ -50,7 +53,7 @@ protected:
     /// glyphs drawn so far fill it, and the pictures downloaded for opponents, one per address.
     Figures Count(float window) {
         int tweens = game.GetEngine().GetTweens().Count();
-        for (float spent = 0; spent < window; spent += GameHarness::FrameSeconds) {
+        for (float spent = 0; spent < window; spent += Frame) {
             game.Frames();
             tweens = std::min(tweens, game.GetEngine().GetTweens().Count());
         }
@@ -112,12 +115,13 @@ protected:
             game.Until([&] { return menuway::Match(game) && menuway::Match(game)->Status == GameStatus::inplay; }, 40))
             << "the match never started; on screen:" << OnScreen();
         MatchData& m = *menuway::Match(game);
-        for (int frame = 0; m.Status != GameStatus::ended && frame < 300 * 60; ++frame) Defend(m);
+        for (int frame = 0; m.Status != GameStatus::ended && frame < 300 / Frame; ++frame) Defend(m);
         ASSERT_EQ(m.Status, GameStatus::ended) << "score " << m.P1.Score << ":" << m.P2.Score;
         ASSERT_TRUE(game.Until([&] { return game.CanReach("GameEndPopup/Home"); }, 15))
             << "the result screen never offered Home";
         game.Tap("GameEndPopup/Home");
-        ASSERT_TRUE(menuway::ReturnToBattlePage(game, 30)) << "the battle page never came back";
+        ASSERT_TRUE(menuway::ReturnToBattlePage(game, 30))
+            << "the battle page never came back; on screen:" << OnScreen();
         // The rewards fly into the header and the carousel settles; a level or league reached greets late.
         game.Seconds(6);
         ASSERT_TRUE(menuway::ReturnToBattlePage(game, 30)) << "a late popup would not go";
@@ -130,7 +134,7 @@ protected:
         game.Seconds(2);
     }
 
-    GameHarness game;
+    GameHarness game{GameHarness::Options{.frameSeconds = Frame}};
 };
 
 TEST_F(Soak, FiftyMatchesInARowLeaveNothingBehind) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "model/UserDataManager.h"
 #include "net/NetDevice.h"
+#include "net/WSAPI.h"
 #include "platform/Device.h"
 #include "server/Server.h"
 #include "server/ServerLog.h"
@@ -60,7 +61,7 @@ void GameHarness::StartGame() {
     start.settings.device.social = options.social;
     game = std::make_unique<Application>(start);
     WatchAnswers();
-    ui = std::make_unique<UiDriver>(game->GetHost().GetLoop(), clock, FrameSeconds);
+    ui = std::make_unique<UiDriver>(game->GetHost().GetLoop(), clock, options.frameSeconds);
 }
 
 void GameHarness::Restart() {
@@ -106,17 +107,17 @@ Engine& GameHarness::GetEngine() {
 }
 
 void GameHarness::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) Step(FrameSeconds);
+    for (int frame = 0; frame < count; ++frame) Step(options.frameSeconds);
 }
 
 void GameHarness::Seconds(float span) {
-    for (; span > 1e-6f; span -= FrameSeconds) Step(std::min(span, FrameSeconds));
+    for (; span > 1e-6f; span -= options.frameSeconds) Step(std::min(span, options.frameSeconds));
 }
 
 bool GameHarness::Until(const std::function<bool()>& done, float limit) {
-    for (float spent = 0; spent < limit; spent += FrameSeconds) {
+    for (float spent = 0; spent < limit; spent += options.frameSeconds) {
         if (done()) return true;
-        Step(FrameSeconds);
+        Step(options.frameSeconds);
     }
     return done();
 }
@@ -138,12 +139,12 @@ void GameHarness::Tap(std::string_view path) {
 
 void GameHarness::Type(std::string_view text) {
     GetEngine().Feed({.kind = InputEvent::Kind::Text, .text = std::string(text)});
-    Step(FrameSeconds);
+    Step(options.frameSeconds);
 }
 
 void GameHarness::Enter() {
     GetEngine().Feed({.kind = InputEvent::Kind::Enter});
-    Step(FrameSeconds);
+    Step(options.frameSeconds);
 }
 
 std::vector<std::string> GameHarness::SceneNames() {
@@ -162,6 +163,7 @@ void GameHarness::Step(float seconds) {
     WaitForAnswers();
     clock.Advance(std::chrono::duration<double>(seconds));
     game->GetHost().GetLoop().RunOnce();
+    if (!server || !WSAPI::Instance() || !WSAPI::Instance()->LoggedIn) lastOffline = GetEngine().Time();
     ReportErrors();
 }
 

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "arena/GameController.h"
@@ -70,6 +71,18 @@ bool Dismisses(const Node& control) {
     return false;
 }
 
+// An alert's second button, "no" to a question such as whether to leave the game, which the back key leaves open;
+// else its only one.
+std::optional<Vec2> AlertAnswer(GameHarness& game) {
+    std::optional<Vec2> answer;
+    for (const ReachableControl& control : ReachableControls(game.GetEngine())) {
+        if (control.node->Path().find("AlertPopup/") == std::string::npos) continue;
+        if (control.node->Name() == "Btn2") return control.point;
+        if (control.node->Name() == "Btn1") answer = control.point;
+    }
+    return answer;
+}
+
 }  // namespace
 
 bool ReturnToBattlePage(GameHarness& game, float limit) {
@@ -85,6 +98,8 @@ bool ReturnToBattlePage(GameHarness& game, float limit) {
         const MatchData* match = Match(game);
         if (match && match->Status == GameStatus::inplay && game.CanReach("PauseButton")) {
             game.Tap("PauseButton");
+        } else if (const auto answer = AlertAnswer(game)) {
+            game.Ui().TapAt(*answer);
         } else if (const auto controls = ReachableControls(game.GetEngine()); !controls.empty()) {
             const ReachableControl* pick = nullptr;
             for (const ReachableControl& control : controls)
