@@ -29,8 +29,8 @@ namespace {
 
 constexpr int Matches = 50;
 /// Fifty matches at sixty frames a second would take minutes under the sanitizers; at a slow device's rate they take
-/// a quarter of the frames.
-constexpr float Frame = 1.0f / 15;
+/// a sixth of the frames.
+constexpr float Frame = 1.0f / 10;
 /// Seconds over which the tweens are counted after the first match and the last.
 constexpr float Window = 10;
 
@@ -123,7 +123,7 @@ protected:
         ASSERT_TRUE(menuway::ReturnToBattlePage(game, 30))
             << "the battle page never came back; on screen:" << OnScreen();
         // The rewards fly into the header and the carousel settles; a level or league reached greets late.
-        game.Seconds(6);
+        game.Seconds(3);
         ASSERT_TRUE(menuway::ReturnToBattlePage(game, 30)) << "a late popup would not go";
         // A mission done waits with a pulsing button; the player takes its reward, so each match ends alike.
         if (game.Until([&] { return game.CanReach("BattlePage/Missions/ClaimBtn"); }, 1)) {
@@ -131,7 +131,6 @@ protected:
             ClaimMissions();
             ASSERT_TRUE(menuway::ReturnToBattlePage(game, 30)) << "the missions would not close";
         }
-        game.Seconds(2);
     }
 
     GameHarness game{GameHarness::Options{.frameSeconds = Frame}};
@@ -140,13 +139,15 @@ protected:
 TEST_F(Soak, FiftyMatchesInARowLeaveNothingBehind) {
     ASSERT_TRUE(menuway::EnterAsPlayer(game, "Soak"));
     // Boosters that the missions would hand out on the way are owned and chosen from the start, so that the first
-    // match already shows the battle page as every later one does.
+    // match already shows the battle page as every later one does; coins enough for fifty bets keep the battle
+    // button from turning into an offer of coins.
     const std::string uid = *UserDataManager::Instance()->LoginCredentials()->UId;
     auto player = game.Server().GetGame().GetPlayer(uid);
     ASSERT_TRUE(player);
     const std::vector<int> boosters{3, 13, 17, 8};
     for (int id : boosters) player->AddItem(id, 500);
     player->selectedBoosters = boosters;
+    player->coin = 100000;
     game.Server().GetGame().PutPlayer(*player);
     WSAPI::Instance()->GetMyProfile();
     ASSERT_TRUE(game.Until([] {
