@@ -147,7 +147,8 @@ TEST_P(Monkey, WandersForHoursAndLeavesTheBattlePageShowingTheServersBalances) {
     SCOPED_TRACE(fmt::format("seed {}{}", GetParam().seed, GetParam().newcomer ? ", newcomer" : ""));
     ASSERT_TRUE(menuway::EnterAsPlayer(game, "Monkey", GetParam().newcomer));
     // A match report sent into a cut connection is never answered; the match page gives up on it after its patience,
-    // says so and leaves. That one Error is expected, and only while the connection was lately down.
+    // says so and leaves. That one Error is expected, and only while the connection was lately down, also on the
+    // way back below.
     game.ExpectErrors([this](std::string_view line) {
         return line == "The match report got no answer" &&
                game.GetEngine().Time() - game.LastOffline() <= GameController::ReportPatience + 1;
@@ -160,7 +161,6 @@ TEST_P(Monkey, WandersForHoursAndLeavesTheBattlePageShowingTheServersBalances) {
 
     game.RestoreConnection();
     if (game.GetEngine().IsPaused()) game.GetEngine().Feed({.kind = InputEvent::Kind::Restored});
-    game.ExpectErrors({});
     ASSERT_TRUE(menuway::ReturnToBattlePage(game, 180))
         << "the battle page never came back; the last steps:" << Trail();
     // The balances may still be on their way into the header.
