@@ -38,6 +38,12 @@ int NotificationCenter::ObserverCount(QVConstants::NotifType type) const {
     return found == notifications.end() ? 0 : static_cast<int>(found->second.size());
 }
 
+int NotificationCenter::ObserverTotal() const {
+    int total = 0;
+    for (const auto& [type, table] : notifications) total += static_cast<int>(table.size());
+    return total;
+}
+
 // Entries of objects that died without taking their handlers off (services do) would otherwise linger, and a new
 // object at the same address would be taken for the old one.
 void NotificationCenter::DropDead(QVConstants::NotifType type) {

@@ -27,6 +27,8 @@ public:
     /// Observers with a handler for `type`; the type has an entry only while this is above 0.
     int ObserverCount(QVConstants::NotifType type) const;
     bool HasEntry(QVConstants::NotifType type) const { return notifications.contains(type); }
+    /// Handlers held over all types, those of observers already gone but not yet dropped included.
+    int ObserverTotal() const;
 
 private:
     struct Entry {

@@ -72,6 +72,8 @@ public:
 
     /// The picture at an absolute address, cached by address for the whole run; a failed download calls nothing.
     void DownloadSprite(const std::string& address, std::function<void(const Sprite*)> onComplete);
+    /// Pictures held by that cache, a texture each.
+    int DownloadedSpriteCount() const { return static_cast<int>(_downloadedSprites.size()); }
 
     /// A path beginning with "http" as it is; any other on the game server: "http://<host>:<port>/<path>".
     static std::string GetURL(const std::string& path);

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "model/UserDataManager.h"
 #include "net/NetDevice.h"
+#include "net/WSAPI.h"
 #include "platform/Device.h"
 #include "server/Server.h"
 #include "server/ServerLog.h"
@@ -21,10 +22,11 @@
 namespace qv {
 namespace {
 
-std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dir, ManualClock& clock) {
+std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dir, ManualClock& clock,
+                                            std::uint16_t port = 0) {
     server::ServerLog::SetLevel(server::ServerLog::Level::Warning);
     server::ServerConfig config;
-    config.port = 0;
+    config.port = port;
     config.dataDir = dir;
     config.tokenKey = GameHarness::TokenKey;
     config.clock = [&clock] { return static_cast<std::int64_t>(clock.UnixMs() / 1000); };
@@ -43,14 +45,15 @@ GameHarness::GameHarness(Options options)
           const std::lock_guard lock(errorsMutex);
           errors.emplace_back(line);
       }),
-      server(StartServer(serverDir.Path(), clock)) {
+      server(StartServer(serverDir.Path(), clock)),
+      port(server->Port()) {
     StartGame();
 }
 
 void GameHarness::StartGame() {
     Application::Options start;
     start.flags.host = "127.0.0.1";
-    start.flags.port = server->Port();
+    start.flags.port = port;
     start.flags.dataDir = clientDir.Path();
     start.tokenKey = TokenKey;
     start.seed = options.seed;
@@ -58,7 +61,7 @@ void GameHarness::StartGame() {
     start.settings.device.social = options.social;
     game = std::make_unique<Application>(start);
     WatchAnswers();
-    ui = std::make_unique<UiDriver>(game->GetHost().GetLoop(), clock, FrameSeconds);
+    ui = std::make_unique<UiDriver>(game->GetHost().GetLoop(), clock, options.frameSeconds);
 }
 
 void GameHarness::Restart() {
@@ -71,8 +74,18 @@ void GameHarness::Restart() {
 GameHarness::~GameHarness() {
     ui.reset();
     game.reset();
-    server->Stop();
+    if (server) server->Stop();
     ReportErrors();
+}
+
+void GameHarness::CutConnection() {
+    if (!server) return;
+    server->Stop();
+    server.reset();
+}
+
+void GameHarness::RestoreConnection() {
+    if (!server) server = StartServer(serverDir.Path(), clock, port);
 }
 
 // The game was wired before any frame ran, so nothing has used its HTTP or network yet: they are swapped for
@@ -85,7 +98,7 @@ void GameHarness::WatchAnswers() {
     net.http = device.http.get();
     net.network = device.network.get();
     StoreDevice store = StoreDevice::Of(device, AppVersion);
-    store.serverAddress = fmt::format("http://127.0.0.1:{}/", server->Port());
+    store.serverAddress = fmt::format("http://127.0.0.1:{}/", port);
     UserDataManager::Instance()->Use(std::move(store));
 }
 
@@ -94,17 +107,17 @@ Engine& GameHarness::GetEngine() {
 }
 
 void GameHarness::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) Step(FrameSeconds);
+    for (int frame = 0; frame < count; ++frame) Step(options.frameSeconds);
 }
 
 void GameHarness::Seconds(float span) {
-    for (; span > 1e-6f; span -= FrameSeconds) Step(std::min(span, FrameSeconds));
+    for (; span > 1e-6f; span -= options.frameSeconds) Step(std::min(span, options.frameSeconds));
 }
 
 bool GameHarness::Until(const std::function<bool()>& done, float limit) {
-    for (float spent = 0; spent < limit; spent += FrameSeconds) {
+    for (float spent = 0; spent < limit; spent += options.frameSeconds) {
         if (done()) return true;
-        Step(FrameSeconds);
+        Step(options.frameSeconds);
     }
     return done();
 }
@@ -126,12 +139,12 @@ void GameHarness::Tap(std::string_view path) {
 
 void GameHarness::Type(std::string_view text) {
     GetEngine().Feed({.kind = InputEvent::Kind::Text, .text = std::string(text)});
-    Step(FrameSeconds);
+    Step(options.frameSeconds);
 }
 
 void GameHarness::Enter() {
     GetEngine().Feed({.kind = InputEvent::Kind::Enter});
-    Step(FrameSeconds);
+    Step(options.frameSeconds);
 }
 
 std::vector<std::string> GameHarness::SceneNames() {
@@ -150,6 +163,7 @@ void GameHarness::Step(float seconds) {
     WaitForAnswers();
     clock.Advance(std::chrono::duration<double>(seconds));
     game->GetHost().GetLoop().RunOnce();
+    if (!server || !WSAPI::Instance() || !WSAPI::Instance()->LoggedIn) lastOffline = GetEngine().Time();
     ReportErrors();
 }
 
@@ -169,9 +183,16 @@ void GameHarness::WaitForAnswers() {
     loop.RunOnce();
 }
 
+void GameHarness::ExpectErrors(std::function<bool(std::string_view)> expected) {
+    ReportErrors();
+    expectedErrors = std::move(expected);
+}
+
 void GameHarness::ReportErrors() {
     const std::lock_guard lock(errorsMutex);
-    for (; reported < errors.size(); ++reported) ADD_FAILURE() << "logged as an error: " << errors[reported];
+    for (; reported < errors.size(); ++reported)
+        if (!expectedErrors || !expectedErrors(errors[reported]))
+            ADD_FAILURE() << "logged as an error: " << errors[reported];
 }
 
 }  // namespace qv

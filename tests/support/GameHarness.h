@@ -40,6 +40,8 @@ public:
         std::chrono::milliseconds answerLimit{5000};
         /// Who the player is on the pretend social network; none: its login ends as if cancelled.
         std::optional<SocialIdentity> social;
+        /// The game time of one frame: a slow device's, for long runs that must be quick.
+        float frameSeconds = FrameSeconds;
     };
 
     explicit GameHarness(Options options);
@@ -48,8 +50,9 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    /// Runs frames of `FrameSeconds`. While an answer is on its way over the socket the hand clock stands still and
-    /// frames run without time until it has been handled, so the game's own time-outs never race the real server.
+    /// Runs frames of the options' `frameSeconds`. While an answer is on its way over the socket the hand clock stands
+    /// still and frames run without time until it has been handled, so the game's own time-outs never race the real
+    /// server.
     void Frames(int count = 1);
     void Seconds(float span);
     /// Runs frames until `done` holds, checked after each; false when `limit` of game time passes first.
@@ -57,6 +60,13 @@ public:
 
     /// Closes the game and opens it again on the same device files, against the same server.
     void Restart();
+    /// Takes the server down, dropping every connection to it, as a lost network would; the players it keeps stay.
+    void CutConnection();
+    /// Brings the server back on the port it had, with what it kept.
+    void RestoreConnection();
+    bool Connected() const { return server != nullptr; }
+    /// The game time at which a frame last ran with the server down or the game not logged in over its socket.
+    double LastOffline() const { return lastOffline; }
 
     /// Taps, drags and finds controls by name, through the same pointer path as a finger.
     UiDriver& Ui() { return *ui; }
@@ -77,6 +87,8 @@ public:
     std::vector<std::string> SceneNames();
     /// The Error lines logged so far.
     std::vector<std::string> Errors() const;
+    /// Error lines that `expected` holds for no longer fail the test; they stay in `Errors`. Empty: all fail again.
+    void ExpectErrors(std::function<bool(std::string_view)> expected);
 
 private:
     void StartGame();
@@ -93,8 +105,12 @@ private:
     mutable std::mutex errorsMutex;
     std::vector<std::string> errors;
     std::size_t reported = 0;
+    std::function<bool(std::string_view)> expectedErrors;
     Log::Listener listener;
     std::unique_ptr<server::Server> server;
+    // Kept so that a server brought back after a cut listens where the game already looks.
+    std::uint16_t port = 0;
+    double lastOffline = 0;
     AnswerWatch answers;
     std::unique_ptr<Application> game;
     std::unique_ptr<UiDriver> ui;
