@@ -40,10 +40,12 @@ GameHarness::GameHarness(Options options)
     : options(options),
       listener([this](LogLevel level, std::string_view line) {
           if (level != LogLevel::Error) return;
+          if (this->options.expectedError && this->options.expectedError(line)) return;
           const std::lock_guard lock(errorsMutex);
           errors.emplace_back(line);
       }),
       server(StartServer(serverDir.Path(), clock)) {
+    answers.Damage(this->options.mutator);
     StartGame();
 }
 

@@ -40,6 +40,10 @@ public:
         std::chrono::milliseconds answerLimit{5000};
         /// Who the player is on the pretend social network; none: its login ends as if cancelled.
         std::optional<SocialIdentity> social;
+        /// Damages the server's answers on their way in.
+        std::shared_ptr<AnswerMutator> mutator;
+        /// The logged Errors that are the game's right answer to what the test does; every other one fails the test.
+        std::function<bool(std::string_view line)> expectedError;
     };
 
     explicit GameHarness(Options options);
