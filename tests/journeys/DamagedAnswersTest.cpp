@@ -55,11 +55,12 @@ bool TapIfThere(GameHarness& game, const std::string& path, float limit = 4) {
 }
 
 /// Puts away whatever stands over the battle page, as a player would, until its battle button can be touched.
-bool BackToBattlePage(GameHarness& game) {
+::testing::AssertionResult BackToBattlePage(GameHarness& game) {
     static const char* const closers[] = {"RewardsPopup/Claim", "DailyBonusPopup/Close", "AlertPopup/Btn1",
                                           "CampaignSuggestionPopup/Close", "GameEndPopup/Home"};
     for (int tries = 0; tries < 30; ++tries) {
-        if (game.Until([&] { return InMenu(game) && game.CanReach("BattlePage/BattleActive"); }, 1)) return true;
+        if (game.Until([&] { return InMenu(game) && game.CanReach("BattlePage/BattleActive"); }, 1))
+            return ::testing::AssertionSuccess();
         bool tapped = false;
         for (const char* closer : closers)
             if (!tapped && game.CanReach(closer)) {
@@ -77,7 +78,12 @@ bool BackToBattlePage(GameHarness& game) {
         if (!tapped) game.Ui().Back();
         game.Seconds(0.5f);
     }
-    return false;
+    try {
+        game.Ui().Reach("BattlePage/BattleActive");
+    } catch (const UiFailure& failure) {
+        return ::testing::AssertionFailure() << failure.what();
+    }
+    return ::testing::AssertionFailure() << "the menu is not the only scene";
 }
 
 void Navigate(NavigationType type) {
@@ -101,7 +107,8 @@ void OpenShopPurchase(GameHarness& game) {
 void OpenInventory(GameHarness& game) {
     TapIfThere(game, "Footer/Tab0");
     game.Seconds(1.5f);
-    TapIfThere(game, "InventoryPage/Booster4");
+    // An empty slot, tapped, offers the boosters held.
+    if (TapIfThere(game, "InventoryPage/Slot0")) TapIfThere(game, "InventoryPage/Booster4");
     if (TapIfThere(game, "InventoryPage/ChangeBarBtn")) {
         game.Seconds(1);
         TapIfThere(game, "BarSelectPopup/Skin24/Buy");
@@ -127,7 +134,11 @@ void OpenMissions(GameHarness& game) {
     if (!TapIfThere(game, "Missions")) return;
     game.Seconds(2);
     if (TapIfThere(game, "DailyMissionsPopup/Mission1/ClaimBtn")) game.Seconds(3);
-    if (TapIfThere(game, "RewardsPopup/TapArea")) game.Seconds(2);
+}
+
+void SkipMission(GameHarness& game) {
+    if (!TapIfThere(game, "Missions")) return;
+    game.Seconds(2);
     if (TapIfThere(game, "DailyMissionsPopup/Mission3/SkipBtn")) TapIfThere(game, "AlertPopup/Btn1");
     game.Seconds(1);
 }
@@ -136,9 +147,10 @@ void OpenAnnouncements(GameHarness& game) {
     WSAPI::Instance()->GetAnnouncements();
     if (!game.Until([&] { return game.Ui().Exists("NotifCenterPopup"); }, 4)) return;
     game.Seconds(1);
-    TapIfThere(game, "NotifCenterPopup/Announcement1");
-    if (TapIfThere(game, "NotifCenterPopup/Announcement3/Btn")) game.Seconds(3);
-    TapIfThere(game, "NotifCenterPopup/Announcement2/DeleteBtn", 1);
+    // A line read can be deleted; the gift of the third shows box rewards.
+    if (TapIfThere(game, "NotifCenterPopup/Announcement1"))
+        TapIfThere(game, "NotifCenterPopup/Announcement1/DeleteBtn");
+    if (TapIfThere(game, "NotifCenterPopup/Announcement2/Btn")) game.Seconds(3);
 }
 
 void OpenFriends(GameHarness& game) {
@@ -177,7 +189,7 @@ void OpenMenu(GameHarness&) {}
 
 void OpenEverything(GameHarness& game) {
     OpenShop(game);
-    TapIfThere(game, "Footer/Tab3");
+    TapIfThere(game, "Footer/Tab0");
     game.Seconds(1);
     TapIfThere(game, "Footer/Tab1");
 }
@@ -187,6 +199,14 @@ struct Case {
     void (*open)(GameHarness&);
     /// A new device that registers, rather than a player who has come back.
     bool newcomer = false;
+    /// Whether the day's bonus and the shop's free gift wait; otherwise they are taken, so that their popups do not
+    /// stand in the way.
+    bool bonusDue = false;
+    bool giftDue = false;
+    /// Boosters, slots and trophies for the inventory's screens; they would bring the booster picker before a match.
+    bool stocked = false;
+    /// The Error that the game rightly logs when it refuses the answer, if any.
+    const char* refusal = nullptr;
 };
 
 const Case Cases[] = {
@@ -201,28 +221,29 @@ const Case Cases[] = {
     {"skill_levels", OpenEverything},
     {"group_params", OpenMatch},
     {"leagues", OpenLeague},
-    {"db_rewards", OpenDailyBonus},
+    {"db_rewards", OpenDailyBonus, false, true},
     {"login", OpenMenu},
     {"my_profile", OpenEverything},
     {"league_data", OpenLeague},
     {"player_profile", OpenLeague},
-    {"claim_db", OpenDailyBonus},
+    {"claim_db", OpenDailyBonus, false, true},
     {"claim_mission", OpenMissions},
-    {"skip_mission", OpenMissions},
+    {"skip_mission", SkipMission},
     {"get_announcements", OpenAnnouncements},
     {"act_announcement", OpenAnnouncements},
     {"delete_announcement", OpenAnnouncements},
     {"get_friends", OpenFriends},
-    {"claim_daily_gift", OpenShop},
+    {"claim_daily_gift", OpenShop, false, false, true},
     {"purchase", OpenShopPurchase},
-    {"select_booster", OpenInventory},
-    {"buy_skin", OpenInventory},
-    {"upgrade_skill", OpenInventory},
-    {"reset_skills", OpenInventory},
+    {"select_booster", OpenInventory, false, false, false, true},
+    {"buy_skin", OpenInventory, false, false, false, true},
+    {"upgrade_skill", OpenInventory, false, false, false, true},
+    {"reset_skills", OpenInventory, false, false, false, true},
     {"delete_friend", OpenFriends},
     {"change_nickname", OpenNickname},
     {"pre_match", OpenMatch},
-    {"post_match", OpenMatch},
+    // A report the game cannot read ends the match as one that got no answer.
+    {"post_match", OpenMatch, false, false, false, false, "The match report got no answer"},
 };
 
 std::uint64_t BaseSeed() {
@@ -259,7 +280,7 @@ private:
 
 /// A player who has played past the tutorial, with a friend, gems and coins, a finished mission and the welcome
 /// announcements, whose device holds their login.
-void SeasonedPlayer(GameHarness& game) {
+void SeasonedPlayer(GameHarness& game, const Case& c) {
     server::Game& server = game.Server().GetGame();
     server::Player kai = server.NewPlayer("kai", "Kai");
     kai.trophy = 40;
@@ -271,8 +292,19 @@ void SeasonedPlayer(GameHarness& game) {
     me.coin = 5000;
     me.friends = {"kai"};
     me.skillPoints = 20;
-    me.AddItem(3, 5);
-    me.AddItem(4, 2);
+    const std::int64_t now = game.Clock().UnixMs() / 1000;
+    if (!c.bonusDue) {
+        me.dbStreak = 1;
+        me.dbLastDay = now / 86400;
+    }
+    if (!c.giftDue) me.giftAvailableAt = now + 86400;
+    if (c.stocked) {
+        me.trophy = me.bestTrophy = 300;
+        me.boosterSlotCount = 3;
+        me.selectedBoosters = {-1, -1, -1};
+        me.AddItem(3, 5);
+        me.AddItem(4, 2);
+    }
     if (!me.missions.empty()) me.missions[0].completed = me.missions[0].target;
     if (me.missions.size() > 2) me.missions[2].templateIndex = 8;
     server.PutPlayer(me);
@@ -316,11 +348,21 @@ TEST_P(DamagedAnswers, LeaveTheGameStandingOnTheScreenThatShowsThem) {
         GameHarness::Options options;
         options.seed = seed;
         options.mutator = mutator;
+        if (c.refusal)
+            options.expectedError = [refusal = std::string(c.refusal)](std::string_view line) {
+                return line.ends_with(refusal);
+            };
         GameHarness game(options);
-        if (!c.newcomer) SeasonedPlayer(game);
+        if (!c.newcomer) SeasonedPlayer(game, c);
         const bool entered = c.newcomer ? Register(game) : game.Until([&] { return InMenu(game); }, 40);
         ASSERT_TRUE(entered) << "the menu never opened\n" << mutator->Done();
-        ASSERT_TRUE(BackToBattlePage(game)) << "the battle page never came\n" << mutator->Done();
+        // The starter campaign greets a player soon after the menu opens, over whatever stands.
+        if (game.Until([&] { return game.CanReach("CampaignSuggestionPopup/Close"); }, 5))
+            game.Tap("CampaignSuggestionPopup/Close");
+        // The day's bonus is left standing for the cases that open it.
+        if (!c.bonusDue) {
+            ASSERT_TRUE(BackToBattlePage(game)) << "the battle page never came\n" << mutator->Done();
+        }
         c.open(game);
         EXPECT_TRUE(BackToBattlePage(game)) << "the battle page was lost\n" << mutator->Done();
     }

@@ -103,17 +103,18 @@ std::string AnswerMutator::Damage(std::string text, bool framed) {
         const Json others[] = {"x", 7, true, nullptr, Json::object(), Json::array(), -1.5};
         const Json other = others[pick(std::size(others))];
         if (other.type() != value.type()) choices.emplace_back("made " + Shown(other), [&] { value = other; });
+        // The values are made here, outside the branches, since the changes run after them.
+        const Json huge[] = {std::numeric_limits<std::int64_t>::max(), 2147483648LL, 1e300, 4294967295LL};
+        const Json negative[] = {-1, std::numeric_limits<std::int32_t>::min(), -1e18};
+        const Json big = huge[pick(std::size(huge))], below = negative[pick(std::size(negative))];
+        const Json unknown = value.is_string() ? Json("no-such-id") : Json(987654321);
+        const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+        const std::string cut = text.empty() ? text : CutText(text, pick(text.size()));
         if (value.is_number()) {
-            const Json huge[] = {std::numeric_limits<std::int64_t>::max(), 2147483648LL, 1e300, 4294967295LL};
-            const Json negative[] = {-1, std::numeric_limits<std::int32_t>::min(), -1e18};
-            const Json big = huge[pick(std::size(huge))], below = negative[pick(std::size(negative))];
             choices.emplace_back("made " + Shown(big), [&] { value = big; });
             choices.emplace_back("made " + Shown(below), [&] { value = below; });
         }
-        if (NamesAnId(key)) {
-            const Json unknown = value.is_string() ? Json("no-such-id") : Json(987654321);
-            choices.emplace_back("made the unknown id " + Shown(unknown), [&] { value = unknown; });
-        }
+        if (NamesAnId(key)) choices.emplace_back("made the unknown id " + Shown(unknown), [&] { value = unknown; });
         if (value.is_array() || value.is_object())
             choices.emplace_back("emptied", [&] { value = value.is_array() ? Json::array() : Json::object(); });
         if (value.is_array() && !value.empty())
@@ -121,10 +122,7 @@ std::string AnswerMutator::Damage(std::string text, bool framed) {
                 const Json last = value.back();
                 while (value.size() < 300) value.push_back(last);
             });
-        if (value.is_string() && !value.get<std::string>().empty()) {
-            const std::string cut = CutText(value.get<std::string>(), pick(value.get<std::string>().size()));
-            choices.emplace_back("cut to " + Shown(cut), [&] { value = cut; });
-        }
+        if (!text.empty()) choices.emplace_back("cut to " + Shown(cut), [&] { value = cut; });
         if (choices.empty()) continue;
         const Change& chosen = choices[pick(choices.size())];
         done.push_back(fmt::format("{}: {} {}", kind, at.empty() ? "the whole answer" : at.to_string(), chosen.first));
