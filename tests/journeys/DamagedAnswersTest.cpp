@@ -95,7 +95,7 @@ void OpenShop(GameHarness& game) {
     TapIfThere(game, "Footer/Tab2");
     game.Seconds(1.5f);
     // The day's free box shows box rewards.
-    if (TapIfThere(game, "ShopPage/booster_box_small/FreeBtn")) game.Seconds(3);
+    if (TapIfThere(game, "ShopPage/booster_box_small/FreeBtn", 2)) game.Seconds(3);
 }
 
 void OpenShopPurchase(GameHarness& game) {
@@ -107,18 +107,26 @@ void OpenShopPurchase(GameHarness& game) {
 void OpenInventory(GameHarness& game) {
     TapIfThere(game, "Footer/Tab0");
     game.Seconds(1.5f);
+}
+
+void OpenBoosters(GameHarness& game) {
+    OpenInventory(game);
     // An empty slot, tapped, offers the boosters held.
     if (TapIfThere(game, "InventoryPage/Slot0")) TapIfThere(game, "InventoryPage/Booster4");
-    if (TapIfThere(game, "InventoryPage/ChangeBarBtn")) {
-        game.Seconds(1);
-        TapIfThere(game, "BarSelectPopup/Skin24/Buy");
-        TapIfThere(game, "BarSelectPopup/Close");
-    }
-    if (TapIfThere(game, "InventoryPage/UpgradeBtn")) {
-        game.Seconds(1);
-        TapIfThere(game, "SkillUpgradePopup/Skill0/UpgradeBtn");
-        if (TapIfThere(game, "SkillUpgradePopup/Reset")) TapIfThere(game, "AlertPopup/Btn1");
-    }
+}
+
+void OpenSkins(GameHarness& game) {
+    OpenInventory(game);
+    if (!TapIfThere(game, "InventoryPage/ChangeBarBtn")) return;
+    TapIfThere(game, "BarSelectPopup/Skin24/Buy");
+    TapIfThere(game, "BarSelectPopup/Close");
+}
+
+void OpenSkills(GameHarness& game) {
+    OpenInventory(game);
+    if (!TapIfThere(game, "InventoryPage/UpgradeBtn")) return;
+    TapIfThere(game, "SkillUpgradePopup/Skill0/UpgradeBtn");
+    if (TapIfThere(game, "SkillUpgradePopup/Reset")) TapIfThere(game, "AlertPopup/Btn1");
 }
 
 void OpenNickname(GameHarness& game) {
@@ -235,10 +243,10 @@ const Case Cases[] = {
     {"get_friends", OpenFriends},
     {"claim_daily_gift", OpenShop, false, false, true},
     {"purchase", OpenShopPurchase},
-    {"select_booster", OpenInventory, false, false, false, true},
-    {"buy_skin", OpenInventory, false, false, false, true},
-    {"upgrade_skill", OpenInventory, false, false, false, true},
-    {"reset_skills", OpenInventory, false, false, false, true},
+    {"select_booster", OpenBoosters, false, false, false, true},
+    {"buy_skin", OpenSkins, false, false, false, true},
+    {"upgrade_skill", OpenSkills, false, false, false, true},
+    {"reset_skills", OpenSkills, false, false, false, true},
     {"delete_friend", OpenFriends},
     {"change_nickname", OpenNickname},
     {"pre_match", OpenMatch},
