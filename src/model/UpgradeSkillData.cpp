@@ -1,13 +1,19 @@
 #include "model/UpgradeSkillData.h"
 
+#include "engine/core/EnumNames.h"
 #include "model/JsonRead.h"
-#include "model/Models.h"
 
 namespace qv {
 
 UpgradeSkillData::UpgradeSkillData(const Json& json) {
     const JsonReader data(json);
-    SType = Models::ParseSkillType(data.String("s_type"));
+    // An answer that names no skill, or lacks the balances it sets, upgrades nothing: it would move another skill
+    // and leave the player with no coins.
+    const auto type = EnumFromName<QVConstants::SkillType>(data.String("s_type"));
+    if (!type) data.Fail("s_type", "is not a skill");
+    for (const char* key : {"u_coin", "u_sp"})
+        if (!data.Has(key)) data.Fail(key, "is missing");
+    SType = *type;
     Level = data.Int("level");
     TotalSp = data.Int("total_sp");
     UserCoin = data.Int("u_coin");

@@ -239,7 +239,20 @@ void LaunchSceneController::LoggedIn(const Notification& notification) {
         Log::Warning("The login's server time cannot be read; no shift is applied");
         store->ServerDeltaTimeSec = 0;
     }
+    entryTimer.Cancel();
+    entryTimer = After(*this, EntryLimit, [this] { EntryStalled(); });
     if (WSAPI* ws = WSAPI::Instance()) ws->GetMyProfile();
+}
+
+void LaunchSceneController::EntryStalled() {
+    Log::Info("The records that open the menu never all came after the login; the road starts again");
+    WSAPI* ws = WSAPI::Instance();
+    // As for a failed login: the socket's loss reports offline, and the next report logs in again.
+    if (ws && ws->isConnected) {
+        ws->DisconnectFromSocket();
+        return;
+    }
+    if (NetworkManager* watch = NetworkManager::Instance()) watch->ReportOffline();
 }
 
 void LaunchSceneController::ProfileReceived(const Notification& notification) {
@@ -261,6 +274,7 @@ void LaunchSceneController::LeagueDataReceived(const Notification&) {
 }
 
 void LaunchSceneController::GroupParamsReceived(const Notification&) {
+    entryTimer.Cancel();
     if (PNManager* reminders = PNManager::Instance()) reminders->Init();
     if (SceneManager* scenes = SceneManager::Instance()) scenes->GotoMainScene();
 }

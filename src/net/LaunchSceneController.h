@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
 
@@ -28,6 +29,9 @@ public:
     static constexpr const char* Offline = "no_connection_try_later";
     static constexpr const char* LoggingIn = "loggining";
     static constexpr const char* RegisterFailed = "something_went_wrong";
+    /// How long after the login the profile, the league and the group parameters may take before the road starts
+    /// again: an answer the game cannot read is never followed by the next step.
+    static constexpr Seconds EntryLimit{10};
 
     /// What a weak device is cut to: 1, 2/3 or 1/2 of its resolution.
     static float ResolutionScale(int memoryMb, int processorMhz, int processorCount);
@@ -80,6 +84,7 @@ private:
     void CutResolutionOnce();
     /// The texts of the screen, once the table is loaded.
     void ShowTexts();
+    void EntryStalled();
 
     std::string status;
     std::string nicknameLine;
@@ -89,6 +94,7 @@ private:
     /// Counts reachable reports; a step of an earlier one that answers late goes no further.
     int attempt = 0;
     Ref<QVPopupBase> _forceUpdatePopup;
+    Tween entryTimer;
 };
 
 }  // namespace qv

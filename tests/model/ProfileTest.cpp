@@ -216,6 +216,9 @@ TEST_F(Profile, SkillUpgradeAndReset) {
     EXPECT_EQ(profile.SkillLevels[1].Level, 2);
     EXPECT_EQ(profile.SkillLevels[1].TotalSp, 6);
     EXPECT_FLOAT_EQ(profile.PowerFromBarSkin, 11) << "left as it was";
+    for (const char* broken :
+         {R"({})", R"({"s_type": "luck", "u_coin": 1, "u_sp": 1})", R"({"s_type": "curve", "u_sp": 1})"})
+        EXPECT_THROW(UpgradeSkillData(Json::parse(broken)), RecordError) << broken;
 
     profile.ResetSkills(ResetSkillsData(Json::parse(R"({"skill_points": 12, "gem": 4, "power": 60})")), context);
     EXPECT_EQ(profile.SkillPoints, 12);

@@ -72,11 +72,16 @@ void AnswerWatch::ForgiveSockets() {
 
 class AnswerWatch::WatchedHttp : public Http {
 public:
-    WatchedHttp(std::unique_ptr<Http> inner, Count count) : inner(std::move(inner)), count(std::move(count)) {}
+    WatchedHttp(std::unique_ptr<Http> inner, Count count, std::shared_ptr<AnswerMutator> mutator)
+        : inner(std::move(inner)), count(std::move(count)), mutator(std::move(mutator)) {}
 
-    void Get(std::string url, HttpHandler onDone) override { inner->Get(std::move(url), Counted(std::move(onDone))); }
+    void Get(std::string url, HttpHandler onDone) override {
+        HttpHandler counted = Counted(Damaged(url, std::move(onDone)));
+        inner->Get(std::move(url), std::move(counted));
+    }
     void PostForm(std::string url, const FormFields& fields, HttpHandler onDone) override {
-        inner->PostForm(std::move(url), fields, Counted(std::move(onDone)));
+        HttpHandler counted = Counted(Damaged(url, std::move(onDone)));
+        inner->PostForm(std::move(url), fields, std::move(counted));
     }
     void DownloadImage(std::string url, HttpHandler onDone) override {
         inner->DownloadImage(std::move(url), Counted(std::move(onDone)));
@@ -92,9 +97,17 @@ private:
             --*count;
         };
     }
+    HttpHandler Damaged(const std::string& url, HttpHandler onDone) {
+        if (!mutator) return onDone;
+        return [mutator = mutator, url, onDone = std::move(onDone)](HttpResponse response) {
+            response.body = mutator->HttpBody(url, std::move(response.body));
+            if (onDone) onDone(std::move(response));
+        };
+    }
 
     std::unique_ptr<Http> inner;
     Count count;
+    std::shared_ptr<AnswerMutator> mutator;
 };
 
 class AnswerWatch::WatchedSocket : public WebSocket {
@@ -135,8 +148,12 @@ private:
 class AnswerWatch::WatchedNetwork : public Network {
 public:
     WatchedNetwork(std::unique_ptr<Network> inner, Count count, std::shared_ptr<Probes> probes,
-                   std::shared_ptr<Shares> shares)
-        : inner(std::move(inner)), count(std::move(count)), probes(std::move(probes)), shares(std::move(shares)) {}
+                   std::shared_ptr<Shares> shares, std::shared_ptr<AnswerMutator> mutator)
+        : inner(std::move(inner)),
+          count(std::move(count)),
+          probes(std::move(probes)),
+          shares(std::move(shares)),
+          mutator(std::move(mutator)) {}
 
     std::unique_ptr<WebSocket> MakeWebSocket(std::string url, WebSocket::Handlers handlers) override {
         auto share = std::make_shared<SocketShare>(count);
@@ -150,7 +167,8 @@ public:
                     share->Take();
                 },
             .onMessage =
-                [share, on = std::move(handlers.onMessage)](std::string text) {
+                [share, mutator = mutator, on = std::move(handlers.onMessage)](std::string text) {
+                    if (mutator) text = mutator->SocketFrame(std::move(text));
                     if (on) on(std::move(text));
                     share->Take();
                 },
@@ -176,14 +194,15 @@ private:
     Count count;
     std::shared_ptr<Probes> probes;
     std::shared_ptr<Shares> shares;
+    std::shared_ptr<AnswerMutator> mutator;
 };
 
 std::unique_ptr<Http> AnswerWatch::Watch(std::unique_ptr<Http> inner) {
-    return std::make_unique<WatchedHttp>(std::move(inner), count);
+    return std::make_unique<WatchedHttp>(std::move(inner), count, mutator);
 }
 
 std::unique_ptr<Network> AnswerWatch::Watch(std::unique_ptr<Network> inner) {
-    return std::make_unique<WatchedNetwork>(std::move(inner), count, probes, shares);
+    return std::make_unique<WatchedNetwork>(std::move(inner), count, probes, shares, mutator);
 }
 
 void AnswerWatch::Probes::Add(std::weak_ptr<TcpProbe> probe) {

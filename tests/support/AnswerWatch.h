@@ -5,6 +5,7 @@
 
 #include "platform/Http.h"
 #include "platform/Network.h"
+#include "tests/support/AnswerMutator.h"
 
 namespace qv {
 
@@ -18,6 +19,8 @@ public:
     /// Stops awaiting what the open sockets have sent: frames that the server leaves unanswered must not hold time
     /// still for ever.
     void ForgiveSockets();
+    /// Passes the answers through `mutator` before the game sees them, from the next `Watch` on.
+    void Damage(std::shared_ptr<AnswerMutator> with) { mutator = std::move(with); }
 
     AnswerWatch();
     ~AnswerWatch();
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<std::atomic<int>> count = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<Probes> probes;
     std::shared_ptr<Shares> shares;
+    std::shared_ptr<AnswerMutator> mutator;
 };
 
 }  // namespace qv

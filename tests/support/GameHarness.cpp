@@ -47,6 +47,7 @@ GameHarness::GameHarness(Options options)
       }),
       server(StartServer(serverDir.Path(), clock)),
       port(server->Port()) {
+    answers.Damage(this->options.mutator);
     StartGame();
 }
 

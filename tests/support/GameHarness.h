@@ -42,6 +42,8 @@ public:
         std::optional<SocialIdentity> social;
         /// The game time of one frame: a slow device's, for long runs that must be quick.
         float frameSeconds = FrameSeconds;
+        /// Damages the server's answers on their way in.
+        std::shared_ptr<AnswerMutator> mutator;
     };
 
     explicit GameHarness(Options options);
