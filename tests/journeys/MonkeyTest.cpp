@@ -135,6 +135,14 @@ protected:
         return text;
     }
 
+    /// What a finger could touch now, to tell where a run got stuck.
+    std::string InReach() {
+        std::string text;
+        for (const ReachableControl& control : ReachableControls(game.GetEngine()))
+            text += "\n  " + control.node->Path();
+        return text;
+    }
+
     GameHarness game;
     std::mt19937_64 random{GetParam().seed};
     double start = 0;
@@ -162,7 +170,7 @@ TEST_P(Monkey, WandersForHoursAndLeavesTheBattlePageShowingTheServersBalances) {
     game.RestoreConnection();
     if (game.GetEngine().IsPaused()) game.GetEngine().Feed({.kind = InputEvent::Kind::Restored});
     ASSERT_TRUE(menuway::ReturnToBattlePage(game, 180))
-        << "the battle page never came back; the last steps:" << Trail();
+        << "the battle page never came back; the last steps:" << Trail() << "\nwithin reach now:" << InReach();
     // The balances may still be on their way into the header.
     std::string why;
     EXPECT_TRUE(game.Until([&] { return menuway::HeaderShowsServer(game, why); }, 20)) << why;

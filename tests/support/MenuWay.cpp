@@ -60,9 +60,9 @@ bool OnBattlePage(GameHarness& game) {
 
 namespace {
 
-// The buttons by which popups and result screens let the player go.
-constexpr std::array<std::string_view, 9> Dismissers{"Home",  "Close", "Cancel",  "Claim",  "ClaimBtn",
-                                                     "OkBtn", "Back",  "TapArea", "Retreat"};
+// The buttons by which popups, result screens and the tutorial's steps let the player go.
+constexpr std::array<std::string_view, 10> Dismissers{"Home",  "Close", "Cancel",  "Claim",   "ClaimBtn",
+                                                      "OkBtn", "Back",  "TapArea", "Retreat", "SkipBtn"};
 
 bool Dismisses(const Node& control) {
     for (const Node* at = &control; at; at = at->Parent())
