@@ -113,6 +113,11 @@ void MainSceneController::BackFromGame(bool rematch) {
     gamePage = nullptr;
     matchCreated = false;
     handedOver = false;
+    // The search screen stays in the scene: it lets go of the last opponent until the next search.
+    if (FindMatchPopup) {
+        FindMatchPopup->Reset();
+        FindMatchPopup->ResetObjects();
+    }
     SetMenuShown(true);
     if (PageView) PageView->GetNode().SetActive(true);
     if (TController) TController->GameEnded();

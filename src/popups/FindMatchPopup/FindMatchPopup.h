@@ -66,11 +66,13 @@ public:
     /// The count-down's face: 0 at the start, 4 in the last second, 5 at the end.
     int TimeFace() const { return timeFace; }
 
+    /// Back to the search's first look: the player's side filled in, the opponent's side empty.
+    void Reset();
+    void ResetObjects();
+
     void Awake() override;
 
 private:
-    void Reset();
-    void ResetObjects();
     void CloseCages(Callback onComplete);
     void OpenCages(Callback onComplete, Seconds span);
     void NicknameAnim();
