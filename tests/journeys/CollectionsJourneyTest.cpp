@@ -6,7 +6,6 @@
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "frame/QVConstants.h"
-#include "frame/SceneManager.h"
 #include "menu/InventoryPage/InventoryPageController.h"
 #include "menu/widgets/QVBoosterSlot.h"
 #include "model/Credentials.h"
@@ -119,7 +118,6 @@ protected:
 };
 
 TEST_F(CollectionsJourney, ShopInventoryAndSkillsKeepTheCountersTrue) {
-    if (!game.GetEngine().GetLayouts().Has(SceneManager::MainScene)) GTEST_SKIP() << "no menu to play in";
     ASSERT_NO_FATAL_FAILURE(EnterAsSeasonedPlayer());
 
     // The free gift: the day's booster box, opened to its summary.
