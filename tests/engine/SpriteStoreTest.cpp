@@ -171,5 +171,32 @@ TEST_F(SpriteStoreTest, ALeasedGroupGoesWithItsLastLease) {
     EXPECT_FALSE(outliving.Holds());
 }
 
+// A screen drawn from a group should cost one draw call: a group that overflows a square page takes one page twice
+// as tall rather than a second page.
+TEST(SpriteStoreAtlas, AGroupTooBigForASquarePageGoesOnOneTallPage) {
+    Display::SetPixelScale(1);
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "big");
+    std::string index = "[";
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "big/plate" + std::to_string(i);
+        WritePng(Filled(1200, 1200, {0, 200, 0, 255}), dir.Path() / (name + ".png"));
+        index += (i ? "," : "") + std::string(R"({"name": ")") + name + R"(", "file": ")" + name +
+                 R"(.png", "width": 1200, "height": 1200, "group": "big"})";
+    }
+    std::ofstream(dir.Path() / "index.json") << index << "]";
+    SpriteStore store(dir.Path());
+    const Sprite* first = store.Find("big/plate0");
+    EXPECT_EQ(store.AtlasCount(), 1);
+    EXPECT_EQ(store.Find("big/plate2")->texture, first->texture);
+    const Image* atlas = Textures::Find(first->texture);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->width, 2048);
+    EXPECT_EQ(atlas->height, 4096);
+    const Sprite& middle = *store.Find("big/plate1");
+    EXPECT_EQ(PixelAt(middle, {middle.uv.x + middle.uv.width / 2, middle.uv.y + middle.uv.height / 2}),
+              (std::array<std::uint8_t, 4>{0, 200, 0, 255}));
+}
+
 }  // namespace
 }  // namespace qv

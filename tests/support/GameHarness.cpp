@@ -58,6 +58,7 @@ void GameHarness::StartGame() {
     start.flags.dataDir = clientDir.Path();
     start.tokenKey = TokenKey;
     start.seed = options.seed;
+    start.flags.window = options.window;
     start.headless = true;
     start.settings.device.social = options.social;
     game = std::make_unique<Application>(start);

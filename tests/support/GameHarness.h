@@ -44,6 +44,8 @@ public:
         float frameSeconds = FrameSeconds;
         /// Damages the server's answers on their way in.
         std::shared_ptr<AnswerMutator> mutator;
+        /// The shape of the screen; 1080 by 1920 unless given.
+        std::optional<Vec2> window;
     };
 
     explicit GameHarness(Options options);

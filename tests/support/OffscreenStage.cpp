@@ -35,7 +35,8 @@ std::unique_ptr<OffscreenStage> OffscreenStage::Open(Vec2 screen, std::string* e
     // A display of the user's is taken when one is asked for; otherwise nothing shows.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::unique_ptr<OffscreenStage> stage(new OffscreenStage);
-    stage->window = Window::Open({.size = screen, .logicalWidth = screen.x, .resizable = false}, error);
+    // As in the game, 1080 logical pixels across whatever the window's size.
+    stage->window = Window::Open({.size = screen, .logicalWidth = 1080, .resizable = false}, error);
     if (!stage->window) return nullptr;
     QVServices::ResetAll();
     Dispatcher::Clear();
@@ -84,16 +85,18 @@ double MedianFrameMs(Window& window, int frames, Fill fill) {
 }  // namespace
 
 OffscreenStage::Cost OffscreenStage::Measure(int frames) {
-    const Vec2 screen = window->ScreenSize();
-    window->SetResolutionCap(static_cast<int>(screen.y / 2));
+    return Measure(*window, *engine, frames);
+}
+
+OffscreenStage::Cost OffscreenStage::Measure(Window& window, Engine& engine, int frames) {
+    const Vec2 screen = window.ScreenSize();
     Cost cost;
-    cost.frameMs = MedianFrameMs(*window, frames, [&](DrawList& list) { engine->Draw(list); });
-    cost.drawCalls = window->LastDrawCalls();
+    cost.frameMs = MedianFrameMs(window, frames, [&](DrawList& list) { engine.Draw(list); });
+    cost.drawCalls = window.LastDrawCalls();
     const Sprite* backdrop = SpriteStore::Instance().Find("backgrounds/space");
-    cost.floorMs = MedianFrameMs(*window, frames, [&](DrawList& list) {
+    cost.floorMs = MedianFrameMs(window, frames, [&](DrawList& list) {
         DrawSprite(list, *backdrop, Affine::Identity(), Rect{0, 0, screen.x, screen.y}, SpritePaint{});
     });
-    window->SetResolutionCap(std::nullopt);
     return cost;
 }
 

@@ -17,6 +17,7 @@ class Window;
 /// photographed without a display. Services start fresh and the sound goes unheard.
 class OffscreenStage {
 public:
+    /// `screen` is the window's size in pixels; the scene is laid out 1080 logical pixels across, as in the game.
     /// Null, with the reason in `error`, when no window could be opened.
     static std::unique_ptr<OffscreenStage> Open(Vec2 screen = {1080, 1920}, std::string* error = nullptr);
     ~OffscreenStage();
@@ -30,14 +31,16 @@ public:
     /// Draws what the scene shows now and writes it as a PNG. False, logged, on failure.
     bool Shoot(const std::filesystem::path& path, Color clear = Color::Black);
 
-    /// What drawing the scene costs, at half the window's height: the median of whole frames, and of frames that
-    /// draw one full-screen sprite instead, as the floor that the screen is measured against.
+    /// What drawing the scene costs at the window's pixels: the median of whole frames, and of frames that draw one
+    /// full-screen sprite instead, as the floor that the screen is measured against.
     struct Cost {
         int drawCalls = 0;
         double frameMs = 0;
         double floorMs = 0;
     };
     Cost Measure(int frames = 15);
+    /// The same for an engine that draws into a window of its own.
+    static Cost Measure(Window& window, Engine& engine, int frames = 15);
 
 private:
     OffscreenStage() = default;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "kit/Kit.h"
+#include "tests/support/OffscreenStage.h"
 
 namespace qv {
 class UserDataManager;
@@ -27,8 +29,10 @@ void MenuBehind(Node& screen);
 
 void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
-/// A newcomer's way through the tutorial, one picture per step, "Tutorial-<step>.png"; false on a fault.
-bool ShootTutorial(const std::filesystem::path& out);
+/// A newcomer's way through the tutorial on a `screen` window, one picture per step, "Tutorial-<step>.png", each
+/// measured into `record`; false on a fault.
+bool ShootTutorial(const std::filesystem::path& out, Vec2 screen,
+                   const std::function<void(const std::string& name, const OffscreenStage::Cost&)>& record);
 /// A menu page behind an open alert.
 void BuildAlertScene(Node& screen);
 /// Each popup as it stands once shown, over what it covers.

@@ -18,7 +18,8 @@ namespace qv::tour {
 
 using QVConstants::TutorialType;
 
-bool ShootTutorial(const std::filesystem::path& out) {
+bool ShootTutorial(const std::filesystem::path& out, Vec2 screen,
+                   const std::function<void(const std::string& name, const OffscreenStage::Cost&)>& record) {
     // The sheets after this one build their screens without the game around them.
     struct Unhook {
         ~Unhook() {
@@ -26,15 +27,15 @@ bool ShootTutorial(const std::filesystem::path& out) {
             MatchHelper::AllIngameTutorialsCompleted = {};
         }
     } unhook;
-    const Vec2 screen{1080, 1920};
+    // As the game does: 1080 logical pixels across, whatever the window's size.
     std::string error;
-    auto window = Window::Open({.size = screen, .logicalWidth = screen.x, .resizable = false}, &error);
+    auto window = Window::Open({.size = screen, .logicalWidth = 1080, .resizable = false}, &error);
     if (!window) {
         Log::Error("No window: {}", error);
         return false;
     }
     // One newcomer's real way through the tutorial, photographed at each step once its overlay waits for them.
-    GameHarness game({.seed = 11});
+    GameHarness game({.seed = 11, .window = screen});
     NetDevice::Current().systemLanguage = Language();
     testing::Newcomer player(game);
     if (!player.NameItself("Nova")) {
@@ -71,6 +72,7 @@ bool ShootTutorial(const std::filesystem::path& out) {
             Log::Error("{}: {}", name, fault);
             ok = false;
         }
+        record(std::filesystem::path(name).stem().string(), OffscreenStage::Measure(*window, game.GetEngine()));
     }
     return ok;
 }

@@ -51,6 +51,11 @@ qv::Json& Figures() {
     return figures;
 }
 
+void Record(const std::string& name, const OffscreenStage::Cost& cost) {
+    Figures().push_back(
+        {{"name", name}, {"draw_calls", cost.drawCalls}, {"frame_ms", cost.frameMs}, {"floor_ms", cost.floorMs}});
+}
+
 /// Builds one sheet on a fresh stage, lets it settle, photographs and measures it. False when it cannot be shot or
 /// shows something wrong: text that leaves its box, a missing glyph or sprite, raw markup, "missing" or "{0}".
 bool Shoot(const std::filesystem::path& out, const std::string& file, const std::function<void(Node&)>& build,
@@ -69,11 +74,7 @@ bool Shoot(const std::filesystem::path& out, const std::string& file, const std:
     if (written) Log::Info("Wrote {}", (out / file).string());
     const std::vector<std::string> faults = UiDriver(stage->GetEngine()).ScreenFaults();
     for (const std::string& fault : faults) Log::Error("{}: {}", file, fault);
-    const OffscreenStage::Cost cost = stage->Measure();
-    Figures().push_back({{"name", std::filesystem::path(file).stem().string()},
-                         {"draw_calls", cost.drawCalls},
-                         {"frame_ms", cost.frameMs},
-                         {"floor_ms", cost.floorMs}});
+    Record(std::filesystem::path(file).stem().string(), stage->Measure());
     return written && faults.empty();
 }
 
@@ -105,7 +106,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
-    ok = tour::ShootTutorial(out) && ok;
+    ok = tour::ShootTutorial(out, ScreenSize(),
+                             [](const std::string& name, const OffscreenStage::Cost& cost) { Record(name, cost); }) &&
+         ok;
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
     ok = Shoot(out, "RetreatPopup.png", tour::BuildRetreatScene) && ok;
     ok = Shoot(out, "NoConnectionPopup.png", tour::BuildNoConnectionScene) && ok;

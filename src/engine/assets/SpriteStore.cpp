@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -21,6 +22,9 @@ namespace qv {
 namespace {
 
 constexpr int MaxAtlasSize = 2048;
+/// A group too big for one square page gets a page twice as tall, so that a screen drawn from it stays one draw
+/// call; every desktop GL takes 4096 texels.
+constexpr int MaxAtlasHeight = 2 * MaxAtlasSize;
 /// Edge pixels are repeated this far around each sprite, so that filtering never reads a neighbour.
 constexpr int Extrude = 2;
 
@@ -98,6 +102,15 @@ int AtlasSideFor(std::size_t area) {
     int side = 256;
     while (side < MaxAtlasSize && std::size_t(side) * side < area + area / 4) side *= 2;
     return side;
+}
+
+/// Whether the pictures, in their packing order, all go on one `width` by `height` page beside its white block.
+bool FitOnePage(const std::vector<std::pair<Entry*, Image>>& pictures, int width, int height) {
+    ShelfPacker packer(width, height);
+    if (!packer.Insert(WhiteSize, WhiteSize)) return false;
+    return std::ranges::all_of(pictures, [&](const auto& picture) {
+        return packer.Insert(picture.second.width + 2 * Extrude, picture.second.height + 2 * Extrude).has_value();
+    });
 }
 
 }  // namespace
@@ -281,6 +294,10 @@ void SpriteStore::Pack(std::string_view name) {
     std::sort(pictures.begin(), pictures.end(),
               [](const auto& p, const auto& q) { return p.second.height > q.second.height; });
     const int side = AtlasSideFor(area);
+    const int firstHeight =
+        side == MaxAtlasSize && !FitOnePage(pictures, side, side) && FitOnePage(pictures, side, MaxAtlasHeight)
+            ? MaxAtlasHeight
+            : side;
     std::vector<std::pair<Image, ShelfPacker>> atlases;
     std::vector<std::pair<Entry*, std::size_t>> placed;
     for (auto& [entry, image] : pictures) {
@@ -296,8 +313,10 @@ void SpriteStore::Pack(std::string_view name) {
                 group.atlases.push_back(entry->sprite.texture);
                 continue;
             }
-            const int atlasSide = std::max({side, w + WhiteSize, h});
-            atlases.emplace_back(Image(atlasSide, atlasSide), ShelfPacker(atlasSide, atlasSide));
+            // Only the first page is sized for the whole group; what spills over goes on square pages.
+            const int width = std::max(side, w + WhiteSize);
+            const int height = std::max(atlases.empty() ? firstHeight : side, h);
+            atlases.emplace_back(Image(width, height), ShelfPacker(width, height));
             auto& [atlas, packer] = atlases.back();
             const PixelRect white = *packer.Insert(WhiteSize, WhiteSize);
             Blit(atlas, WhiteBlock(), white.x + Extrude, white.y + Extrude);
@@ -312,7 +331,8 @@ void SpriteStore::Pack(std::string_view name) {
     }
     std::vector<TextureId> textures;
     for (auto& [atlas, packer] : atlases) {
-        const Vec2 white = Vec2(WhiteSize / 2.0f) / float(atlas.width);  // the first piece of each atlas
+        // The first piece of each atlas.
+        const Vec2 white = Vec2(WhiteSize / 2.0f) / Vec2(float(atlas.width), float(atlas.height));
         textures.push_back(Textures::Create(std::move(atlas)));
         Textures::SetWhiteSpot(textures.back(), white);
     }
