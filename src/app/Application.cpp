@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Textures.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Host.h"
 #include "engine/scene/Layouts.h"
@@ -75,6 +76,8 @@ Application::Application(const Options& options) : settings(options.settings) {
     if (Window* window = host->GetWindow()) {
         if (std::string why = WhyNotOnScreen(); !why.empty()) throw StartupError(why);
         SetWindowIcon(*window, Resources::PathOf("sprites/brand/window_icon.png"));
+        // One window for the game's life: pictures need not be kept twice.
+        Textures::SetKeepPixels(false);
     }
 
     Engine& engine = host->GetEngine();

@@ -1,5 +1,14 @@
 #include "app/Application.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Pictures are big blocks that come and go with screens and matches: each goes back to the system when freed,
+    // rather than the heap keeping the largest it has seen.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     return qv::RunQuorvex(argc, argv);
 }

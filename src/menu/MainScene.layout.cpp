@@ -223,7 +223,7 @@ void BuildMainScene(Node& root) {
     controller.FindMatchPopup = Ref<FindMatchPopup>(find.Get<FindMatchPopup>());
     controller.BarSkins = SkinIcons();
     controller.ArenaSprites = {"arena1/card", "arena2/card", "arena3/card"};
-    controller.ArenaObstacleSprites = {"arena1/obstacle", "arena2/obstacle", "arena3/obstacle"};
+    controller.ArenaObstacleSprites = {"arena1/card_obstacle", "arena2/card_obstacle", "arena3/card_obstacle"};
 
     controller.MiddleItems = Ref<Node>(&Stretched(screen, "MiddleItems"));
     controller.PopupBack = kit::Dim(screen).Name("PopupBack");

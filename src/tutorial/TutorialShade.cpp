@@ -3,32 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Node.h"
 
 namespace qv {
 namespace {
 
-/// The pixels of `sprite` with every alpha turned inside out, white where the sprite is clear; none when its atlas
-/// is not in memory.
+/// The pixels of `sprite` with every alpha turned inside out, white where the sprite is clear; none when its picture
+/// cannot be read.
 std::optional<Image> InsideOut(const Sprite& sprite) {
-    const Image* atlas = Textures::Find(sprite.texture);
-    if (!atlas || atlas->width <= 0 || atlas->height <= 0) return std::nullopt;
-    const int x0 = std::clamp(static_cast<int>(std::lround(sprite.uv.x * atlas->width)), 0, atlas->width);
-    const int y0 = std::clamp(static_cast<int>(std::lround(sprite.uv.y * atlas->height)), 0, atlas->height);
-    const int x1 =
-        std::clamp(static_cast<int>(std::lround((sprite.uv.x + sprite.uv.width) * atlas->width)), x0, atlas->width);
-    const int y1 =
-        std::clamp(static_cast<int>(std::lround((sprite.uv.y + sprite.uv.height) * atlas->height)), y0, atlas->height);
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    Image out(x1 - x0, y1 - y0);
-    for (int y = 0; y < out.height; ++y) {
-        const std::uint8_t* from = atlas->Row(y0 + y) + std::size_t(x0) * 4;
-        std::uint8_t* to = out.Row(y);
-        for (int x = 0; x < out.width; ++x) {
-            const std::uint8_t clear = 255 - from[x * 4 + 3];
-            std::fill(to + x * 4, to + x * 4 + 4, clear);
-        }
+    std::optional<Image> out = SpriteStore::Instance().Pixels(sprite.name);
+    if (!out || out->width <= 0 || out->height <= 0) return std::nullopt;
+    for (std::size_t i = 0; i < out->pixels.size(); i += 4) {
+        const std::uint8_t clear = 255 - out->pixels[i + 3];
+        std::fill_n(out->pixels.begin() + std::ptrdiff_t(i), 4, clear);
     }
     return out;
 }

@@ -39,10 +39,14 @@ TEST(Sprites, EveryEntryHasItsFileAtTheStatedShape) {
         const std::string name = e.at("name");
         SCOPED_TRACE(name);
         EXPECT_TRUE(names.insert(name).second) << "listed twice";
-        // A sprite packs with the group its name starts with; the arenas' carousel cards pack apart, as the menu
-        // shows them while an arena's own art comes and goes.
+        // A sprite packs with the group its name starts with. The arenas' carousel cards, with the ball and obstacles
+        // that play on them, pack apart, as the menu shows them while an arena's own art comes and goes; so does the
+        // find-match backdrop, shown on that screen only.
         const std::string group = e.at("group");
-        EXPECT_TRUE(group == name.substr(0, name.find('/')) || (group == "cards" && name.ends_with("/card"))) << group;
+        const bool onCard = name.ends_with("/card") || name.find("/card_") != std::string::npos;
+        EXPECT_TRUE(group == name.substr(0, name.find('/')) || (group == "cards" && onCard) ||
+                    (group == "versus" && name == "backgrounds/versus"))
+            << group;
         EXPECT_EQ(e.at("file").get<std::string>(), name + ".png");
 
         const double w = e.at("width"), h = e.at("height");
@@ -91,9 +95,9 @@ TEST(Sprites, TheGameFindsEveryPieceItNames) {
                                        "icons/skill_point",
                                        "icons/trophy",
                                        "backgrounds/space",
-                                       "backgrounds/header_win",
-                                       "backgrounds/header_loss",
-                                       "backgrounds/header_draw",
+                                       "backgrounds/versus",
+                                       "arena1/card_ball",
+                                       "arena1/card_obstacle",
                                        "tutorial/hand",
                                        "tutorial/arrow",
                                        "brand/logo",

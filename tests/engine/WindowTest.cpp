@@ -4,6 +4,7 @@
 
 #include "engine/assets/SpriteStore.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/Textures.h"
 #include "engine/render/Window.h"
 #include "engine/text/TextLayout.h"
 #include "tests/common/TempDir.h"
@@ -102,6 +103,31 @@ TEST_F(WindowTest, AResolutionCapDrawsSmallerAndScalesUp) {
     ExpectNear(At(capped, {420, 900}), {255, 255, 255});
     window->SetResolutionCap(std::nullopt);
     ExpectNear(At(Shoot(block), beside), clear);
+}
+
+// A game with one window lets a picture's pixels go once the window holds them, and goes on drawing it; a texture that
+// is changed after its creation, as text pages are, keeps its pixels for the next change.
+TEST_F(WindowTest, PicturesHeldOnlyByTheWindowStillDrawAndChangingOnesKeepTheirPixels) {
+    struct KeepAgain {
+        ~KeepAgain() { Textures::SetKeepPixels(true); }
+    } keepAgain;
+    Textures::SetKeepPixels(false);
+    const TextureId still = Textures::Create(Filled(4, 4, {0, 255, 0, 255}));
+    const TextureId changing = Textures::Create(Filled(4, 4, {0, 0, 0, 0}));
+    Textures::Update(changing, {0, 0, 4, 4}, Filled(4, 4, {255, 0, 0, 255}).pixels);
+    DrawList list;
+    list.AddQuad(still, Blend::Normal, Affine::Identity(), {100, 100, 200, 200}, {0, 0, 1, 1}, Color::White, 1);
+    list.AddQuad(changing, Blend::Normal, Affine::Identity(), {500, 100, 200, 200}, {0, 0, 1, 1}, Color::White, 1);
+    ExpectNear(At(Shoot(list), {200, 200}), {0, 255, 0});
+    EXPECT_FALSE(Textures::Find(still)) << "the window holds the only copy";
+    ASSERT_TRUE(Textures::Find(changing));
+    const Image shot = Shoot(list);
+    ExpectNear(At(shot, {200, 200}), {0, 255, 0});
+    ExpectNear(At(shot, {600, 200}), {255, 0, 0});
+    Textures::Update(changing, {0, 0, 4, 4}, Filled(4, 4, {0, 0, 255, 255}).pixels);
+    ExpectNear(At(Shoot(list), {600, 200}), {0, 0, 255});
+    Textures::Release(still);
+    Textures::Release(changing);
 }
 
 TEST_F(WindowTest, DrawsTextWithItsOutlineBehindTheFill) {

@@ -1,5 +1,6 @@
 #include "engine/assets/SpriteStore.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -22,9 +23,6 @@ namespace qv {
 namespace {
 
 constexpr int MaxAtlasSize = 2048;
-/// A group too big for one square page gets a page twice as tall, so that a screen drawn from it stays one draw
-/// call; every desktop GL takes 4096 texels.
-constexpr int MaxAtlasHeight = 2 * MaxAtlasSize;
 /// Edge pixels are repeated this far around each sprite, so that filtering never reads a neighbour.
 constexpr int Extrude = 2;
 
@@ -97,13 +95,6 @@ std::vector<std::pair<Entry*, std::optional<Image>>> ReadPictures(const std::fil
     return pictures;
 }
 
-/// The smallest square atlas side, up to the largest, that may hold pieces of `area` pixels.
-int AtlasSideFor(std::size_t area) {
-    int side = 256;
-    while (side < MaxAtlasSize && std::size_t(side) * side < area + area / 4) side *= 2;
-    return side;
-}
-
 /// Whether the pictures, in their packing order, all go on one `width` by `height` page beside its white block.
 bool FitOnePage(const std::vector<std::pair<Entry*, Image>>& pictures, int width, int height) {
     ShelfPacker packer(width, height);
@@ -111,6 +102,19 @@ bool FitOnePage(const std::vector<std::pair<Entry*, Image>>& pictures, int width
     return std::ranges::all_of(pictures, [&](const auto& picture) {
         return packer.Insert(picture.second.width + 2 * Extrude, picture.second.height + 2 * Extrude).has_value();
     });
+}
+
+/// The first page for a group: the smallest, square or twice as tall as wide, that holds all of it, so that a screen
+/// drawn from one group is one draw call. A group too big for the largest starts on a largest square, and what does
+/// not fit goes on more pages of that side.
+std::pair<int, int> FirstPageFor(const std::vector<std::pair<Entry*, Image>>& pictures, std::size_t area) {
+    int side = 256;
+    while (side < MaxAtlasSize && std::size_t(side) * side < area) side *= 2;
+    for (; side <= MaxAtlasSize; side *= 2) {
+        if (FitOnePage(pictures, side, side)) return {side, side};
+        if (FitOnePage(pictures, side, 2 * side)) return {side, 2 * side};
+    }
+    return {MaxAtlasSize, MaxAtlasSize};
 }
 
 }  // namespace
@@ -293,11 +297,7 @@ void SpriteStore::Pack(std::string_view name) {
     // Tall pieces first fill the rows best.
     std::sort(pictures.begin(), pictures.end(),
               [](const auto& p, const auto& q) { return p.second.height > q.second.height; });
-    const int side = AtlasSideFor(area);
-    const int firstHeight =
-        side == MaxAtlasSize && !FitOnePage(pictures, side, side) && FitOnePage(pictures, side, MaxAtlasHeight)
-            ? MaxAtlasHeight
-            : side;
+    const auto [side, firstHeight] = FirstPageFor(pictures, area);
     std::vector<std::pair<Image, ShelfPacker>> atlases;
     std::vector<std::pair<Entry*, std::size_t>> placed;
     for (auto& [entry, image] : pictures) {
@@ -338,6 +338,16 @@ void SpriteStore::Pack(std::string_view name) {
     }
     for (const auto& [entry, page] : placed) entry->sprite.texture = textures[page];
     group.atlases.insert(group.atlases.end(), textures.begin(), textures.end());
+    std::string pages;
+    for (const TextureId id : group.atlases)
+        if (const Image* atlas = Textures::Find(id)) pages += fmt::format(" {}x{}", atlas->width, atlas->height);
+    Log::Debug("Sprite group {} packed:{}", name, pages);
+}
+
+std::optional<Image> SpriteStore::Pixels(std::string_view name) const {
+    const auto found = state->entries.find(name);
+    if (found == state->entries.end()) return std::nullopt;
+    return ReadPicture(state->folder, found->second);
 }
 
 const std::vector<std::string>& SpriteStore::MissingNames() const {

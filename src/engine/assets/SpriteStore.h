@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,9 @@ public:
     const std::vector<std::string>& MissingNames() const;
     /// Atlas textures alive, for tests and figures.
     int AtlasCount() const;
+    /// A sprite's picture as its atlas holds it, read again from its file: atlases may keep their pixels only in the
+    /// window. None for an unknown name or an unreadable file.
+    std::optional<Image> Pixels(std::string_view name) const;
 
     /// A sprite of its own texture, for a picture made or downloaded at run time. Release its texture when done.
     static Sprite FromImage(Image image, std::string name);

@@ -12,12 +12,16 @@ struct Entry {
     Image image;
     std::optional<PixelRect> changed;
     std::optional<Vec2> whiteSpot;
+    /// Changed after creation, so its pixels are needed for the next upload.
+    bool updated = false;
+    bool inWindowOnly = false;
 };
 
 struct Registry {
     std::unordered_map<TextureId, Entry> entries;
     std::vector<TextureId> released;
     TextureId next = 1;
+    bool keepPixels = true;
 
     Registry() {
         Image white(1, 1);
@@ -51,6 +55,7 @@ void Update(TextureId id, PixelRect area, std::span<const std::uint8_t> pixels) 
     const auto found = Get().entries.find(id);
     if (found == Get().entries.end()) return;
     Entry& entry = found->second;
+    if (entry.inWindowOnly) return;
     Image& image = entry.image;
     area.width = std::min(area.width, image.width - area.x);
     area.height = std::min(area.height, image.height - area.y);
@@ -61,6 +66,7 @@ void Update(TextureId id, PixelRect area, std::span<const std::uint8_t> pixels) 
         std::memcpy(image.Row(area.y + row) + std::size_t(area.x) * 4, pixels.data() + row * stride, stride);
     }
     entry.changed = entry.changed ? Union(*entry.changed, area) : area;
+    entry.updated = true;
 }
 
 void Release(TextureId id) {
@@ -79,7 +85,20 @@ std::optional<Vec2> WhiteSpot(TextureId id) {
 
 const Image* Find(TextureId id) {
     const auto found = Get().entries.find(id);
-    return found == Get().entries.end() ? nullptr : &found->second.image;
+    return found == Get().entries.end() || found->second.inWindowOnly ? nullptr : &found->second.image;
+}
+
+void SetKeepPixels(bool keep) {
+    Get().keepPixels = keep;
+}
+
+void Uploaded(TextureId id) {
+    const auto found = Get().entries.find(id);
+    if (Get().keepPixels || found == Get().entries.end() || id == WhiteTexture) return;
+    Entry& entry = found->second;
+    if (entry.updated || entry.changed) return;
+    entry.inWindowOnly = true;
+    std::vector<std::uint8_t>().swap(entry.image.pixels);
 }
 
 std::optional<PixelRect> TakeChanged(TextureId id) {

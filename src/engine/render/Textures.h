@@ -40,8 +40,15 @@ void Release(TextureId id);
 void SetWhiteSpot(TextureId id, Vec2 uv);
 std::optional<Vec2> WhiteSpot(TextureId id);
 
-/// Null for an unknown or released texture.
+/// Null for an unknown or released texture, and for one whose pixels now live only in the window.
 const Image* Find(TextureId id);
+
+/// Whether a texture's pixels stay in memory once the window has them. They do unless told otherwise; a game with
+/// one window for its whole life lets them go, which halves what its pictures cost, while tests and tools that
+/// read pixels back keep them. Textures changed after creation (text pages) always keep theirs.
+void SetKeepPixels(bool keep);
+/// Called by the window once it holds all of a texture's pixels.
+void Uploaded(TextureId id);
 /// The part that changed since the last call (all of it for a new texture), for the window to upload.
 std::optional<PixelRect> TakeChanged(TextureId id);
 /// The textures released since the last call, for the window to free.

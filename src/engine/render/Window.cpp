@@ -142,7 +142,8 @@ namespace {
 SDL_Texture* Upload(SDL_Renderer* renderer, TextureId id, SDL_Texture* texture) {
     const Image* image = Textures::Find(id);
     const std::optional<PixelRect> changed = Textures::TakeChanged(id);
-    if (!image) return nullptr;
+    // Pixels kept only by the window: it has all there is.
+    if (!image) return texture;
     if (!texture) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image->width,
                                     image->height);
@@ -156,6 +157,7 @@ SDL_Texture* Upload(SDL_Renderer* renderer, TextureId id, SDL_Texture* texture) 
         const SDL_Rect area{changed->x, changed->y, changed->width, changed->height};
         SDL_UpdateTexture(texture, &area, image->Row(changed->y) + changed->x * 4, image->width * 4);
     }
+    Textures::Uploaded(id);
     return texture;
 }
 

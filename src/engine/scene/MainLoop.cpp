@@ -1,9 +1,11 @@
 #include "engine/scene/MainLoop.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 
@@ -39,7 +41,10 @@ void MainLoop::RunOnce() {
     engine.Tick(static_cast<float>(elapsedMs / 1000));
     frame.Clear();
     engine.Draw(frame);
-    if (window) window->Present(frame, clearColor);
+    if (!window) return;
+    window->Present(frame, clearColor);
+    // How quickly the game shows itself is worth knowing when tuning the start.
+    if (!std::exchange(presentedOnce, true)) Log::Debug("The first frame is up");
 }
 
 }  // namespace qv

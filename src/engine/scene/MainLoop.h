@@ -34,6 +34,7 @@ private:
     double lastMs;
     bool wasPaused = false;
     bool audioPaused = false;
+    bool presentedOnce = false;
 };
 
 }  // namespace qv

@@ -15,7 +15,7 @@
 namespace qv::Fonts {
 namespace {
 
-constexpr int PageSize = 2048;
+constexpr int LargestPage = 2048;
 constexpr std::array<const char*, FaceCount> FileNames{
     "LeagueSpartan-Bold.otf", "LeagueSpartan-ExtraBold.otf", "LeagueSpartan-Black.otf", "DejaVuSans-Bold.ttf",
     "DejaVuSans.ttf",
@@ -41,7 +41,8 @@ struct GlyphKeyHash {
 
 struct Page {
     TextureId texture;
-    ShelfPacker packer{PageSize, PageSize};
+    int side;
+    ShelfPacker packer{side, side};
 };
 
 struct Library {
@@ -87,20 +88,37 @@ std::vector<std::uint8_t> WhitePixels(const GlyphBitmap& bitmap) {
     return pixels;
 }
 
-std::optional<std::pair<TextureId, PixelRect>> Place(int width, int height) {
+/// A page's side: glyphs drawn on a window of fewer pixels are smaller, so a page as large as a fine screen's would
+/// mostly lie empty, in memory twice.
+int PageSide() {
+    int side = 512;
+    while (side < LargestPage && side < LargestPage * Get().rasterScale) side *= 2;
+    return side;
+}
+
+/// Where a glyph goes: its page, its cell, and that page's side.
+struct Spot {
+    TextureId texture;
+    PixelRect cell;
+    int side;
+};
+
+std::optional<Spot> Place(int width, int height) {
     Library& library = Get();
     // A pixel of space around each glyph keeps its neighbours out of its filtered edge.
     for (Page& page : library.pages) {
-        if (auto spot = page.packer.Insert(width + 2, height + 2)) return std::pair(page.texture, *spot);
+        if (auto cell = page.packer.Insert(width + 2, height + 2)) return Spot{page.texture, *cell, page.side};
     }
-    if (width + 2 > PageSize || height + 2 > PageSize) return std::nullopt;
-    library.pages.push_back({Textures::Create(Image(PageSize, PageSize))});
+    // A glyph too big for a page of this window's kind gets one of the largest kind.
+    const int side = std::max(width, height) + 2 > PageSide() ? LargestPage : PageSide();
+    if (width + 2 > side || height + 2 > side) return std::nullopt;
+    library.pages.push_back({Textures::Create(Image(side, side)), side});
     Page& page = library.pages.back();
     // A white square lets plain fills drawn among the text join its draw call.
     const PixelRect white = *page.packer.Insert(6, 6);
     Textures::Update(page.texture, white, std::vector<std::uint8_t>(6 * 6 * 4, 0xff));
-    Textures::SetWhiteSpot(page.texture, Vec2(white.x + 3, white.y + 3) / float(PageSize));
-    return std::pair(page.texture, *page.packer.Insert(width + 2, height + 2));
+    Textures::SetWhiteSpot(page.texture, Vec2(white.x + 3, white.y + 3) / float(side));
+    return Spot{page.texture, *page.packer.Insert(width + 2, height + 2), side};
 }
 
 AtlasGlyph Rasterize(const GlyphKey& key, float pixelScale) {
@@ -112,12 +130,11 @@ AtlasGlyph Rasterize(const GlyphKey& key, float pixelScale) {
     if (bitmap.width == 0 || bitmap.height == 0) return glyph;
     const auto spot = Place(bitmap.width, bitmap.height);
     if (!spot) return glyph;
-    const auto [texture, cell] = *spot;
+    const auto [texture, cell, side] = *spot;
     const PixelRect area{cell.x + 1, cell.y + 1, bitmap.width, bitmap.height};
     Textures::Update(texture, area, WhitePixels(bitmap));
     glyph.texture = texture;
-    glyph.uv = {float(area.x) / PageSize, float(area.y) / PageSize, float(area.width) / PageSize,
-                float(area.height) / PageSize};
+    glyph.uv = {float(area.x) / side, float(area.y) / side, float(area.width) / side, float(area.height) / side};
     glyph.box = {float(bitmap.left), float(bitmap.top - bitmap.height), float(bitmap.width), float(bitmap.height)};
     glyph.empty = false;
     return glyph;

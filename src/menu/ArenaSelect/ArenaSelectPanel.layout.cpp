@@ -70,7 +70,7 @@ ArenaSelectItem& Card(Node& cards, int index) {
         Node& holder = field.AddChild(name);
         holder.Stretch();
         *group = Ref<Node>(&holder);
-        for (int i = 0; i < 2; ++i) images->push_back(InField(holder, "Obstacle", "arena1/obstacle", {150, 40}));
+        for (int i = 0; i < 2; ++i) images->push_back(InField(holder, "Obstacle", "arena1/card_obstacle", {150, 40}));
     }
     item.LockedPanel = Ref<ArenaSelectLockedPanel>(&Lock(content));
     return item;
@@ -80,7 +80,7 @@ ArenaGameplayAnim& Gameplay(Node& parent) {
     Node& view = parent.AddChild("GamePlayAnim");
     view.Stretch();
     auto& anim = view.Add<ArenaGameplayAnim>();
-    anim.BallSprites = {"arena1/ball", "arena2/ball", "arena3/ball"};
+    anim.BallSprites = {"arena1/card_ball", "arena2/card_ball", "arena3/card_ball"};
     auto light = kit::Glow(view, 220, kit::palette::Me).Name("BallLight");
     light.GetNode().SetAnchors({0, 0}, {0, 0});
     anim.BallLight = Ref<Picture>(light.GetNode().Get<Picture>());
@@ -89,7 +89,7 @@ ArenaGameplayAnim& Gameplay(Node& parent) {
         bar.SetAnchors({0, 0}, {0, 0}).SetSize({10, 10});
         *ref = Ref<UISkinView>(&bar.Add<UISkinView>());
     }
-    anim.Ball = InField(view, "Ball", "arena1/ball", {100, 100});
+    anim.Ball = InField(view, "Ball", "arena1/card_ball", {100, 100});
     return anim;
 }
 

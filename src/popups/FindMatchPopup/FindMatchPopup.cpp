@@ -51,9 +51,10 @@ std::string SkinSprite(const SkinSprites& skins, int id) {
 }
 
 void FindMatchPopup::Awake() {
-    // The screen waits with the scene, unseen and letting every touch through.
+    // The screen waits with the scene, unseen and letting every touch through, and without its backdrop's art.
     GetNode().SetOpacity(0);
     if (PopupCanvasGroup) PopupCanvasGroup->interactable = PopupCanvasGroup->blocksPointer = false;
+    SpriteStore::Instance().ReleaseGroup("versus");
 }
 
 void FindMatchPopup::Init(std::vector<std::string> sprites, SkinSprites skinSprites, Callback onCancel) {
@@ -115,6 +116,7 @@ void FindMatchPopup::CloseCages(Callback onComplete) {
     openPopupTween.Cancel();
     PopupCanvasGroup->interactable = PopupCanvasGroup->blocksPointer = true;
     isOpen = true;
+    versusArt = SpriteStore::Instance().Lease("versus");
     Node& node = GetNode();
     openPopupTween = Animate(node, *this)
                          .Value(node.Opacity(), 1, 0.3s, [&node](float v) { node.SetOpacity(v); })
@@ -130,6 +132,7 @@ void FindMatchPopup::OpenCages(Callback onComplete, Seconds span) {
                          .Value(node.Opacity(), 0, span, [&node](float v) { node.SetOpacity(v); })
                          .Then([this, done = std::move(onComplete)] {
                              ResetObjects();
+                             versusArt.Release();
                              Invoke(done);
                          });
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
@@ -89,6 +90,8 @@ private:
     Callback cancelClicked;
     Ref<Node> skin1, skin2;
     Tween nicknameTween, openPopupTween;
+    /// The full-screen versus backdrop shows only here: its art is held while the screen is up.
+    SpriteLease versusArt;
     bool searchStopped = true;
     bool isOpen = false;
     int arenaBet = 0;
