@@ -17,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/World.h"
 
 namespace qv {
 
@@ -303,8 +305,13 @@ void BuildGamePage(Node& page) {
     auto& controller = page.Add<GameController>();
     Picture& backdrop = Art(page, "Backdrop", "backgrounds/space", {540, 960}, {1080, 1920});
     backdrop.SetColor(Color::White);
+    // The camera stands in a world of its own, ahead of the field so that its shake moves on before the field
+    // follows: the field is drawn by the canvas, and the camera places it.
+    Node& view = page.AddChild("View");
+    view.Add<World>();
+    Camera& eye = view.AddChild("Camera").Add<Camera>();
     Node& world = page.AddChild("World");
-    auto& cam = world.Add<MatchCamera>();
+    auto& cam = world.Add<MatchCamera>(eye);
     cam.backdrop = &backdrop;
     controller.Cam = &cam;
     Front(world, controller);

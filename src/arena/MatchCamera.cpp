@@ -1,11 +1,27 @@
 #include "arena/MatchCamera.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldRenderer.h"
 
 namespace qv {
+
+namespace {
+
+/// The screen the match is laid out on.
+constexpr Vec2 Design{1080, 1920};
+
+/// The scale that fits the design whole on a screen.
+float DesignScale(Vec2 screen) {
+    return std::min(screen.x / Design.x, screen.y / Design.y);
+}
+
+}  // namespace
+
+MatchCamera::MatchCamera(Camera& camera) : eye(camera) {}
 
 void MatchCamera::SetOrthographicSize(float value) {
     size = std::max(value, 0.01f);
@@ -13,15 +29,19 @@ void MatchCamera::SetOrthographicSize(float value) {
 }
 
 Vec2 MatchCamera::ScreenToWorld(Vec2 screen) const {
-    return GetNode().ToLocal(screen);
+    return eye->ScreenToWorld(screen);
 }
 
 Vec2 MatchCamera::WorldToScreen(Vec2 world) const {
-    return GetNode().ToScreen(world);
+    return eye->WorldToScreen(world);
 }
 
 void MatchCamera::Shake(float magnitude, float roughness, float fadeIn, float fadeOut) {
-    shake.Start(magnitude, roughness, fadeIn, fadeOut);
+    eye->Shake(magnitude, roughness, fadeIn, fadeOut);
+}
+
+bool MatchCamera::IsShaking() const {
+    return eye->IsShaking();
 }
 
 void MatchCamera::SetTilt(float degrees) {
@@ -30,39 +50,34 @@ void MatchCamera::SetTilt(float degrees) {
 }
 
 void MatchCamera::Awake() {
-    // A shake moves the match's world by world units of the field's scale.
-    shake.SetInfluence(Vec2{0.15f * PixelsPerUnit}, 1);
+    // The match measures a shake on the field, which it moves by world units of the field's scale and turns by
+    // degrees; the camera moves and turns the other way.
+    eye->SetShakeInfluence(Vec2{-0.15f * PixelsPerUnit}, -1);
     Apply();
 }
 
-void MatchCamera::Update(float seconds) {
-    const bool was = shake.IsShaking();
-    shake.Advance(seconds);
-    if (was || shake.IsShaking()) Apply();
+void MatchCamera::Update(float /*seconds*/) {
+    // The camera's own step has moved the shake on; the world follows while it trembles and once as it settles.
+    const bool shaking = eye->IsShaking();
+    if (shaking || shaken) Apply();
+    shaken = shaking;
 }
 
 void MatchCamera::Apply() {
-    // The match is laid out on a 1080 by 1920 screen; on another shape that design is fitted whole and centred, and
-    // the zoom and the tilt turn about the middle of the screen.
-    Node& world = GetNode();
-    const Vec2 screen = GetScreenSize();
-    const Vec2 design{1080, 1920};
-    const float fit = std::min(screen.x / design.x, screen.y / design.y);
-    const float zoom = DefaultSize / size * fit;
-    world.SetAnchors({0, 0}).SetPivot({0, 0});
-    world.SetScale(zoom);
-    const float turn = tilt + shake.Rotation();
-    world.SetRotation(turn);
-    const Affine local = Affine::Translate(screen / 2.0f) * Affine::Rotate(turn) * Affine::Scale(Vec2{zoom}) *
-                         Affine::Translate(-design / 2.0f);
-    world.SetPosition(local.Apply({0, 0}) + shake.Offset());
+    // The camera looks at the middle of the design; at rest it shows the fitted design's height, and the zoom and
+    // the tilt turn about the middle of the screen.
+    const Vec2 screen = eye->ScreenSize();
+    eye->SetOrthographicSize(size / DefaultSize * screen.y / (2 * DesignScale(screen)));
+    SetFramePosition(eye->GetNode(), Design / 2.0f);
+    eye->GetNode().SetRotation(-tilt);
+    GetNode().SetAnchors({0, 0}).SetPivot({0, 0});
+    eye->PlaceOnCanvas(GetNode());
 }
 
 void DesignFit::Apply() {
     const Vec2 screen = GetScreenSize();
-    const Vec2 design{1080, 1920};
-    const float fit = std::min(screen.x / design.x, screen.y / design.y);
-    GetNode().SetAnchors({0, 0}).SetPivot({0, 0}).SetScale(fit).SetPosition((screen - design * fit) / 2.0f);
+    const float fit = DesignScale(screen);
+    GetNode().SetAnchors({0, 0}).SetPivot({0, 0}).SetScale(fit).SetPosition((screen - Design * fit) / 2.0f);
 }
 
 MatchCamera* CameraOf(const Node& node) {

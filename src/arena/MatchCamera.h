@@ -2,24 +2,28 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/world/CameraShake.h"
 
 namespace qv {
 
+class Camera;
 class Node;
 class Picture;
 
 /// Screen pixels per world unit of the match: one world unit spans 100 field units at the field's scale.
 inline constexpr float PixelsPerUnit = 98.46f;
 
-/// The match's orthographic camera. It sits on the node that holds the match's world (the field, the arena's views),
-/// which it scales about the screen's centre for the zoom and moves for a shake. World points are that node's local
-/// points; at the default size on a 1080 by 1920 screen they coincide with screen pixels.
+/// The match's camera, the engine's orthographic camera seen in the match's units. It sits on the node that holds the
+/// match's world (the field, the arena's views), which the canvas draws, and places that node as the camera shows it.
+/// World points are that node's local points, laid out on a 1080 by 1920 screen: at the default size on such a
+/// screen they coincide with screen pixels, and on another shape that design is fitted whole and centred.
 class MatchCamera : public Component {
 public:
     /// Half the visible height in world units at rest.
     static constexpr float DefaultSize = 9.75f;
+
+    explicit MatchCamera(Camera& eye);
 
     float OrthographicSize() const { return size; }
     void SetOrthographicSize(float value);
@@ -28,8 +32,9 @@ public:
 
     /// A shake of `magnitude` (world units), `roughness` wobbles a second, rising in `fadeIn` and dying in `fadeOut`.
     void Shake(float magnitude, float roughness, float fadeIn, float fadeOut);
-    bool IsShaking() const { return shake.IsShaking(); }
-    /// The tilt of the camera about the view axis, in degrees.
+    bool IsShaking() const;
+    /// The tilt of the field about the middle of the screen, in degrees counter-clockwise: the camera turns the other
+    /// way.
     void SetTilt(float degrees);
     float Tilt() const { return tilt; }
 
@@ -43,9 +48,10 @@ public:
 private:
     void Apply();
 
+    Ref<Camera> eye;
     float size = DefaultSize;
     float tilt = 0;
-    CameraShake shake;
+    bool shaken = false;
 };
 
 /// Fits the 1080 by 1920 design of the match page's controls to the screen, whole and centred, as the camera does

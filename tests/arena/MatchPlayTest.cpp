@@ -4,6 +4,7 @@
 #include "arena/GameBoosterPanel.h"
 #include "arena/GameHeader.h"
 #include "arena/IceSheet.h"
+#include "arena/MatchCamera.h"
 #include "arena/Mud.h"
 #include "arena/QVArena2.h"
 #include "arena/QVArena3.h"
@@ -431,6 +432,43 @@ TEST_P(ScreenShapes, WhatIsDrawnLiesWhereTheRulesHaveIt) {
     finger->Seconds(1);
     near(ice.PlIceSheet->GetNode(), Match().Stad.IcePos, "the player's ice sheet");
     near(ice.P2IceSheet->GetNode(), Match().Stad.IcePos2, "the opponent's ice sheet");
+}
+
+// The field is drawn where the camera sees it: zoomed and tilted about the middle of the screen, in every frame of a
+// shake, and back at rest once the shake has died away.
+TEST_P(ScreenShapes, TheFieldIsDrawnAsTheCameraSeesIt) {
+    Open(1, {}, false, 1, {}, GetParam());
+    finger->Seconds(IntroSeconds + 0.2f);
+    MatchCamera& cam = *controller->Cam;
+    const Node& world = cam.GetNode();
+    const auto drawnAsSeen = [&](const char* when) {
+        for (const Vec2 point : {Vec2(0, 0), Vec2(540, 960), Vec2(1080, 1920), Vec2(-200, 300)})
+            EXPECT_LT(glm::distance(world.ToScreen(point), cam.WorldToScreen(point)), 0.01f) << when;
+    };
+    const Affine rest = world.WorldMatrix();
+    const Vec2 middle = GetParam() / 2.0f;
+    EXPECT_LT(glm::distance(cam.WorldToScreen({540, 960}), middle), 0.01f);
+    EXPECT_LT(glm::distance(cam.ScreenToWorld(cam.WorldToScreen({100, 1700})), Vec2(100, 1700)), 0.01f);
+
+    cam.SetOrthographicSize(MatchCamera::DefaultSize + 1.5f);
+    cam.SetTilt(1);
+    drawnAsSeen("zoomed out and tilted");
+    EXPECT_LT(glm::distance(cam.WorldToScreen({540, 960}), middle), 0.01f);
+    const float shrunk = glm::distance(cam.WorldToScreen({0, 0}), middle) / glm::distance(rest.Apply({0, 0}), middle);
+    EXPECT_NEAR(shrunk, MatchCamera::DefaultSize / (MatchCamera::DefaultSize + 1.5f), 1e-4f);
+    cam.SetOrthographicSize(MatchCamera::DefaultSize);
+    cam.SetTilt(0);
+
+    cam.Shake(1.5f, 12, 0.1f, 0.6f);
+    bool moved = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        finger->Frames();
+        drawnAsSeen("shaking");
+        moved = moved || glm::distance(world.WorldPosition(), rest.Apply({0, 0})) > 1;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_FALSE(cam.IsShaking());
+    EXPECT_EQ(world.WorldMatrix(), rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes, ::testing::Values(Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1080, 1440}));

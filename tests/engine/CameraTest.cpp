@@ -71,6 +71,45 @@ TEST(CameraTest, AWorldBelowAMovedParentStillConvertsInWorldUnits) {
     EXPECT_FLOAT_EQ(camera.PixelsPerUnit(), 96);
 }
 
+// A world drawn by the canvas: its node, below a moved parent and with anchors of its own, shows its points where the
+// camera has them, turned, zoomed and shaken.
+TEST(CameraTest, PlacesACanvasNodeSoThatItsPointsAreWorldPoints) {
+    const struct {
+        float rotation, size;
+        Vec2 position;
+        bool shaken;
+    } cases[] = {{0, 960, {540, 960}, false}, {30, 700, {100, -50}, true}, {-90, 1170, {540, 960}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "turned " << c.rotation);
+        Engine engine({.screen = {1080, 2340}});
+        Node& scene = engine.AddScene("game");
+        Node& view = scene.AddChild("view");
+        view.Add<World>();
+        Node& eye = view.AddChild("camera");
+        eye.SetPosition(c.position).SetRotation(c.rotation);
+        Camera& camera = eye.Add<Camera>();
+        camera.SetOrthographicSize(c.size);
+        Node& page = scene.AddChild("page");
+        page.SetAnchors({0, 0}).SetPivot({0, 0}).SetPosition({30, -40});
+        Node& field = page.AddChild("field");
+        field.SetAnchors({0.5f, 0.5f}).SetSize({200, 100});
+        if (c.shaken) {
+            camera.SetShakeInfluence({40, 40}, 3);
+            camera.Shake(1, 8, 0.1f, 0.4f);
+            for (int frame = 0; frame < 8; ++frame) engine.Tick(1.0f / 60);
+            ASSERT_NE(camera.ShakeOffset(), Vec2(0, 0));
+        }
+        for (int twice = 0; twice < 2; ++twice) {
+            camera.PlaceOnCanvas(field);
+            for (const Vec2 point : {Vec2(0, 0), Vec2(540, 960), Vec2(-300, 2000), Vec2(1080, 0)}) {
+                const Vec2 drawn = field.ToScreen(point), seen = camera.WorldToScreen(point);
+                EXPECT_NEAR(drawn.x, seen.x, 1e-2f);
+                EXPECT_NEAR(drawn.y, seen.y, 1e-2f);
+            }
+        }
+    }
+}
+
 TEST(CameraTest, TheFirstCameraIsMainUntilItGoesOrAnotherIsMadeMain) {
     Engine engine;
     Node& root = engine.AddScene("game").AddChild("world");

@@ -1,6 +1,9 @@
 #include "engine/world/Camera.h"
 
+#include <cmath>
+
 #include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 #include "engine/world/WorldRenderer.h"
 
 namespace qv {
@@ -51,6 +54,14 @@ Affine Camera::WorldToScreenMatrix() const {
     const float turn = FrameRotation(GetNode()) + shake.Rotation();
     return Affine::Translate(ViewportPixels().Center()) * Affine::Scale(PixelsPerUnit()) * Affine::Rotate(-turn) *
            Affine::Translate(-eye);
+}
+
+void Camera::PlaceOnCanvas(Node& node) const {
+    const Affine parent = node.Parent() ? node.Parent()->WorldMatrix() : Affine::Identity();
+    const Affine local = parent.Inverse() * WorldToScreenMatrix();
+    node.SetScale(std::hypot(local.a, local.b)).SetRotation(std::atan2(local.b, local.a) * Rad2Deg);
+    // The local matrix may add an anchor offset; move by the difference so that the world's origin lands in place.
+    node.SetPosition(node.Position() + (local.Apply({0, 0}) - node.LocalMatrix().Apply({0, 0})));
 }
 
 void Camera::Update(float seconds) {

@@ -11,6 +11,8 @@
 
 namespace qv {
 
+class Node;
+
 /// An orthographic camera in a `World`: it looks at its node's position, turned with its node, and shows
 /// `OrthographicSize()` world units from the middle to the top of its viewport.
 class Camera : public Component {
@@ -37,6 +39,9 @@ public:
     Affine WorldToScreenMatrix() const;
     Vec2 WorldToScreen(Vec2 world) const { return WorldToScreenMatrix().Apply(world); }
     Vec2 ScreenToWorld(Vec2 screen) const { return WorldToScreenMatrix().Inverse().Apply(screen); }
+    /// For a world drawn by the canvas rather than by world renderers: moves, turns and scales `node` so that its own
+    /// points are world points as this camera shows them.
+    void PlaceOnCanvas(Node& node) const;
 
     /// Starts a shake: it grows over `fadeIn` seconds to `magnitude`, then dies away over `fadeOut`. `roughness` is
     /// how fast it trembles. Shakes that overlap add up.
