@@ -2,14 +2,33 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "frame/QVConstants.h"
+#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
 #include "platform/DesktopAdverts.h"
 #include "platform/DesktopStore.h"
 
 namespace qv {
+namespace {
+
+// The stand-ins speak the player's language, as the device's own store and adverts would.
+std::string Said(std::string_view key, const std::vector<std::string>& values = {}) {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    return texts ? texts->GetLocalizedValue(key, values) : std::string(QVLocalizationManager::MissingTextString);
+}
+
+// The price as the player's culture writes it: 4.99 in English, 4,99 in Turkish.
+std::string Price(double price) {
+    std::string text = fmt::format("{:.2f}", price);
+    std::replace(text.begin(), text.end(), '.', QVConstants::DecimalSeparator());
+    return text;
+}
+
+}  // namespace
 
 void StandInScreens::Attach(DesktopStore* storeService, DesktopAdverts* advertService) {
     store = storeService;
@@ -43,11 +62,10 @@ void StandInScreens::ShowSheet(PurchaseSheet offer) {
     Node& layer = Layer("PurchaseSheet");
     sheet = &layer;
     auto dialog = kit::Dialog(layer, {900, 700});
-    kit::Ribbon(dialog, "Test purchase");
+    kit::Ribbon(dialog, Said("stand_in_purchase_title"));
     kit::Label(dialog, offer.product.id, kit::TextRole::Title).At({0, 130});
-    kit::Label(dialog, fmt::format("{:.2f} {}", offer.product.price, offer.product.currencyCode), kit::TextRole::Value)
-        .At({0, 40});
-    kit::Label(dialog, "No money is charged.").At({0, -50});
+    kit::Label(dialog, Price(offer.product.price) + " " + offer.product.currencyCode, kit::TextRole::Value).At({0, 40});
+    kit::Label(dialog, Said("stand_in_no_charge")).At({0, -50});
     const auto end = [this, &layer](const Callback& choice) {
         return [this, &layer, choice] {
             if (sheet.Get() != &layer) return;
@@ -56,8 +74,8 @@ void StandInScreens::ShowSheet(PurchaseSheet offer) {
             if (choice) choice();
         };
     };
-    kit::Button(dialog, kit::Go, "Buy").Name("Buy").At({-210, -230}).OnClick(end(offer.buy));
-    kit::Button(dialog, kit::Red, "Cancel").Name("Cancel").At({210, -230}).OnClick(end(offer.cancel));
+    kit::Button(dialog, kit::Go, Said("video_promo_buy")).Name("Buy").At({-210, -230}).OnClick(end(offer.buy));
+    kit::Button(dialog, kit::Red, Said("discard")).Name("Cancel").At({210, -230}).OnClick(end(offer.cancel));
 }
 
 void StandInScreens::ShowCard(const std::string& placement, Seconds length, Callback close) {
@@ -65,10 +83,10 @@ void StandInScreens::ShowCard(const std::string& placement, Seconds length, Call
     Node& layer = Layer("AdvertCard");
     card = &layer;
     auto dialog = kit::Dialog(layer, {900, 600});
-    kit::Ribbon(dialog, "Advert");
+    kit::Ribbon(dialog, Said("stand_in_advert_title"));
     kit::Label(dialog, placement, kit::TextRole::Title).At({0, 80});
-    kit::Label(dialog, fmt::format("A pretend video of {} seconds.", std::lround(length.count()))).At({0, -20});
-    kit::Button(dialog, kit::Red, "Close").Name("Close").At({0, -190}).OnClick(std::move(close));
+    kit::Label(dialog, Said("stand_in_advert_desc", {std::to_string(std::lround(length.count()))})).At({0, -20});
+    kit::Button(dialog, kit::Red, Said("game_end_close_title")).Name("Close").At({0, -190}).OnClick(std::move(close));
 }
 
 void StandInScreens::HideCard() {

@@ -36,12 +36,6 @@ Offsets OffsetsOf(const Node& rect) {
     return {min, min + rect.SizeDelta()};
 }
 
-// The number format follows the player's culture: Turkish writes 1,5K.
-char DecimalPoint() {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts && texts->GetCurrentCulture() == "tr-TR" ? ',' : '.';
-}
-
 }  // namespace
 
 std::string ToQVUpper(std::string_view text) {
@@ -111,8 +105,7 @@ void AnimateTextValue(Text& label, int start, int end, bool format, Color final,
                    [handle, format, steps](float value) {
                        if (!handle) return;
                        const int shown = RoundToInt(value);
-                       handle->SetText(format ? QVConstants::FormatGameCurrency(shown, DecimalPoint())
-                                              : std::to_string(shown));
+                       handle->SetText(format ? QVConstants::FormatGameCurrency(shown) : std::to_string(shown));
                        if ((*steps)++ % ClickEvery == 0)
                            if (SoundManager* sound = SoundManager::Instance()) sound->PlayMiniClick();
                    })

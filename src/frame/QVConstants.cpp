@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "frame/QVLocalizationManager.h"
 
 namespace qv::QVConstants {
 
@@ -71,7 +72,24 @@ std::string WithDecimals(float value, int decimals, char decimalPoint) {
     return text + decimalPoint + digits;
 }
 
+bool TurkishCulture() {
+    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
+    return texts && texts->GetCurrentCulture() == "tr-TR";
+}
+
 }  // namespace
+
+char DecimalSeparator() {
+    return TurkishCulture() ? ',' : '.';
+}
+
+std::string FormatPercent(long long percent) {
+    return TurkishCulture() ? "%" + std::to_string(percent) : std::to_string(percent) + "%";
+}
+
+std::string FormatGameCurrency(int amount) {
+    return FormatGameCurrency(amount, DecimalSeparator());
+}
 
 std::string FormatGameCurrency(int amount, char decimalPoint) {
     if (amount < 1000) return std::to_string(amount);

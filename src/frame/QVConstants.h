@@ -299,8 +299,14 @@ Color ToColor(std::string_view text, float alpha);
 Color GetRarityColor(Rarity rarity, float alpha);
 /// Arena 3 and arena 2 have their own colour; anything else is arena 1's.
 Color GetArenaColor(int arenaId);
-/// Short amounts with K, M and B: 1500 gives "1.5K", 12345 "12.3K", 123456 "123K". `decimalPoint` is the device's.
-std::string FormatGameCurrency(int amount, char decimalPoint = '.');
+/// Short amounts with K, M and B: 1500 gives "1.5K", 12345 "12.3K", 123456 "123K", with `decimalPoint` between.
+std::string FormatGameCurrency(int amount, char decimalPoint);
+/// The same with the decimal separator of the player's culture: "1.5K" in English, "1,5K" in Turkish.
+std::string FormatGameCurrency(int amount);
+/// The decimal separator of the player's culture: a comma in Turkish, a point otherwise.
+char DecimalSeparator();
+/// A whole percentage as the player's culture writes it: "64%" in English, "%64" in Turkish.
+std::string FormatPercent(long long percent);
 
 /// Of the five currency sprites (coin, gem, sp, life, xp), the one for `type`; coin for every other type.
 template <class Sprite>

@@ -68,8 +68,10 @@ Piece TabBar(Parent parent, Vec2 size, std::vector<std::string> labels, int sele
 Piece Progress(Parent parent, float width, Color fill = palette::Positive);
 /// The red dot with a count, or with "!" when `count` is 0.
 Piece Badge(Parent parent, int count = 0);
-/// A small coloured tag such as "NEW".
+/// A small coloured tag such as "NEW", as wide as its text needs.
 Piece Tag(Parent parent, std::string text, ButtonRole color = Red);
+/// The width of a tag that shows `text`.
+float TagWidth(std::string_view text);
 /// A baked sprite at `size`, or at its own size when `size` is zero.
 Piece Icon(Parent parent, std::string_view sprite, Vec2 size = {0, 0});
 /// An amount beside its currency icon, in a pill well; the icon breaks out of the left end.

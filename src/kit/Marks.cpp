@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/text/Utf8.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Build.h"
@@ -89,10 +90,14 @@ Piece Badge(Parent to, int count) {
     return Piece(node);
 }
 
+float TagWidth(std::string_view text) {
+    // By letters, not bytes: each of "ÜĞŞİ" takes two bytes but one letter's room.
+    return std::max(80.0f, 18.0f * static_cast<float>(DecodeUtf8(text).size()) + 40);
+}
+
 Piece Tag(Parent to, std::string text, ButtonRole color) {
     Node& parent = to;
-    const float width = std::max(80.0f, 18.0f * static_cast<float>(text.size()) + 40);
-    Node& node = build::Child(parent, "Tag", {width, 44});
+    Node& node = build::Child(parent, "Tag", {TagWidth(text), 44});
     build::Art(node, TagSprite(color)).SetTakesPointer(false);
     Node& label = node.AddChild("Label");
     label.Stretch({8, 0, 8, 0});

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
+#include "frame/QVConstants.h"
 #include "model/QVAlertData.h"
 #include "model/UserDataManager.h"
 #include "net/NetDevice.h"
@@ -131,7 +133,11 @@ void ShopManager::BindQVProductsData() {
     for (const StoreProduct& product : storeProducts) {
         if (symbol.empty()) symbol = TryGetCurrencySymbol(product.currencyCode);
         QVProductData* held = data && data->Products() ? data->Products()->Find(product.id) : nullptr;
-        if (held) held->SetIapData(symbol, FormatPrice(product.price));
+        if (!held) continue;
+        // Shown as the player's culture writes it; the server is told the price with a point.
+        std::string shown = FormatPrice(product.price);
+        std::replace(shown.begin(), shown.end(), '.', QVConstants::DecimalSeparator());
+        held->SetIapData(symbol, std::move(shown));
     }
     Invoke(_initialized);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "frame/ExtensionMethods.h"
+#include "frame/QVConstants.h"
 #include "frame/QVLocalizationManager.h"
 #include "tests/frame/FrameFixture.h"
 
@@ -25,6 +26,25 @@ TEST_F(ExtensionMethodsTest, CasesByTheTurkishRules) {
     QVLocalizationManager::Instance()->WakeUp("tr_TR");
     EXPECT_EQ(ToQVUpper("kazanılan işler"), "KAZANILAN İŞLER");
     EXPECT_EQ(ToQVCapital("ilk İSTANBUL ışığı"), "İlk İstanbul Işığı");
+}
+
+TEST_F(ExtensionMethodsTest, WritesNumbersAsThePlayersCultureDoes) {
+    const struct {
+        const char* language;
+        const char* short1500;
+        const char* short12345;
+        const char* percent;
+    } cases[] = {
+        {"en_US", "1.5K", "12.3K", "64%"},
+        {"tr_TR", "1,5K", "12,3K", "%64"},
+    };
+    for (const auto& c : cases) {
+        QVLocalizationManager::Instance()->WakeUp(c.language);
+        EXPECT_EQ(QVConstants::FormatGameCurrency(1500), c.short1500) << c.language;
+        EXPECT_EQ(QVConstants::FormatGameCurrency(12345), c.short12345) << c.language;
+        EXPECT_EQ(QVConstants::FormatGameCurrency(999), "999") << c.language;
+        EXPECT_EQ(QVConstants::FormatPercent(64), c.percent) << c.language;
+    }
 }
 
 TEST_F(ExtensionMethodsTest, MovesOneEdgeAndKeepsTheOther) {

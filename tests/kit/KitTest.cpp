@@ -144,6 +144,13 @@ TEST_F(KitTest, AListHidesTheRowsItCutsOffUntilADragBringsThemUp) {
     EXPECT_EQ(tapped, 5);
 }
 
+TEST(KitTags, MakeRoomByLettersNotBytes) {
+    // Turkish letters take two bytes each; a tag must not grow wider than its text for them.
+    EXPECT_EQ(kit::TagWidth("GÜNÜN HEDİYESİ"), kit::TagWidth("GUNUN HEDIYESI"));
+    EXPECT_GT(kit::TagWidth("GUNUN HEDIYESI"), kit::TagWidth("YENI"));
+    EXPECT_EQ(kit::TagWidth(""), kit::TagWidth("Ş"));
+}
+
 TEST_F(KitTest, AProgressBarHoldsItsValueWithinZeroAndItsMax) {
     struct Case {
         int value, max;

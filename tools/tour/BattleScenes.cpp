@@ -55,7 +55,7 @@ MainSceneController& BuildBattle(Node& s, int coin = 12450, int arena = 3) {
     LeaguesData leagues;
     QVLeagueData gold;
     gold.Id = 4;
-    gold.Title = Language() == "tr" ? "Altın Ligi" : "Gold League";
+    gold.Title = InLanguage("Gold League", "Altın Ligi");
     leagues.Leagues = {gold};
     store.SetLeagues(leagues);
     LeagueData league;
@@ -107,10 +107,11 @@ void BuildTopAlertScene(Node& s) {
     auto& menu = BuildBattle(s);
     After(menu, 0.6s, [] {
         const QVLocalizationManager& texts = *QVLocalizationManager::Instance();
-        NotificationCenter::Post(nullptr, QVConstants::NotifType::ShowTopAlert,
-                                 QVTopAlertData(QVConstants::TopAlertType::mission_progress,
-                                                texts.GetLocalizedValue("mission_progress_desc", {"Score 3 goals"}),
-                                                QVConstants::AlertActionType::none, {}, {}, {0.2f, 0.6f, 2}));
+        NotificationCenter::Post(
+            nullptr, QVConstants::NotifType::ShowTopAlert,
+            QVTopAlertData(QVConstants::TopAlertType::mission_progress,
+                           texts.GetLocalizedValue("mission_progress_desc", {InLanguage("Score 3 goals", "3 gol at")}),
+                           QVConstants::AlertActionType::none, {}, {}, {0.2f, 0.6f, 2}));
     });
 }
 

@@ -73,10 +73,12 @@ AnnouncementData Announcement(int id, QVConstants::AnnType type, bool acted, std
     a.Acted = acted;
     a.Title = std::move(title);
     a.Desc = std::move(desc);
-    a.FullDesc =
+    a.FullDesc = InLanguage(
         "Season two brings the Ice Rink: a slippery floor, faster balls and a brand new league ladder.\n\n"
-        "Climb before the season ends to keep your boxes, and look out for the double-coin weekends.";
-    a.LocalizationData = {"Ice Rink"};
+        "Climb before the season ends to keep your boxes, and look out for the double-coin weekends.",
+        "İkinci sezon Buz Pisti'ni getiriyor: kaygan bir zemin, daha hızlı toplar ve yepyeni bir lig merdiveni.\n\n"
+        "Kutularını korumak için sezon bitmeden tırman, çift altınlı hafta sonlarını da kaçırma.");
+    a.LocalizationData = {InLanguage("Ice Rink", "Buz Pisti")};
     a.Rewards = std::move(rewards);
     return a;
 }
@@ -85,11 +87,17 @@ void FillAnnouncements(UserDataManager& store) {
     store.SetProfile(QVProfile{});
     using QVConstants::AnnType;
     store.Profile()->Announcements = {
-        Announcement(1, AnnType::reward, false, "A gift for you", "Thanks for playing! Here is something shiny.",
+        Announcement(1, AnnType::reward, false, InLanguage("A gift for you", "Sana bir hediye"),
+                     InLanguage("Thanks for playing! Here is something shiny.",
+                                "Oynadığın için teşekkürler! İşte parlak bir şey."),
                      {Reward(RewardType::gem, 0, 50), Reward(RewardType::coin, 0, 1000)}),
-        Announcement(2, AnnType::detailed_info, false, "Season two", "The {0} opens this Friday."),
-        Announcement(3, AnnType::info, false, "Maintenance", "The servers rest tonight from 02:00 to 03:00."),
-        Announcement(4, AnnType::info, true, "Welcome", "Good to have you in the stadium."),
+        Announcement(2, AnnType::detailed_info, false, InLanguage("Season two", "İkinci sezon"),
+                     InLanguage("The {0} opens this Friday.", "{0} bu cuma açılıyor.")),
+        Announcement(3, AnnType::info, false, InLanguage("Maintenance", "Bakım"),
+                     InLanguage("The servers rest tonight from 02:00 to 03:00.",
+                                "Sunucular bu gece 02:00 ile 03:00 arasında dinleniyor.")),
+        Announcement(4, AnnType::info, true, InLanguage("Welcome", "Hoş geldin"),
+                     InLanguage("Good to have you in the stadium.", "Seni stadyumda görmek güzel.")),
     };
 }
 
@@ -103,7 +111,7 @@ std::vector<LeagueUser> Players(int n, int meAt) {
     for (int i = 1; i <= n; ++i) {
         LeagueUser u;
         u.UId = i == meAt ? "me" : "p" + std::to_string(i);
-        u.Nickname = i == meAt ? "You" : Names[(i - 1) % std::size(Names)];
+        u.Nickname = i == meAt ? InLanguage("You", "Sen") : Names[(i - 1) % std::size(Names)];
         u.Trophy = 6200 - i * 97;
         u.DeltaCoin = 1480 - i * 43;
         users.push_back(u);
@@ -118,7 +126,7 @@ void FillLeague(UserDataManager& store) {
     LeaguesData leagues;
     QVLeagueData gold;
     gold.Id = 4;
-    gold.Title = "Gold League";
+    gold.Title = InLanguage("Gold League", "Altın Ligi");
     leagues.Leagues = {gold};
     store.SetLeagues(leagues);
     LeagueData data;
@@ -164,17 +172,19 @@ void BuildMissionsScene(Node& s) {
     Missions& missions = store.Profile()->Missions;
     missions.ExpiresAt = QVConstants::GetEpochTimeSec() + 7 * 3600 + 42 * 60 + 30;
     missions.Data = {
-        Mission(2, MissionBaseType::standart, 2, 5, false, "Daily Goal", "Complete 5 missions",
-                Reward(RewardType::box, 3, 1)),
-        Mission(1, MissionBaseType::standart, 10, 10, false, "Sharpshooter", "Score 10 goals",
-                Reward(RewardType::coin, 0, 300)),
-        Mission(5, MissionBaseType::standart, 2, 3, false, "On a Roll", "Win 3 matches", Reward(RewardType::sp, 0, 5)),
-        Mission(6, MissionBaseType::standart, 4, 4, true, "Well Equipped", "Use 4 boosters",
-                Reward(RewardType::coin, 0, 150)),
-        Mission(7, MissionBaseType::rare, 3, 8, false, "Warp Drive", "Score 8 goals through a teleport",
+        Mission(2, MissionBaseType::standart, 2, 5, false, InLanguage("Daily Goal", "Günün Hedefi"),
+                InLanguage("Complete 5 missions", "5 görev tamamla"), Reward(RewardType::box, 3, 1)),
+        Mission(1, MissionBaseType::standart, 10, 10, false, InLanguage("Sharpshooter", "Golcü"),
+                InLanguage("Score 10 goals", "10 gol at"), Reward(RewardType::coin, 0, 300)),
+        Mission(5, MissionBaseType::standart, 2, 3, false, InLanguage("On a Roll", "Seri Galibiyet"),
+                InLanguage("Win 3 matches", "3 maç kazan"), Reward(RewardType::sp, 0, 5)),
+        Mission(6, MissionBaseType::standart, 4, 4, true, InLanguage("Well Equipped", "Tam Teçhizat"),
+                InLanguage("Use 4 boosters", "4 güçlendirici kullan"), Reward(RewardType::coin, 0, 150)),
+        Mission(7, MissionBaseType::rare, 3, 8, false, InLanguage("Warp Drive", "Uzaydan Geçiş"),
+                InLanguage("Score 8 goals through a teleport", "Işınlanmayla 8 gol at"),
                 Reward(RewardType::gem, 0, 25)),
-        Mission(8, MissionBaseType::rare, 0, 3, false, "Heavy Hitter", "Score with the cannon",
-                Reward(RewardType::box, 2, 1)),
+        Mission(8, MissionBaseType::rare, 0, 3, false, InLanguage("Heavy Hitter", "Ağır Top"),
+                InLanguage("Score with the cannon", "Top Atarla gol at"), Reward(RewardType::box, 2, 1)),
     };
     // What each sample asks for, so that the rows show their own pictures.
     const QVConstants::MissionType types[] = {
@@ -265,7 +275,10 @@ void BuildLeagueLadderScene(Node& s) {
     UserDataManager& store = ScratchStore();
     store.SetProfile(QVProfile{});
     store.Profile()->League = 4;
-    const char* titles[] = {"Rookie", "Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Legend"};
+    const std::string titles[] = {InLanguage("Rookie", "Çaylak"),   InLanguage("Bronze", "Bronz"),
+                                  InLanguage("Silver", "Gümüş"),    InLanguage("Gold", "Altın"),
+                                  InLanguage("Platinum", "Platin"), InLanguage("Diamond", "Elmas"),
+                                  InLanguage("Master", "Usta"),     InLanguage("Legend", "Efsane")};
     LeaguesData leagues;
     for (int id = 1; id <= 8; ++id) {
         QVLeagueData league;

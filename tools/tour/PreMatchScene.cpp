@@ -11,8 +11,8 @@ namespace qv::tour {
 
 void BuildPreMatchScene(Node& s) {
     Backdrop(s);
-    Place(kit::Label(s, "Nebula Dome", kit::TextRole::Title).Size({800, 100}), 140, 330);
-    Place(kit::Button(s, kit::Go, "Battle").Size({640, 172}), 220, 1506);
+    Place(kit::Label(s, InLanguage("Nebula Dome", "Bulutsu Kubbesi"), kit::TextRole::Title).Size({800, 100}), 140, 330);
+    Place(kit::Button(s, kit::Go, InLanguage("Battle", "Savaş")).Size({640, 172}), 220, 1506);
     QVLocalizationManager::Instance()->WakeUp(Language());
     static fixture::StoreOnDisk disk;
     UserDataManager& store = disk.Use();

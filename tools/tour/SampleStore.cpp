@@ -17,12 +17,12 @@ namespace {
 using QVConstants::ItemType;
 using QVConstants::Rarity;
 
-QVItemData Item(int id, ItemType type, Rarity rarity, const char* title, std::vector<QVSkillEffectData> effects = {}) {
+QVItemData Item(int id, ItemType type, Rarity rarity, std::string title, std::vector<QVSkillEffectData> effects = {}) {
     QVItemData item;
     item.Id = id;
     item.ItemType = type;
     item.Rarity = rarity;
-    item.Title = title;
+    item.Title = std::move(title);
     item.CostType = QVConstants::RewardType::gem;
     item.Cost = rarity == Rarity::common ? 10 : 60;
     item.ItemClass = QVConstants::ItemClass::strategist;
@@ -44,20 +44,21 @@ UserDataManager& SampleStore() {
     store.Use({preferences.get(), cipher.get(), nullptr, nullptr, "http://localhost:7070/", "1.0.0", "TR"});
     QVAllItemsData items;
     items.Items = {
-        Item(3, ItemType::booster, Rarity::common, "Cannon"),
-        Item(4, ItemType::booster, Rarity::rare, "Extra Time"),
-        Item(5, ItemType::booster, Rarity::epic, "Field Shrinker"),
-        Item(7, ItemType::booster, Rarity::common, "Goal Shrink"),
-        Item(9, ItemType::booster, Rarity::legendary, "Double Goal"),
-        Item(12, ItemType::booster, Rarity::rare, "Teleport"),
-        Item(17, ItemType::booster, Rarity::epic, "Shield"),
-        Item(20, ItemType::booster, Rarity::mythic, "Aim"),
-        Item(1, ItemType::bar_skin, Rarity::common, "Rookie"),
-        Item(2, ItemType::bar_skin, Rarity::common, "Classic"),
-        Item(23, ItemType::bar_skin, Rarity::rare, "Frost Fang", {QVSkillEffectData("length", 10)}),
-        Item(30, ItemType::bar_skin, Rarity::epic, "Comet Tail",
+        Item(3, ItemType::booster, Rarity::common, InLanguage("Cannon", "Top Atar")),
+        Item(4, ItemType::booster, Rarity::rare, InLanguage("Extra Time", "Uzatma")),
+        Item(5, ItemType::booster, Rarity::epic, InLanguage("Field Shrinker", "Saha Daraltıcı")),
+        Item(7, ItemType::booster, Rarity::common, InLanguage("Goal Shrink", "Kale Küçültücü")),
+        Item(9, ItemType::booster, Rarity::legendary, InLanguage("Double Goal", "Çifte Gol")),
+        Item(12, ItemType::booster, Rarity::rare, InLanguage("Teleport", "Işınlanma")),
+        Item(17, ItemType::booster, Rarity::epic, InLanguage("Shield", "Kalkan")),
+        Item(20, ItemType::booster, Rarity::mythic, InLanguage("Aim", "Nişangah")),
+        Item(1, ItemType::bar_skin, Rarity::common, InLanguage("Rookie", "Çaylak")),
+        Item(2, ItemType::bar_skin, Rarity::common, InLanguage("Classic", "Klasik")),
+        Item(23, ItemType::bar_skin, Rarity::rare, InLanguage("Frost Fang", "Ayaz Dişi"),
+             {QVSkillEffectData("length", 10)}),
+        Item(30, ItemType::bar_skin, Rarity::epic, InLanguage("Comet Tail", "Kuyruklu Yıldız"),
              {QVSkillEffectData("speed", 15), QVSkillEffectData("power", 10)}),
-        Item(36, ItemType::bar_skin, Rarity::legendary, "Solar Flare",
+        Item(36, ItemType::bar_skin, Rarity::legendary, InLanguage("Solar Flare", "Güneş Patlaması"),
              {QVSkillEffectData("power", 20), QVSkillEffectData("curve", 10), QVSkillEffectData("time", 5)}),
     };
     store.SetItems(std::move(items));

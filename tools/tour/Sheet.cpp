@@ -1,5 +1,7 @@
 #include "tools/tour/Sheet.h"
 
+#include <algorithm>
+
 namespace qv::tour {
 
 kit::Piece Place(kit::Piece piece, float x, float y) {
@@ -41,6 +43,15 @@ void SetLanguage(std::string language) {
     ChosenLanguage() = std::move(language);
 }
 
+std::string InLanguage(std::string english, std::string turkish) {
+    return Language() == "tr" ? std::move(turkish) : std::move(english);
+}
+
+std::string StorePrice(std::string price) {
+    if (Language() == "tr") std::replace(price.begin(), price.end(), '.', ',');
+    return price;
+}
+
 void Backdrop(Node& screen) {
     kit::Icon(screen, "backgrounds/space", screen.Size()).GetNode().Get<Picture>()->preserveAspect = false;
 }
@@ -49,13 +60,13 @@ void MenuBehind(Node& s) {
     Backdrop(s);
     Node& header = Place(kit::Piece(s.AddChild("Header").SetSize({1080, 140})), 0, 0);
     header.Add<Picture>("ui/header_bar");
-    Place(kit::Amount(header, "icons/trophy", "1,284", 210), 220, 36);
+    Place(kit::Amount(header, "icons/trophy", "1284", 210), 220, 36);
     Place(kit::Amount(header, "icons/gem", "360", 210), 480, 36);
-    Place(kit::Amount(header, "icons/coin", "12,450", 250), 780, 36);
-    Place(kit::Label(s, "Nebula Dome", kit::TextRole::Title).Size({800, 100}), 140, 330);
+    Place(kit::Amount(header, "icons/coin", InLanguage("12.4K", "12,4K"), 250), 780, 36);
+    Place(kit::Label(s, InLanguage("Nebula Dome", "Bulutsu Kubbesi"), kit::TextRole::Title).Size({800, 100}), 140, 330);
     Place(kit::Glow(s, 700, kit::palette::Nebula), 190, 560);
     Place(kit::Icon(s, "icons/trophy_large", {360, 360}), 360, 720);
-    Place(kit::Button(s, kit::Go, "Battle").Size({640, 172}), 220, 1506);
+    Place(kit::Button(s, kit::Go, InLanguage("Battle", "Savaş")).Size({640, 172}), 220, 1506);
 }
 
 }  // namespace qv::tour

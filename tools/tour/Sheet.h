@@ -22,6 +22,11 @@ void Caption(Node& screen, std::string text, float x, float y, float width);
 /// The language that the shots are taken in, "en" or "tr".
 const std::string& Language();
 void SetLanguage(std::string language);
+/// A text that the server or the player would give in the tour's language, as the server sends its names and
+/// missions in the player's: `english`, or `turkish` in a Turkish tour.
+std::string InLanguage(std::string english, std::string turkish);
+/// A store price such as "4.99" as the store gives it in the tour's language.
+std::string StorePrice(std::string price);
 /// The menu's night sky, over the whole screen.
 void Backdrop(Node& screen);
 /// The menu's header and battle page, for a popup to cover.

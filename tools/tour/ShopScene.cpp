@@ -21,7 +21,7 @@ using QVConstants::Currency;
 using QVConstants::RewardType;
 using QVConstants::ShopSection;
 
-QVProductData Product(ShopSection section, const char* id, int index, Currency currency, int cost, const char* title,
+QVProductData Product(ShopSection section, const char* id, int index, Currency currency, int cost, std::string title,
                       Reward reward, const char* price = nullptr) {
     QVProductData p;
     p.Section = section;
@@ -29,9 +29,9 @@ QVProductData Product(ShopSection section, const char* id, int index, Currency c
     p.ItemIndex = index;
     p.Currency = currency;
     p.Cost = cost;
-    p.Title = title;
+    p.Title = std::move(title);
     p.Content = {reward};
-    if (price) p.SetIapData("$", price);
+    if (price) p.SetIapData("$", StorePrice(price));
     return p;
 }
 
@@ -45,22 +45,29 @@ void FillStore() {
     store->Use({preferences.get(), cipher.get(), nullptr, nullptr, "http://server.test:7070/", "1.0.0", "TR"});
 
     ProductsData products;
-    QVProductData comet = Product(ShopSection::promo, "comet_pack", 0, Currency::iap, 0, "Comet Pack",
-                                  Reward(RewardType::gem, -1, 500), "4.99");
+    QVProductData comet =
+        Product(ShopSection::promo, "comet_pack", 0, Currency::iap, 0,
+                InLanguage("Comet Pack", "Kuyruklu Yıldız Paketi"), Reward(RewardType::gem, -1, 500), "4.99");
     comet.Content.push_back(Reward(RewardType::coin, -1, 8000));
     comet.Content.push_back(Reward(RewardType::box, 3, 10));
     comet.Discount = 60;
     products.Products = {
         comet,
-        Product(ShopSection::booster, "freeze_2", 1, Currency::coin, 300, "Freeze x2", Reward(RewardType::item, 5, 2)),
-        Product(ShopSection::booster, "shield_5", 2, Currency::coin, 600, "Shield x5", Reward(RewardType::item, 8, 5)),
-        Product(ShopSection::booster, "cannon_5", 3, Currency::gem, 40, "Cannon x5", Reward(RewardType::item, 9, 5)),
+        Product(ShopSection::booster, "freeze_2", 1, Currency::coin, 300, InLanguage("Freeze x2", "Dondurucu x2"),
+                Reward(RewardType::item, 5, 2)),
+        Product(ShopSection::booster, "shield_5", 2, Currency::coin, 600, InLanguage("Shield x5", "Kalkan x5"),
+                Reward(RewardType::item, 8, 5)),
+        Product(ShopSection::booster, "cannon_5", 3, Currency::gem, 40, InLanguage("Cannon x5", "Top Atar x5"),
+                Reward(RewardType::item, 9, 5)),
         Product(ShopSection::gem, "gem_80", 0, Currency::iap, 0, "", Reward(RewardType::gem, -1, 80), "0.99"),
         Product(ShopSection::gem, "gem_500", 1, Currency::iap, 0, "", Reward(RewardType::gem, -1, 500), "4.99"),
         Product(ShopSection::gem, "gem_1200", 2, Currency::iap, 0, "", Reward(RewardType::gem, -1, 1200), "9.99"),
-        Product(ShopSection::mixed_box, "box_small", 0, Currency::gem, 90, "Small Box", Reward(RewardType::box, 2, 1)),
-        Product(ShopSection::mixed_box, "box_big", 1, Currency::gem, 250, "Big Box", Reward(RewardType::box, 4, 1)),
-        Product(ShopSection::mixed_box, "box_huge", 2, Currency::gem, 600, "Huge Box", Reward(RewardType::box, 6, 1)),
+        Product(ShopSection::mixed_box, "box_small", 0, Currency::gem, 90, InLanguage("Small Box", "Küçük Kutu"),
+                Reward(RewardType::box, 2, 1)),
+        Product(ShopSection::mixed_box, "box_big", 1, Currency::gem, 250, InLanguage("Big Box", "Büyük Kutu"),
+                Reward(RewardType::box, 4, 1)),
+        Product(ShopSection::mixed_box, "box_huge", 2, Currency::gem, 600, InLanguage("Huge Box", "Dev Kutu"),
+                Reward(RewardType::box, 6, 1)),
     };
     store->SetProducts(products);
     QVParams params;

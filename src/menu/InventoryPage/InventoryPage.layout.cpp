@@ -44,9 +44,9 @@ void Statistic(kit::Piece panel, int column, const char* icon, const char* capti
     const float x = -512 + 128 + 256 * static_cast<float>(column);
     kit::Icon(panel, icon, {76, 76}).At({x - 78, 16});
     value = kit::Label(panel, "0", kit::TextRole::Value).Size({150, 48}).At({x + 32, 16});
-    // The name runs under both icon and figure: some languages need the whole column.
+    // The name runs under both icon and figure: some languages need the whole column, less a gap to the rim.
     kit::Label(panel, LocalizedUpper(caption), kit::TextRole::Caption, kit::palette::TextSecondary)
-        .Size({240, 34})
+        .Size({224, 34})
         .At({x, -40});
 }
 

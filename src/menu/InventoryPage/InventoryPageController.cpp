@@ -16,6 +16,7 @@
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
+#include "frame/QVConstants.h"
 #include "frame/QVInnerScrollView.h"
 #include "frame/SoundManager.h"
 #include "frame/TooltipData.h"
@@ -93,7 +94,7 @@ void ShowRarity(Node& tag, QVConstants::Rarity rarity) {
     if (auto* art = tag.Get<Picture>()) art->SetSprite(sprite);
     const std::string name = menu::LocalizedUpper("rarity_" + std::string(EnumName(rarity)));
     kit::Piece(tag).Text(name);
-    tag.SetWidth(std::max(80.0f, 18.0f * static_cast<float>(name.size()) + 40));
+    tag.SetWidth(kit::TagWidth(name));
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ void InventoryPageController::UpdateUI() {
     if (TotalMatchesText) TotalMatchesText->SetText(std::to_string(p->TotalMatch));
     if (TotalWonText) TotalWonText->SetText(std::to_string(p->TotalWon));
     if (WinRateText)
-        WinRateText->SetText(std::to_string(p->TotalMatch <= 0 ? 0 : p->TotalWon * 100 / p->TotalMatch) + "%");
+        WinRateText->SetText(QVConstants::FormatPercent(p->TotalMatch <= 0 ? 0 : p->TotalWon * 100 / p->TotalMatch));
     if (isFirst) {
         LayoutRows();
         isFirst = false;

@@ -1,5 +1,6 @@
 #include "menu/widgets/OfferTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,7 @@ std::string FormatPrice(double price) {
     std::string shown = text;
     while (shown.back() == '0') shown.pop_back();
     if (shown.back() == '.') shown.pop_back();
+    std::replace(shown.begin(), shown.end(), '.', QVConstants::DecimalSeparator());
     return shown;
 }
 

@@ -22,7 +22,7 @@ enum class TimeParts {
 std::string TimeLeft(double endsAt, TimeParts parts);
 /// A store's price text read as a number, with either decimal mark; nothing when it is no number.
 std::optional<double> ReadPrice(std::string_view text);
-/// A price with at most two decimals and no trailing zeros.
+/// A price with at most two decimals, no trailing zeros and the decimal separator of the player's culture.
 std::string FormatPrice(double price);
 /// The price before a discount, or nothing when the discount leaves no old price (100 or more) or is none.
 std::optional<double> OldPrice(double price, int discount);

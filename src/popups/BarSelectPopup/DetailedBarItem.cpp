@@ -86,7 +86,7 @@ DetailedBarItem& BuildDetailedBarItem(Node& parent) {
     Node& holder = node.AddChild("Holder");
     holder.SetSize({240, 120}).SetPosition({0, 50});
     Ref<Text> title = kit::Label(node, "", kit::TextRole::Caption).Size({250, 44}).Bottom(34);
-    Ref<Text> owned = kit::Label(node, "", kit::TextRole::Heading, kit::palette::Positive).Size({260, 56}).At({0, -60});
+    Ref<Text> owned = kit::Label(node, "", kit::TextRole::Heading, kit::palette::Positive).Size({228, 56}).At({0, -60});
     Ref<Node> lock = kit::Icon(node, "icons/symbol_lock", {100, 100}).At({0, -50});
     kit::Piece buyButton = kit::PriceButton(node, kit::Go, "icons/gem", "").Name("Buy").Size({240, 96}).Bottom(-60);
     const QVLocalizationManager* texts = QVLocalizationManager::Instance();

@@ -40,7 +40,8 @@ NotifCenterItem& BuildNotifCenterItem(Node& parent, float top) {
     // Worded, so that it does not read as the popup's own close mark.
     auto remove = kit::Button(row, kit::Red, Localized("announcement_delete")).Name("DeleteBtn").Size({200, 84});
     item.DeleteBtn = remove.Top(28).Right(28).OnClick(item, &NotifCenterItem::DeleteClicked);
-    auto btn = kit::Button(row, kit::Go).Name("Btn").Size({250, 110}).Bottom(36).Right(36);
+    // Wide enough for the longest of its words, "GÖRÜNTÜLE", at the button size.
+    auto btn = kit::Button(row, kit::Go).Name("Btn").Size({300, 110}).Bottom(36).Right(36);
     item.Btn = btn.OnClick(item, &NotifCenterItem::BtnClicked);
     item.BtnText = btn;
     return item;

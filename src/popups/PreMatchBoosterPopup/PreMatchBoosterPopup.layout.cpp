@@ -31,7 +31,7 @@ void BuildPreMatchBoosterPopup(Node& root) {
     picker.Strip = Ref<BoosterStrip>(&strip);
     kit::Button(picker.Panel, kit::Go, popups::Localized("prematch_auto_fill"))
         .Name("AutoFill")
-        .Size({420, 120})
+        .Size({540, 120})
         .At({0, -270})
         .OnClick(picker, &QVPrematchBoosterPopup::AutoFillClicked);
 }

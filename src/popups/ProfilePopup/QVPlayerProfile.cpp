@@ -66,9 +66,9 @@ void QVPlayerProfile::Show() {
 }
 
 std::string QVPlayerProfile::WinRate(int totalWon, int totalMatch) {
-    if (totalMatch <= 0) return "0%";
+    if (totalMatch <= 0) return QVConstants::FormatPercent(0);
     // Wide enough that a long career cannot wrap the product.
-    return std::to_string(static_cast<std::int64_t>(totalWon) * 100 / totalMatch) + "%";
+    return QVConstants::FormatPercent(static_cast<std::int64_t>(totalWon) * 100 / totalMatch);
 }
 
 int QVPlayerProfile::PowerTier(int power) {

@@ -48,7 +48,7 @@ void PackContentItem::SetData(int posValue, std::string value, std::string title
     sprites = std::move(icons);
     if (PosValue) {
         PosValue->GetNode().SetActive(posValue < 100);
-        PosValue->SetText(std::to_string(posValue) + "% " + popups::Localized("chance"));
+        PosValue->SetText(QVConstants::FormatPercent(posValue) + " " + popups::Localized("chance"));
     }
     SetText(Value, std::move(value));
     SetText(Title, std::move(title));
