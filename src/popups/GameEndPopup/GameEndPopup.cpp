@@ -195,7 +195,10 @@ void QVGameEndPopup::RaiseFlags() {
 }
 
 void QVGameEndPopup::CupAnim() {
-    Animate(LoseGameEndTop, *this).RotateBy(1, 0.1s).Ease(Shake).Loops(10, LoopMode::Restart).Delay(0.2s);
+    Animate(LoseCup, *this).RotateBy(1, 0.1s).Ease(Shake).Loops(10, LoopMode::Restart).Delay(0.2s).Then([this] {
+        if (const Node* cup = CupCrackRect ? CupCrackRect->Parent() : nullptr)
+            Animate(CupCrackRect, *this).Height(cup->Size().y, 0.2s);
+    });
 }
 
 void QVGameEndPopup::CoinAnim() {

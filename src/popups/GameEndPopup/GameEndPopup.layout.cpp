@@ -3,6 +3,7 @@
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/EnumNames.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "engine/world/CanvasRenderer.h"
@@ -38,10 +39,19 @@ Node& TopNode(Node& content, const char* name) {
 
 /// A result's hero: the trophy under its light with the ribbon across it.
 Ref<Node> Top(Node& top, kit::ButtonRole color, const char* key, Color cup = Color::White) {
-    Ref<Picture> trophy = kit::Icon(top, "icons/trophy_large", {400, 400}).At({0, 104});
+    Ref<Picture> trophy = kit::Icon(top, "icons/trophy_large", {400, 400}).Name("Cup").At({0, 104});
     trophy->SetColor(cup);
     kit::Ribbon(top, "", color).Text(Localized(key)).At({0, -210});
     return Ref<Node>(&top);
+}
+
+/// The crack that a defeat runs down its cup from the rim: a window over the crack art, shut until it grows.
+Ref<Node> CupCrack(Node& cup) {
+    Node& window = cup.AddChild("CupCrackRect");
+    window.SetAnchors({0.5f, 1}, {0.5f, 1}).SetPivot({0.5f, 1}).SetSize({cup.Size().x, 0});
+    window.Add<ClipRect>();
+    kit::Icon(window, "icons/trophy_crack", cup.Size()).Top(0);
+    return Ref<Node>(&window);
 }
 
 /// The victory's flags and trumpets stand behind the trophy, folded away until the win plays them in.
@@ -114,6 +124,8 @@ void BuildGameEndPopup(Node& root) {
     Fanfare(end, win);
     end.WinGameEndTop = Top(win, kit::Go, "game_end_win");
     end.LoseGameEndTop = Top(TopNode(*end.Content, "LoseGameEndTop"), kit::Red, "game_end_loss", Color::Hex(0x8B82AE));
+    end.LoseCup = end.LoseGameEndTop->Find("Cup");
+    end.CupCrackRect = CupCrack(*end.LoseCup);
     end.DrawGameEndTop = Top(TopNode(*end.Content, "DrawGameEndTop"), kit::Violet, "game_end_draw");
     end.CoffettiParticle1 = Confetti(*end.Content);
     end.CoinText = kit::Amount(end.Content, "icons/coin", "0", 280).At({-370, 900});
