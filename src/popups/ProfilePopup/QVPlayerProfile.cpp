@@ -48,13 +48,10 @@ void QVPlayerProfile::Awake() {
 }
 
 void QVPlayerProfile::Init(QVPlayerProfileData p, std::vector<std::string> itemSprites,
-                           std::vector<std::string> skillSprites, std::vector<std::string> skinTemplates,
-                           std::vector<std::string> powerBadgeSprites) {
+                           std::vector<std::string> skinTemplates) {
     _pProfileData = std::move(p);
     _itemSprites = std::move(itemSprites);
-    _skillSprites = std::move(skillSprites);
     _skinTemplates = std::move(skinTemplates);
-    _powerBadgeSprites = std::move(powerBadgeSprites);
     if (Header) Header->SetText(kit::Upper(_pProfileData.Nickname));
 }
 
