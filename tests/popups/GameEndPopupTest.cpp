@@ -29,14 +29,6 @@ namespace {
 using QVConstants::RewardType;
 using testing::ElementsAre;
 
-Json Skills(std::initializer_list<int> levels) {
-    static const char* types[] = {"length", "speed", "power", "curve", "time"};
-    Json skills = Json::array();
-    int i = 0;
-    for (int level : levels) skills.push_back({{"skill_type", types[i++ % 5]}, {"level", level}});
-    return skills;
-}
-
 std::vector<std::string> Sprites() {
     std::vector<std::string> sprites;
     for (const char* name :
@@ -93,7 +85,7 @@ struct GameEndPopupTest : testing::Test {
         them["selected_boosters"] = {5, 6, 7, 8};
         me["last_matches"] = {1, 2, 0, 1, 1, 2, 2};  // longer than the row
         them["last_matches"] = Json::array();
-        them["skill_levels"] = Skills({3});  // shorter than mine
+        them["skill_levels"] = fixture::SkillLevels({3});  // shorter than mine
         const MatchData match(json, "me", GroupParams());
         PostMatchData pm;
         pm.DeltaTrophy = deltaTrophy;

@@ -47,7 +47,7 @@ void BuildFind(Node& s, bool found) {
     json["m"]["p2"]["trophy"] = 1310;
     json["m"]["p2"]["selected_bar"] = 36;
     json["m"]["p2"]["last_matches"] = {2, 1, 1, 0, 2};
-    json["m"]["p2"]["skill_levels"] = SkillLevels({4, 5, 5, 6, 4});
+    json["m"]["p2"]["skill_levels"] = fixture::SkillLevels({4, 5, 5, 6, 4});
     find->OnMatchCreated(MatchData(json, "me", GroupParams()));
     // The pot has counted and one second of the count-down has gone.
     Advance(2.2f);

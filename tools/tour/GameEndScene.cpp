@@ -40,7 +40,7 @@ void BuildResult(Node& s, int myScore, int theirScore, int deltaTrophy) {
     json["m"]["p2"]["nickname"] = "Kestrel";
     json["m"]["p2"]["score"] = theirScore;
     json["m"]["p2"]["last_matches"] = {1, 1, 0, 2, 2};
-    json["m"]["p2"]["skill_levels"] = SkillLevels({3, 6, 2, 5, 4});
+    json["m"]["p2"]["skill_levels"] = fixture::SkillLevels({3, 6, 2, 5, 4});
     const MatchData match(json, "me", GroupParams());
     PostMatchData pm;
     pm.DeltaTrophy = deltaTrophy;

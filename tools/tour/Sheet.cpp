@@ -1,7 +1,5 @@
 #include "tools/tour/Sheet.h"
 
-#include <nlohmann/json.hpp>
-
 namespace qv::tour {
 
 kit::Piece Place(kit::Piece piece, float x, float y) {
@@ -58,14 +56,6 @@ void MenuBehind(Node& s) {
     Place(kit::Glow(s, 700, kit::palette::Nebula), 190, 560);
     Place(kit::Icon(s, "icons/trophy_large", {360, 360}), 360, 720);
     Place(kit::Button(s, kit::Go, "Battle").Size({640, 172}), 220, 1506);
-}
-
-Json SkillLevels(std::initializer_list<int> levels) {
-    static const char* types[] = {"length", "speed", "power", "curve", "time"};
-    Json skills = Json::array();
-    int type = 0;
-    for (int level : levels) skills.push_back({{"skill_type", types[type++ % 5]}, {"level", level}});
-    return skills;
 }
 
 }  // namespace qv::tour

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "engine/core/Json.h"
 #include "kit/Kit.h"
 
 namespace qv {
@@ -26,8 +24,6 @@ void SetLanguage(std::string language);
 void Backdrop(Node& screen);
 /// The menu's header and battle page, for a popup to cover.
 void MenuBehind(Node& screen);
-/// A player's skill levels as a match record lists them, in the order of the skill types.
-Json SkillLevels(std::initializer_list<int> levels);
 
 void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
