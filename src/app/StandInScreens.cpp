@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "frame/QVConstants.h"
 #include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
 #include "platform/DesktopAdverts.h"
 #include "platform/DesktopStore.h"
+#include "popups/Shared/StorePage.h"
 
 namespace qv {
 namespace {
@@ -33,6 +35,7 @@ std::string Price(double price) {
 void StandInScreens::Attach(DesktopStore* storeService, DesktopAdverts* advertService) {
     store = storeService;
     adverts = advertService;
+    StorePage::Use(this);
     if (store) store->SetSheetHook([this](PurchaseSheet offer) { ShowSheet(std::move(offer)); });
     if (adverts) {
         adverts->SetCardHooks({.show = [this](const std::string& placement, Seconds length,
@@ -42,6 +45,7 @@ void StandInScreens::Attach(DesktopStore* storeService, DesktopAdverts* advertSe
 }
 
 void StandInScreens::OnDestroy() {
+    StorePage::Use(nullptr);
     if (store) store->SetSheetHook({});
     if (adverts) adverts->SetCardHooks({});
 }
@@ -87,6 +91,23 @@ void StandInScreens::ShowCard(const std::string& placement, Seconds length, Call
     kit::Label(dialog, placement, kit::TextRole::Title).At({0, 80});
     kit::Label(dialog, Said("stand_in_advert_desc", {std::to_string(std::lround(length.count()))})).At({0, -20});
     kit::Button(dialog, kit::Red, Said("game_end_close_title")).Name("Close").At({0, -190}).OnClick(std::move(close));
+}
+
+bool StandInScreens::Open(std::string_view address) {
+    Log::Info("The store page would open at {}", address);
+    if (Node* shown = page.Get()) shown->Destroy();
+    Node& layer = Layer("StorePage");
+    page = &layer;
+    auto dialog = kit::Dialog(layer, {900, 600});
+    kit::Ribbon(dialog, "Store page");
+    kit::Paragraph(dialog, std::string(address), {780, 160}, kit::TextRole::Value).Name("Address").Plain().At({0, 80});
+    kit::Label(dialog, "Nothing is opened on the desktop.").At({0, -40});
+    kit::Button(dialog, kit::Go, "OK").Name("Ok").At({0, -190}).OnClick(WhileAlive(*this, [this, &layer] {
+        if (page.Get() != &layer) return;
+        page = nullptr;
+        layer.Destroy();
+    }));
+    return true;
 }
 
 void StandInScreens::HideCard() {

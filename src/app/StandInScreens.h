@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "platform/AddressOpener.h"
 
 namespace qv {
 
@@ -15,15 +16,20 @@ class Node;
 struct PurchaseSheet;
 
 /// What the desktop's pretend store and adverts show the player, over every scene: the purchase sheet with Buy and
-/// Cancel, and the advert card with its close button. Either service may be absent.
-class StandInScreens : public Component {
+/// Cancel, the advert card with its close button, and the game's store page, which opens nothing on the desktop: a
+/// card names the address that a phone would open. Either service may be absent.
+class StandInScreens : public Component, public AddressOpener {
 public:
+    /// Also becomes the way the store page opens, until it goes.
     void Attach(DesktopStore* store, DesktopAdverts* adverts);
     void OnDestroy() override;
+    /// Logs the address and shows it on a card.
+    bool Open(std::string_view address) override;
 
     /// The sheet or card on screen, for tests; null when none.
     Node* Sheet() const { return sheet.Get(); }
     Node* Card() const { return card.Get(); }
+    Node* Page() const { return page.Get(); }
 
 private:
     void ShowSheet(PurchaseSheet offer);
@@ -36,6 +42,7 @@ private:
     DesktopAdverts* adverts = nullptr;
     Ref<Node> sheet;
     Ref<Node> card;
+    Ref<Node> page;
 };
 
 }  // namespace qv

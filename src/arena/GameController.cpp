@@ -51,6 +51,9 @@ void GameController::Awake() {
         Cam->SetOrthographicSize(defaultCamSize + 1.5f);
     }
     if (auto* store = UserDataManager::Instance()) matchData = store->LastMatchData;
+    subscribeNotification(C::NotifType::SocketDisconnected, [this](const Notification&) {
+        if (waitingForReport) reportConnectionLost = true;
+    });
     if (!matchData || !Cam) return GiveUp();
     const std::string key = "Arena" + std::to_string(matchData->BaseArenaId);
     GetLayouts().Load(key, Cam->GetNode(), *this, [this](Node* instance) { WireArena(instance); });
@@ -161,7 +164,10 @@ void GameController::WireArena(Node* instance) {
 
 void GameController::GiveUp() {
     ended = true;
-    if (arena) {
+    if (arena && reportConnectionLost) {
+        Log::Warning("The match report got no answer: the connection was lost");
+    } else if (arena) {
+        // Connected all along, the server should have answered.
         Log::Error("The match report got no answer");
     } else {
         Log::Error("The match page has no arena to show");
@@ -230,6 +236,8 @@ void GameController::Update(float) {
     if (pointer.ReleasedThisFrame()) arena->MouseUp(pointer.Position());
     if (arena->Reported() && !waitingForReport && !ended) {
         waitingForReport = true;
+        const WSAPI* socket = WSAPI::Instance();
+        reportConnectionLost = !socket || !socket->isConnected;
         reportWait = After(*this, Seconds(ReportPatience), [this] {
             if (!ended) GiveUp();
         });

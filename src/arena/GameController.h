@@ -133,6 +133,8 @@ private:
     bool arenaCreated = false;
     bool ended = false;
     bool waitingForReport = false;
+    /// The report went out, or its answer was due, while the connection was down: its loss is no fault.
+    bool reportConnectionLost = false;
     GameEndCallback onGameEnd;
     GameEndScreen* gameEndPopup = nullptr;
     Tween narratorTween;

@@ -16,6 +16,16 @@ void AnchorOn(Node& node, int axis, float anchor) {
     node.SetAnchors(min, max).SetPivot(pivot).SetSize(size);
 }
 
+/// Changes the style of the piece's label, where it has one.
+template <class Change>
+void Restyle(Node& node, Change change) {
+    if (auto* label = node.GetInChildren<Text>()) {
+        TextStyle style = label->Style();
+        change(style);
+        label->SetStyle(style);
+    }
+}
+
 }  // namespace
 
 Piece Piece::At(Vec2 offset) const {
@@ -73,6 +83,29 @@ Piece Piece::Opacity(float value) const {
 
 Piece Piece::Text(std::string text) const {
     if (auto* label = node->GetInChildren<qv::Text>()) label->SetText(std::move(text));
+    return *this;
+}
+
+Piece Piece::Align(HAlign across) const {
+    Restyle(*node, [across](TextStyle& style) { style.align = across; });
+    return *this;
+}
+
+Piece Piece::Align(HAlign across, VAlign down) const {
+    Restyle(*node, [across, down](TextStyle& style) {
+        style.align = across;
+        style.valign = down;
+    });
+    return *this;
+}
+
+Piece Piece::Shrinks() const {
+    Restyle(*node, [](TextStyle& style) { style.shrinkToFit = true; });
+    return *this;
+}
+
+Piece Piece::Plain() const {
+    Restyle(*node, [](TextStyle& style) { style.markup = false; });
     return *this;
 }
 

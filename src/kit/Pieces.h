@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextStyle.h"
 
 namespace qv::kit {
 
@@ -40,6 +41,13 @@ public:
 
     /// The words on a label, button, tab or amount. Kit pieces upper-case them where the look wants it.
     Piece Text(std::string text) const;
+    /// Sets the words against a side of their box, across and, when given, up or down.
+    Piece Align(HAlign across) const;
+    Piece Align(HAlign across, VAlign down) const;
+    /// A long text shrinks until it fits its box.
+    Piece Shrinks() const;
+    /// Reads no markup: for the player's own words, such as a name.
+    Piece Plain() const;
     /// The handler of the piece's button.
     Piece OnClick(Callback handler) const;
     template <class T>

@@ -13,12 +13,12 @@
 #include "frame/QVButtonAnimation.h"
 #include "frame/QVConstants.h"
 #include "frame/SoundManager.h"
+#include "kit/Texts.h"
 #include "menu/ArenaSelect/ArenaGameplayAnim.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.h"
 #include "menu/BattlePanels/BattlePanels.h"
 #include "menu/BattlePanels/SettingsGroup.h"
 #include "menu/widgets/MainMenuHeader.h"
-#include "menu/widgets/MenuTexts.h"
 #include "model/ArenasData.h"
 #include "model/QVParams.h"
 #include "model/QVProfile.h"
@@ -50,7 +50,7 @@ void SetActive(const Ref<Node>& node, bool on) {
 }  // namespace
 
 void MainPageController::Awake() {
-    offerTooltipData = TooltipData{menu::Localized("tooltip_offer_title"), menu::Localized("tooltip_offer_desc"),
+    offerTooltipData = TooltipData{kit::Localized("tooltip_offer_title"), kit::Localized("tooltip_offer_desc"),
                                    OfferPanel ? Ref<Node>(&OfferPanel->GetNode()) : Ref<Node>(), 300};
 }
 

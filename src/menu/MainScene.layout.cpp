@@ -10,6 +10,7 @@
 #include "frame/QVToolTip.h"
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
+#include "kit/Texts.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.layout.h"
 #include "menu/BattlePanels/BattlePanels.h"
@@ -23,7 +24,6 @@
 #include "menu/QVPageView.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
 #include "menu/widgets/MainMenuHeader.h"
-#include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/Place.h"
 #include "menu/widgets/QVTopAlert/QVTopAlert.h"
 #include "menu/widgets/RewardArt.h"
@@ -32,7 +32,7 @@
 namespace qv {
 namespace {
 
-using menu::Localized;
+using kit::Localized;
 using menu::Place;
 using menu::PlaceCentre;
 

@@ -14,12 +14,12 @@
 #include "frame/QVPopupBase.h"
 #include "frame/QVScreenScaler.h"
 #include "frame/SoundManager.h"
+#include "kit/Texts.h"
 #include "menu/MainPageController.h"
 #include "menu/MenuTutorial.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
 #include "menu/widgets/MainMenuHeader.h"
-#include "menu/widgets/MenuTexts.h"
 #include "model/GroupParams.h"
 #include "model/QVAlertData.h"
 #include "model/QVAllItemsData.h"
@@ -169,7 +169,7 @@ void MainSceneController::BackKey() {
         return;
     }
     NotificationCenter::Post(this, NotifType::ShowAlertPopup,
-                             QVAlertData(QVConstants::AlertType::attention, menu::Localized("exit_alert"),
+                             QVAlertData(QVConstants::AlertType::attention, kit::Localized("exit_alert"),
                                          QVConstants::AlertActionType::yesno, [] {
                                              if (Engine* engine = Engine::Current()) engine->Quit();
                                          }));

@@ -134,11 +134,9 @@ public:
     /// 1 when the player has just been promoted.
     void ShowLeagueDetails(int isMyleaguePromoted);
     void ShowLeagueRankUpdatePopup(int deltaCoin);
-    /// Item pictures by id - 1, skill icons by skill type, bar-skin views in the profile's order, power badges by tier.
+    /// Item pictures by id - 1 and bar-skin views in the profile's order.
     static std::vector<std::string> ItemSprites();
-    static std::vector<std::string> SkillIcons();
     static std::vector<std::string> SkinTemplates();
-    static std::vector<std::string> PowerBadgeSprites();
     // Collections, details and the inventory's marks: the popups opened with their data and commands.
     Ref<InventoryPageController> Inventory;
     void ShowBoosterSelectPopup();

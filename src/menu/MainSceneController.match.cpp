@@ -12,10 +12,10 @@
 #include "frame/Notification.h"
 #include "frame/QVPopupBase.h"
 #include "frame/SoundManager.h"
+#include "kit/Texts.h"
 #include "menu/MainPageController.h"
 #include "menu/MenuTutorial.h"
 #include "menu/QVPageView.h"
-#include "menu/widgets/MenuTexts.h"
 #include "model/MatchData.h"
 #include "model/PostMatchData.h"
 #include "model/UserDataManager.h"
@@ -52,7 +52,7 @@ void MainSceneController::OpponentFound(const Notification& notification) {
     UserDataManager* store = UserDataManager::Instance();
     if (store && !store->IsAllIngameTutorialsCompleted()) {
         (*match)->P1.SelectedBoosters = {-1, -1};
-        (*match)->P2.Nickname = ExtensionMethods::ToQVUpper(menu::Localized("trainer"));
+        (*match)->P2.Nickname = ExtensionMethods::ToQVUpper(kit::Localized("trainer"));
     }
     if (Searching()) {
         FindMatchPopup->OnMatchCreated(**match);

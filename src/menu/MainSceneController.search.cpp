@@ -9,9 +9,9 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/SoundManager.h"
+#include "kit/Texts.h"
 #include "menu/MainPageController.h"
 #include "menu/QVPageView.h"
-#include "menu/widgets/MenuTexts.h"
 #include "model/ArenasData.h"
 #include "model/GroupParams.h"
 #include "model/QVAlertData.h"
@@ -87,7 +87,7 @@ bool MainSceneController::PreMatch() {
     if (store->Profile()->Coin < arena->Bet) {
         NotificationCenter::Post(
             this, NotifType::ShowAlertPopup,
-            QVAlertData(AlertType::attention, menu::Localized("not_enough_coin"), AlertActionType::go_shop, [] {
+            QVAlertData(AlertType::attention, kit::Localized("not_enough_coin"), AlertActionType::go_shop, [] {
                 NotificationCenter::Post(
                     nullptr, NotifType::NavigateToMenu,
                     std::vector<int>{static_cast<int>(QVConstants::NavigationType::shop_coin_section)});
@@ -127,7 +127,7 @@ void MainSceneController::PreMatchFailed() {
     if (!preMatchAlerted)
         NotificationCenter::Post(
             this, NotifType::ShowAlertPopup,
-            QVAlertData(AlertType::warning, menu::Localized("something_went_wrong"), AlertActionType::ok));
+            QVAlertData(AlertType::warning, kit::Localized("something_went_wrong"), AlertActionType::ok));
     matchCreated = false;
     SearchEnded();
 }

@@ -142,18 +142,10 @@ std::vector<std::string> MainSceneController::ItemSprites() {
     return sprites;
 }
 
-std::vector<std::string> MainSceneController::SkillIcons() {
-    return {"icons/skill_length", "icons/skill_speed", "icons/skill_power", "icons/skill_curve", "icons/skill_time"};
-}
-
 std::vector<std::string> MainSceneController::SkinTemplates() {
     std::vector<std::string> skins{reward_art::SkinSprite(1), reward_art::SkinSprite(2)};
     for (int id = 23; id <= 39; ++id) skins.push_back(reward_art::SkinSprite(id));
     return skins;
-}
-
-std::vector<std::string> MainSceneController::PowerBadgeSprites() {
-    return {"icons/power_0", "icons/power_1", "icons/power_2", "icons/power_3", "icons/power_4"};
 }
 
 void MainSceneController::SubscribeSocial() {
@@ -229,11 +221,11 @@ void MainSceneController::ShowDetailedAnnouncement(int id) {
 void MainSceneController::ShowPlayerProfile(const Notification& notification) {
     const auto* data = std::any_cast<QVPlayerProfileData>(&notification.Data);
     QVPlayerProfileData profile = data ? *data : QVPlayerProfileData();
-    OpenPopup<QVPlayerProfile>(
-        *this, QVPlayerProfile::AssetKey, [profile = std::move(profile)](QVPlayerProfile& popup) {
-            popup.Init(profile, ItemSprites(), SkillIcons(), SkinTemplates(), PowerBadgeSprites());
-            popup.Show();
-        });
+    OpenPopup<QVPlayerProfile>(*this, QVPlayerProfile::AssetKey,
+                               [profile = std::move(profile)](QVPlayerProfile& popup) {
+                                   popup.Init(profile, ItemSprites(), SkinTemplates());
+                                   popup.Show();
+                               });
 }
 
 void MainSceneController::ShowChangeNickNamePopup(const Notification&) {

@@ -8,7 +8,7 @@
 #include "engine/tween/Easing.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
-#include "menu/widgets/MenuTexts.h"
+#include "kit/Texts.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVProfile.h"
 #include "model/SkillLevelsData.h"
@@ -21,7 +21,7 @@ using QVConstants::NotifType;
 constexpr int TipWidth = 300;
 
 TooltipData Tip(const char* title, const char* desc, const Ref<QVMenuButton>& at) {
-    return TooltipData{menu::LocalizedUpper(title), menu::Localized(desc), at ? Ref<Node>(&at->GetNode()) : Ref<Node>(),
+    return TooltipData{kit::LocalizedUpper(title), kit::Localized(desc), at ? Ref<Node>(&at->GetNode()) : Ref<Node>(),
                        TipWidth};
 }
 

@@ -6,9 +6,10 @@ namespace qv {
 
 BuySkinData::BuySkinData(const Json& json) {
     const JsonReader data(json);
-    Coin = data.Int("coin");
+    // The balances replace the player's: an answer without them buys nothing.
+    Coin = data.RequiredInt("coin");
     ItemId = data.Int("item_id");
-    Gem = data.Int("gem");
+    Gem = data.RequiredInt("gem");
 }
 
 }  // namespace qv

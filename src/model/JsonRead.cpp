@@ -114,6 +114,10 @@ const Json& JsonReader::Required(std::string_view key) const {
     return *value;
 }
 
+int JsonReader::RequiredInt(std::string_view key) const {
+    return AsInt(Required(key), PathOf(key));
+}
+
 JsonReader JsonReader::Object(std::string_view key) const {
     return JsonReader(Required(key), PathOf(key));
 }

@@ -53,6 +53,8 @@ public:
 
     /// The raw value of a key that must be there.
     const Json& Required(std::string_view key) const;
+    /// A whole number that must be there: a balance an answer sets, which read as 0 would empty the player's.
+    int RequiredInt(std::string_view key) const;
     std::string PathOf(std::string_view key) const;
     [[noreturn]] void Fail(std::string_view key, std::string_view what) const;
 

@@ -4,6 +4,7 @@
 
 namespace qv {
 
-PreMatchData::PreMatchData(const Json& json) : Coin(JsonReader(json).Int("coin")) {}
+// The fee is already taken: the answer's balance replaces the player's, so it must be there.
+PreMatchData::PreMatchData(const Json& json) : Coin(JsonReader(json).RequiredInt("coin")) {}
 
 }  // namespace qv

@@ -9,13 +9,20 @@
 
 namespace qv {
 
-QVProfile::QVProfile(const Json& json, const ReadContext& context) {
+QVProfile::QVProfile(const Json& json, const ReadContext& context, const QVProfile* held) {
     const JsonReader data(json);
     ReadShared(data);
     League = data.Int("league");
     Coin = data.Int("coin");
     Gem = data.Int("gem");
     SkillPoints = data.Int("skill_points");
+    if (held && held->UId == UId) {
+        if (!data.Has("coin")) Coin = held->Coin;
+        if (!data.Has("gem")) Gem = held->Gem;
+        if (!data.Has("skill_points")) SkillPoints = held->SkillPoints;
+        if (!data.Has("trophy")) Trophy = held->Trophy;
+        if (!data.Has("best_trophy")) BestTrophy = held->BestTrophy;
+    }
     if (const auto level = data.OptionalObject("level")) Level = LevelData(*level);
     if (const auto level = data.OptionalObject("shop_level")) ShopLevel = LevelData(*level);
     AnnCount = data.Int("ann_count");
@@ -49,7 +56,8 @@ void QVProfile::DeleteFriend(const Json& data) {
 }
 
 void QVProfile::VideoPromoClaimed(const Json& data) {
-    const int coin = JsonReader(data).Int("coin");
+    // The balance replaces the player's, so it must be there.
+    const int coin = JsonReader(data).RequiredInt("coin");
     VideoPromo.reset();
     Coin = coin;
 }
@@ -62,7 +70,7 @@ void QVProfile::NicknameChanged(std::string nickname) {
 void QVProfile::UnlockedBoosterSlot(const Json& data) {
     const JsonReader answer(data);
     const int slots = answer.Int("booster_slot_count");
-    const int gem = answer.Int("gem");
+    const int gem = answer.RequiredInt("gem");  // replaces the player's, so it must be there
     auto boosters = answer.IntArray("selected_boosters");
     BoosterSlotCount = slots;
     Gem = gem;

@@ -70,8 +70,10 @@ public:
     bool CanShowBoosterSelect = false;
 
     QVProfile() = default;
-    /// Derives the arena fields and the bar skin's power from the catalogue of `context`.
-    QVProfile(const Json& json, const ReadContext& context);
+    /// Derives the arena fields and the bar skin's power from the catalogue of `context`. A record that does not name
+    /// the coins, gems, skill points or trophies keeps those of `held`, the same player's profile that it replaces:
+    /// a damaged record must not read as an empty purse. A named 0 is 0.
+    QVProfile(const Json& json, const ReadContext& context, const QVProfile* held = nullptr);
 
     void UpdateSelectedBoosters(std::vector<int32_t> boosters);
     void UpdateSelectedBar(int32_t itemId, const ReadContext& context);

@@ -6,8 +6,9 @@ namespace qv {
 
 ResetSkillsData::ResetSkillsData(const Json& json) {
     const JsonReader data(json);
-    SkillPoints = data.Int("skill_points");
-    Gem = data.Int("gem");
+    // The balances replace the player's: an answer without them resets nothing.
+    SkillPoints = data.RequiredInt("skill_points");
+    Gem = data.RequiredInt("gem");
     Power = data.Int("power");
 }
 

@@ -8,7 +8,8 @@ SkipMissionData::SkipMissionData(const Json& json) {
     const JsonReader data(json);
     SkippedId = data.Int("mid");
     NewMissionData = MissionData(data.Object("new_mission"));
-    NewGem = data.Int("gem");
+    // The balance replaces the player's: an answer without it swaps nothing.
+    NewGem = data.RequiredInt("gem");
 }
 
 }  // namespace qv

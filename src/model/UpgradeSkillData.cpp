@@ -11,13 +11,11 @@ UpgradeSkillData::UpgradeSkillData(const Json& json) {
     // and leave the player with no coins.
     const auto type = EnumFromName<QVConstants::SkillType>(data.String("s_type"));
     if (!type) data.Fail("s_type", "is not a skill");
-    for (const char* key : {"u_coin", "u_sp"})
-        if (!data.Has(key)) data.Fail(key, "is missing");
     SType = *type;
     Level = data.Int("level");
     TotalSp = data.Int("total_sp");
-    UserCoin = data.Int("u_coin");
-    UserSP = data.Int("u_sp");
+    UserCoin = data.RequiredInt("u_coin");
+    UserSP = data.RequiredInt("u_sp");
     UserPower = data.Int("power");
 }
 

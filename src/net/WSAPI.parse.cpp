@@ -179,7 +179,7 @@ void WSAPI::HandleAnswer(const WSMessage& message) {
 
     const ReadContext context = store.Context();
     if (r == "my_profile") {
-        Post(this, NotifType::ProfileReceived, std::make_shared<QVProfile>(data, context));
+        Post(this, NotifType::ProfileReceived, std::make_shared<QVProfile>(data, context, store.Profile()));
     } else if (r == "league_data") {
         store.LeagueData = qv::LeagueData(data, store.ServerDeltaTimeSec);
         Post(this, NotifType::LeagueDataReceived);

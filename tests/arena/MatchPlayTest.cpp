@@ -12,12 +12,14 @@
 #include "arena/QVCannon.h"
 #include "arena/QVSkinBase.h"
 #include "engine/assets/SpriteStore.h"
+#include "engine/core/Log.h"
 #include "engine/render/InputEvent.h"
 #include "engine/ui/Picture.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "model/PosData.h"
 #include "model/PostMatchData.h"
+#include "net/WSAPI.h"
 #include "tests/arena/ArenaFixture.h"
 
 namespace qv::testing {
@@ -254,15 +256,35 @@ TEST_F(Flow, ARetreatIsReportedAsAThreeNilLoss) {
     EXPECT_EQ(body["p2s"], 3);
 }
 
+// A report lost with the connection is expected and only warned of; one that a connected server leaves unanswered is
+// a fault.
 TEST_F(Flow, AReportWithoutAnAnswerLeadsBackToTheMenu) {
-    Open(1);
-    finger->Seconds(IntroSeconds + 0.2f);
-    controller->RetreatGame();
-    finger->Seconds(9.5f);
-    EXPECT_EQ(gameEnds, 0);
-    finger->Seconds(1);
-    EXPECT_EQ(gameEnds, 1);
-    EXPECT_EQ(lastResult, nullptr);
+    struct Case {
+        bool connected, dropsWhileWaiting;
+        LogLevel said;
+    };
+    for (const Case c : {Case{false, false, LogLevel::Warning}, Case{true, false, LogLevel::Error},
+                         Case{true, true, LogLevel::Warning}}) {
+        SCOPED_TRACE(::testing::Message() << c.connected << c.dropsWhileWaiting);
+        TearDown();
+        gameEnds = 0;
+        std::vector<LogLevel> said;
+        const Log::Listener listener([&said](LogLevel level, std::string_view line) {
+            if (line.starts_with("The match report got no answer")) said.push_back(level);
+        });
+        Open(1);
+        WSAPI::Instance()->isConnected = c.connected;
+        finger->Seconds(IntroSeconds + 0.2f);
+        controller->RetreatGame();
+        finger->Seconds(1);
+        if (c.dropsWhileWaiting) NotificationCenter::Post(nullptr, C::NotifType::SocketDisconnected);
+        finger->Seconds(8.5f);
+        EXPECT_EQ(gameEnds, 0);
+        finger->Seconds(1);
+        EXPECT_EQ(gameEnds, 1);
+        EXPECT_EQ(lastResult, nullptr);
+        EXPECT_EQ(said, std::vector<LogLevel>{c.said});
+    }
 }
 
 TEST_F(Flow, AnArenaThatCannotBeLoadedSaysSoAndLeadsBackToTheMenu) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -215,6 +216,9 @@ struct Case {
     bool stocked = false;
     /// The Error that the game rightly logs when it refuses the answer, if any.
     const char* refusal = nullptr;
+    /// A balance that the answer sets, taken out of it in place of the seeded damage: the player's must not read as
+    /// none.
+    const char* balance = nullptr;
 };
 
 const Case Cases[] = {
@@ -252,7 +256,27 @@ const Case Cases[] = {
     {"pre_match", OpenMatch},
     // A report the game cannot read ends the match as one that got no answer.
     {"post_match", OpenMatch, false, false, false, false, "The match report got no answer"},
+    {"pre_match", OpenMatch, false, false, false, false, nullptr, "coin"},
+    {"skip_mission", SkipMission, false, false, false, false, nullptr, "gem"},
+    {"buy_skin", OpenSkins, false, false, false, true, nullptr, "coin"},
+    {"buy_skin", OpenSkins, false, false, false, true, nullptr, "gem"},
+    {"upgrade_skill", OpenSkills, false, false, false, true, nullptr, "u_coin"},
+    {"reset_skills", OpenSkills, false, false, false, true, nullptr, "gem"},
+    {"reset_skills", OpenSkills, false, false, false, true, nullptr, "skill_points"},
 };
+
+/// The player's balance that an answer's key sets.
+int Balance(std::string_view key) {
+    const QVProfile* profile = Store().Profile();
+    if (!profile) return 0;
+    if (key == "gem") return profile->Gem;
+    if (key == "skill_points") return profile->SkillPoints;
+    return profile->Coin;
+}
+
+std::string CaseName(const Case& c) {
+    return c.balance ? fmt::format("{}_without_{}", c.kind, c.balance) : std::string(c.kind);
+}
 
 std::uint64_t BaseSeed() {
     const char* given = std::getenv("QUORVEX_SEED");
@@ -348,8 +372,8 @@ TEST_P(DamagedAnswers, LeaveTheGameStandingOnTheScreenThatShowsThem) {
     const Case& c = Cases[GetParam()];
     const std::uint64_t base = BaseSeed();
     const std::uint64_t seed = base * 1000 + GetParam();
-    auto mutator = std::make_shared<AnswerMutator>(seed, c.kind);
-    const std::string name = fmt::format("{} with seed {} (QUORVEX_SEED={})", c.kind, seed, base);
+    auto mutator = std::make_shared<AnswerMutator>(seed, c.kind, 1, c.balance ? c.balance : "");
+    const std::string name = fmt::format("{} with seed {} (QUORVEX_SEED={})", CaseName(c), seed, base);
     SCOPED_TRACE(name);
     {
         const Watchdog watchdog(name, CaseLimit);
@@ -372,15 +396,16 @@ TEST_P(DamagedAnswers, LeaveTheGameStandingOnTheScreenThatShowsThem) {
         }
         c.open(game);
         EXPECT_TRUE(BackToBattlePage(game)) << "the battle page was lost\n" << mutator->Done();
+        if (c.balance) {
+            EXPECT_GT(Balance(c.balance), 0) << "the answer without it emptied the balance";
+        }
     }
     EXPECT_GT(mutator->Damaged(), 0) << "no such answer came, so nothing was tried";
     if (HasFailure()) std::printf("%s failed with:\n%s", name.c_str(), mutator->Done().c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DamagedAnswers, ::testing::Range<std::size_t>(0, std::size(Cases)),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             return std::string(Cases[info.param].kind);
-                         });
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return CaseName(Cases[info.param]); });
 
 }  // namespace
 }  // namespace qv

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "arena/GameController.h"
 #include "engine/render/InputEvent.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -155,12 +154,7 @@ TEST_P(Monkey, WandersForHoursAndLeavesTheBattlePageShowingTheServersBalances) {
     SCOPED_TRACE(fmt::format("seed {}{}", GetParam().seed, GetParam().newcomer ? ", newcomer" : ""));
     ASSERT_TRUE(menuway::EnterAsPlayer(game, "Monkey", GetParam().newcomer));
     // A match report sent into a cut connection is never answered; the match page gives up on it after its patience,
-    // says so and leaves. That one Error is expected, and only while the connection was lately down, also on the
-    // way back below.
-    game.ExpectErrors([this](std::string_view line) {
-        return line == "The match report got no answer" &&
-               game.GetEngine().Time() - game.LastOffline() <= GameController::ReportPatience + 1;
-    });
+    // says so and leaves. That is no fault: only a report that a connected server leaves unanswered logs an Error.
     start = game.Clock().UnixMs();
     Run();
     ASSERT_FALSE(HasFailure()) << "the last steps:" << Trail();

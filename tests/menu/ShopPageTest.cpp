@@ -7,11 +7,11 @@
 #include "engine/ui/Text.h"
 #include "frame/NotifType.h"
 #include "frame/QVBaseBehaviour.h"
+#include "kit/Texts.h"
 #include "menu/QVPageView.h"
 #include "menu/ShopPage/ShopItem.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
 #include "menu/ShopPage/SpecialPack.h"
-#include "menu/widgets/MenuTexts.h"
 #include "model/ProductsData.h"
 #include "model/PurchasedData.h"
 #include "model/QVAlertData.h"
@@ -250,15 +250,15 @@ TEST_F(ShopPage, CampaignsBecomeCardsOnlyWhileLiveAndKnown) {
 TEST_F(ShopPage, CardTimesAndOldPrices) {
     QVLocalizationManager::Instance()->WakeUp("en");
     const double now = QVConstants::GetEpochTimeSec();
-    const std::string day = menu::Localized("days_short", {"1"});
+    const std::string day = kit::Localized("days_short", {"1"});
     struct Time {
         double left;
         std::string shown;
     };
     for (const Time& t :
-         std::vector<Time>{{86400 + 2 * 3600 + 3 * 60 + 4, day + " " + menu::Localized("hours_short", {"2"}) + " "},
-                           {86400 + 59, day + " " + menu::Localized("mins_short", {"0"})},
-                           {59 * 60, menu::Localized("mins_short", {"59"})},
+         std::vector<Time>{{86400 + 2 * 3600 + 3 * 60 + 4, day + " " + kit::Localized("hours_short", {"2"}) + " "},
+                           {86400 + 59, day + " " + kit::Localized("mins_short", {"0"})},
+                           {59 * 60, kit::Localized("mins_short", {"59"})},
                            {-30, ""}})
         EXPECT_EQ(SpecialPack::TimeLeftText(now + t.left), t.shown) << t.left;
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "model/AnnouncementActedData.h"
@@ -226,6 +229,75 @@ TEST_F(Profile, SkillUpgradeAndReset) {
     EXPECT_EQ(profile.Power, 60);
     for (const auto& skill : profile.SkillLevels) EXPECT_EQ(skill.Level + skill.TotalSp, 0);
     EXPECT_FLOAT_EQ(profile.PowerFromBarSkin, 0) << "speed level 0 has value 0, the others no row";
+}
+
+// A balance that an answer sets replaces the player's: an answer without it is refused, and one that names 0 means 0.
+TEST_F(Profile, AnswersThatSetABalanceMustNameIt) {
+    struct Case {
+        const char* answer;
+        std::vector<const char*> balances;
+        std::function<int(const Json&)> read;
+    };
+    const Case cases[] = {
+        {R"({"coin": 7})", {"coin"}, [](const Json& j) { return PreMatchData(j).Coin; }},
+        {R"({"skill_points": 7, "gem": 7, "power": 60})",
+         {"skill_points", "gem"},
+         [](const Json& j) { return ResetSkillsData(j).Gem + ResetSkillsData(j).SkillPoints; }},
+        {R"({"mid": 1, "new_mission": {"mid": 4, "rewards": []}, "gem": 7})",
+         {"gem"},
+         [](const Json& j) { return SkipMissionData(j).NewGem; }},
+        {R"({"coin": 7, "item_id": 24, "gem": 7})",
+         {"coin", "gem"},
+         [](const Json& j) { return BuySkinData(j).Coin + BuySkinData(j).Gem; }},
+        {R"({"coin": 7})",
+         {"coin"},
+         [this](const Json& j) {
+             profile.VideoPromoClaimed(j);
+             return profile.Coin;
+         }},
+        {R"({"booster_slot_count": 4, "gem": 7, "selected_boosters": [-1, -1, -1, -1]})",
+         {"gem"},
+         [this](const Json& j) {
+             profile.UnlockedBoosterSlot(j);
+             return profile.Gem;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const char* balance : c.balances) {
+            SCOPED_TRACE(std::string(c.answer) + " without " + balance);
+            Json answer = Json::parse(c.answer);
+            answer.erase(balance);
+            profile.Coin = profile.Gem = 99;
+            EXPECT_THROW(c.read(answer), RecordError);
+            EXPECT_EQ(profile.Coin + profile.Gem, 198) << "kept";
+            answer[balance] = nullptr;
+            EXPECT_THROW(c.read(answer), RecordError) << "null is no balance";
+        }
+        Json zeros = Json::parse(c.answer);
+        for (const char* balance : c.balances) zeros[balance] = 0;
+        EXPECT_EQ(c.read(zeros), 0) << c.answer;
+    }
+}
+
+TEST_F(Profile, AProfileRecordWithoutItsBalancesKeepsTheSamePlayersHeldOnes) {
+    const QVProfile held(ProfileJson(), context);
+    Json damaged = ProfileJson();
+    for (const char* key : {"coin", "gem", "skill_points", "trophy", "best_trophy"}) damaged.erase(key);
+    damaged["level"] = Json::object();
+    const QVProfile kept(damaged, context, &held);
+    EXPECT_EQ(kept.Coin, 500);
+    EXPECT_EQ(kept.Gem, 30);
+    EXPECT_EQ(kept.SkillPoints, 7);
+    EXPECT_EQ(kept.Trophy, 150);
+    EXPECT_EQ(kept.BestTrophy, 180);
+    EXPECT_EQ(kept.LastUnlockedArenaId, held.LastUnlockedArenaId) << "the arenas follow the kept trophies";
+
+    Json zero = ProfileJson();
+    zero["coin"] = 0;
+    EXPECT_EQ(QVProfile(zero, context, &held).Coin, 0);
+    Json other = damaged;
+    other["uid"] = "u2";
+    EXPECT_EQ(QVProfile(other, context, &held).Coin, 0) << "another player's purse is not theirs";
 }
 
 TEST_F(Profile, MissionAnswersCreditRewardsEvenForMissionsNotHeld) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Dispatcher.h"
@@ -27,14 +28,6 @@ namespace {
 
 using QVConstants::RewardType;
 using testing::ElementsAre;
-
-Json Skills(std::initializer_list<int> levels) {
-    static const char* types[] = {"length", "speed", "power", "curve", "time"};
-    Json skills = Json::array();
-    int i = 0;
-    for (int level : levels) skills.push_back({{"skill_type", types[i++ % 5]}, {"level", level}});
-    return skills;
-}
 
 std::vector<std::string> Sprites() {
     std::vector<std::string> sprites;
@@ -92,7 +85,7 @@ struct GameEndPopupTest : testing::Test {
         them["selected_boosters"] = {5, 6, 7, 8};
         me["last_matches"] = {1, 2, 0, 1, 1, 2, 2};  // longer than the row
         them["last_matches"] = Json::array();
-        them["skill_levels"] = Skills({3});  // shorter than mine
+        them["skill_levels"] = fixture::SkillLevels({3});  // shorter than mine
         const MatchData match(json, "me", GroupParams());
         PostMatchData pm;
         pm.DeltaTrophy = deltaTrophy;
@@ -221,6 +214,29 @@ TEST_F(GameEndPopupTest, AWinBlowsTheTrumpetsThenRaisesTheFlagsUnderConfettiAndC
         other.GetNode().Destroy();
         finger->Frames();
     }
+}
+
+TEST_F(GameEndPopupTest, ALossShakesTheCupAloneThenCracksItFromTheRimDown) {
+    QVGameEndPopup& end = Open(0, 2, -22);
+    ASSERT_TRUE(end.LoseCup);
+    ASSERT_TRUE(end.CupCrackRect);
+    const Vec2 cup = end.LoseCup->Size();
+    finger->Seconds(0.96f);  // slide-in 0.8 s, then the shake's wait
+    float tilt = 0;
+    for (int i = 0; i < 30; ++i) {
+        finger->Seconds(0.03f);
+        tilt = std::max(tilt, std::abs(end.LoseCup->Rotation()));
+        EXPECT_EQ(end.LoseGameEndTop->Rotation(), 0) << "the ribbon stays still";
+        EXPECT_EQ(end.CupCrackRect->Size().y, 0) << "no crack while it shakes";
+    }
+    EXPECT_GT(tilt, 0.2f);
+    finger->Seconds(0.19f);  // the shake is over and the crack on its way down
+    EXPECT_GT(end.CupCrackRect->Size().y, 0);
+    EXPECT_LT(end.CupCrackRect->Size().y, cup.y);
+    finger->Seconds(0.2f);
+    EXPECT_NEAR(end.CupCrackRect->Size().y, cup.y, 1e-3);
+    EXPECT_EQ(end.CupCrackRect->Size().x, cup.x);
+    EXPECT_NEAR(end.LoseCup->Rotation(), 0, 1e-3);
 }
 
 TEST_F(GameEndPopupTest, RewardsAddUpAcrossMatchesAndTheLeagueScoreCountsTheNetWin) {

@@ -39,16 +39,9 @@ std::vector<std::string> ItemSprites() {
     names[4] = "icons/booster_shield";
     return names;
 }
-const std::vector<std::string> SkillSprites{"icons/skill_length", "icons/skill_speed", "icons/skill_power",
-                                            "icons/skill_curve", "icons/skill_time"};
 std::vector<std::string> SkinSprites() {
     std::vector<std::string> names{"skins/menu_1", "skins/menu_2"};
     for (int id = 23; id <= 39; ++id) names.push_back("skins/menu_" + std::to_string(id));
-    return names;
-}
-std::vector<std::string> PowerSprites() {
-    std::vector<std::string> names;
-    for (int tier = 0; tier < 5; ++tier) names.push_back("icons/power_" + std::to_string(tier));
     return names;
 }
 
@@ -87,7 +80,7 @@ struct PlayerProfileTest : testing::PopupFixture {
     }
     QVPlayerProfile& Open(QVPlayerProfileData p) {
         auto& popup = Make<QVPlayerProfile>();
-        popup.Init(std::move(p), ItemSprites(), SkillSprites, SkinSprites(), PowerSprites());
+        popup.Init(std::move(p), ItemSprites(), SkinSprites());
         popup.Show();
         finger->Seconds(0.7f);
         return popup;
@@ -110,7 +103,7 @@ TEST(PlayerProfileFigures, WinRateAndPowerTier) {
 
 TEST_F(PlayerProfileTest, DrawsTheFiguresBoostersSkillsAndSkinOnceItHasArrived) {
     auto& popup = Make<QVPlayerProfile>();
-    popup.Init(Player("other"), ItemSprites(), SkillSprites, SkinSprites(), PowerSprites());
+    popup.Init(Player("other"), ItemSprites(), SkinSprites());
     EXPECT_EQ(popup.Header->GetText(), "RIVAL");
     popup.Show();
     EXPECT_EQ(popup.WinRateText->GetText(), "0");  // nothing is drawn while it slides in

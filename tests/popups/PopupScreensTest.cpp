@@ -38,10 +38,7 @@ struct PopupScreensTest : testing::PopupFixture {
             p.SelectedBoosters = {-1, -1};
             for (int i = 0; i < 5; ++i) p.SkillLevels.emplace_back().Level = 10;
             auto& popup = Make<QVPlayerProfile>();
-            popup.Init(p, {},
-                       {"icons/skill_length", "icons/skill_speed", "icons/skill_power", "icons/skill_curve",
-                        "icons/skill_time"},
-                       {}, {"icons/power_0", "icons/power_1", "icons/power_2", "icons/power_3", "icons/power_4"});
+            popup.Init(p, {}, {});
             popup.Show();
         } else if (key == QVLevelUpPopup::AssetKey) {
             Make<QVLevelUpPopup>().Init(100, {"icons/coin", "icons/gem", "icons/skill_point"}, {},

@@ -2,11 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <vector>
 
 #include "model/MatchData.h"
 
 namespace qv::fixture {
+
+/// A player's skill levels as a match record lists them, in the order of the skill types.
+inline Json SkillLevels(std::initializer_list<int> levels) {
+    static const char* types[] = {"length", "speed", "power", "curve", "time"};
+    Json skills = Json::array();
+    int type = 0;
+    for (int level : levels) skills.push_back({{"skill_type", types[type++ % 5]}, {"level", level}});
+    return skills;
+}
 
 inline Json Segment(float sx, float sy, float ex, float ey) {
     return {{"sx", sx}, {"sy", sy}, {"ex", ex}, {"ey", ey}};

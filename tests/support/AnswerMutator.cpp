@@ -39,8 +39,8 @@ std::string CutText(const std::string& text, std::size_t length) {
 
 }  // namespace
 
-AnswerMutator::AnswerMutator(std::uint64_t seed, std::string kind, int answers)
-    : random(seed), kind(std::move(kind)), left(answers) {}
+AnswerMutator::AnswerMutator(std::uint64_t seed, std::string kind, int answers, std::string drop)
+    : random(seed), kind(std::move(kind)), drop(std::move(drop)), left(answers) {}
 
 std::string AnswerMutator::HttpBody(std::string_view url, std::string body) {
     // The path is what stands between the last slash and the query.
@@ -78,6 +78,17 @@ std::string AnswerMutator::Damage(std::string text, bool framed) {
         return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
     };
     Json json = Json::parse(text, nullptr, false);
+    if (!drop.empty() && !json.is_discarded()) {
+        std::vector<Json::json_pointer> pointers;
+        Pointers(json, Json::json_pointer(), pointers);
+        // The deepest first, so that taking one out moves no other.
+        for (auto at = pointers.rbegin(); at != pointers.rend(); ++at)
+            if (!at->empty() && at->back() == drop && json[at->parent_pointer()].is_object()) {
+                json[at->parent_pointer()].erase(drop);
+                done.push_back(fmt::format("{}: {} dropped", kind, at->to_string()));
+            }
+        return json.dump();
+    }
     // Now and then the whole text stops short, as a broken transfer would leave it.
     if (json.is_discarded() || pick(8) == 0) {
         const std::size_t length = pick(text.size() + 1);

@@ -15,7 +15,8 @@ namespace qv {
 /// answers of the kind are damaged, so that a retry can get a sound one. Safe on any thread.
 class AnswerMutator {
 public:
-    AnswerMutator(std::uint64_t seed, std::string kind, int answers = 1);
+    /// With `drop`, the damage is always the same: every key of that name in the answer is taken out.
+    AnswerMutator(std::uint64_t seed, std::string kind, int answers = 1, std::string drop = {});
 
     /// The body of the answer to `url`, damaged when it is of the kind.
     std::string HttpBody(std::string_view url, std::string body);
@@ -33,6 +34,7 @@ private:
     mutable std::mutex mutex;
     std::mt19937_64 random;
     std::string kind;
+    std::string drop;
     int left;
     int damaged = 0;
     std::vector<std::string> done;

@@ -11,14 +11,6 @@
 namespace qv::tour {
 namespace {
 
-Json Skills(std::initializer_list<int> levels) {
-    static const char* types[] = {"length", "speed", "power", "curve", "time"};
-    Json skills = Json::array();
-    int type = 0;
-    for (int level : levels) skills.push_back({{"skill_type", types[type++ % 5]}, {"level", level}});
-    return skills;
-}
-
 void Advance(float seconds) {
     for (; seconds > 0; seconds -= 0.05f) GetTweens().Advance(0.05f);
 }
@@ -55,7 +47,7 @@ void BuildFind(Node& s, bool found) {
     json["m"]["p2"]["trophy"] = 1310;
     json["m"]["p2"]["selected_bar"] = 36;
     json["m"]["p2"]["last_matches"] = {2, 1, 1, 0, 2};
-    json["m"]["p2"]["skill_levels"] = Skills({4, 5, 5, 6, 4});
+    json["m"]["p2"]["skill_levels"] = fixture::SkillLevels({4, 5, 5, 6, 4});
     find->OnMatchCreated(MatchData(json, "me", GroupParams()));
     // The pot has counted and one second of the count-down has gone.
     Advance(2.2f);

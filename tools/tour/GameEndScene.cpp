@@ -13,14 +13,6 @@
 namespace qv::tour {
 namespace {
 
-Json Skills(std::initializer_list<int> levels) {
-    static const char* types[] = {"length", "speed", "power", "curve", "time"};
-    Json skills = Json::array();
-    int type = 0;
-    for (int level : levels) skills.push_back({{"skill_type", types[type++ % 5]}, {"level", level}});
-    return skills;
-}
-
 /// A finished match in the first arena, the player's score against the rival's.
 void BuildResult(Node& s, int myScore, int theirScore, int deltaTrophy) {
     Backdrop(s);
@@ -48,7 +40,7 @@ void BuildResult(Node& s, int myScore, int theirScore, int deltaTrophy) {
     json["m"]["p2"]["nickname"] = "Kestrel";
     json["m"]["p2"]["score"] = theirScore;
     json["m"]["p2"]["last_matches"] = {1, 1, 0, 2, 2};
-    json["m"]["p2"]["skill_levels"] = Skills({3, 6, 2, 5, 4});
+    json["m"]["p2"]["skill_levels"] = fixture::SkillLevels({3, 6, 2, 5, 4});
     const MatchData match(json, "me", GroupParams());
     PostMatchData pm;
     pm.DeltaTrophy = deltaTrophy;

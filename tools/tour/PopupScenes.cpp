@@ -71,10 +71,8 @@ void BuildProfileScene(Node& s) {
     }
     std::vector<std::string> skins{"skins/menu_1", "skins/menu_2"};
     for (int id = 23; id <= 39; ++id) skins.push_back("skins/menu_" + std::to_string(id));
-    popup->Init(
-        p, {"icons/booster_cannon", "icons/booster_shield", "icons/booster_teleport", "icons/booster_smoke"},
-        {"icons/skill_length", "icons/skill_speed", "icons/skill_power", "icons/skill_curve", "icons/skill_time"},
-        skins, {"icons/power_0", "icons/power_1", "icons/power_2", "icons/power_3", "icons/power_4"});
+    popup->Init(p, {"icons/booster_cannon", "icons/booster_shield", "icons/booster_teleport", "icons/booster_smoke"},
+                skins);
     popup->Show();
 }
 

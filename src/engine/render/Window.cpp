@@ -236,6 +236,8 @@ void Window::DrawCommands(const DrawList& list) {
             const Rect& clip = *command.clip;
             const SDL_Rect area{int(std::floor(clip.x)), int(std::floor(screenSize.y - clip.y - clip.height)),
                                 int(std::ceil(clip.width)), int(std::ceil(clip.height))};
+            // Nothing shows through an empty window; SDL would read an empty clip as no clip at all.
+            if (area.w <= 0 || area.h <= 0) continue;
             SDL_RenderSetClipRect(renderer, &area);
         } else {
             SDL_RenderSetClipRect(renderer, nullptr);

@@ -12,6 +12,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
 #include "frame/QVLocalizationManager.h"
+#include "kit/Texts.h"
 #include "menu/ArenaSelect/ArenaGameplayAnim.h"
 #include "menu/ArenaSelect/ArenaSelectItem.h"
 #include "menu/widgets/MenuTexts.h"
@@ -68,11 +69,11 @@ void ArenaSelectPanel::SetArenaProperties(int arenaId) {
     const QVArenaData* arena = FindArena(arenaId);
     const QVLocalizationManager* texts = QVLocalizationManager::Instance();
     const int base = arena ? arena->BaseArenaId : 1;
-    if (Title) Title->SetText(menu::LocalizedUpper("arena_" + std::to_string(base)));
+    if (Title) Title->SetText(kit::LocalizedUpper("arena_" + std::to_string(base)));
     if (SubTitle)
         SubTitle->SetText(arena && texts ? texts->UpperCase(menu::SpacedOut(arena->Title, "   ")) : std::string());
     if (BetText) BetText->SetText(QVConstants::FormatGameCurrency(arena ? arena->Bet : 0));
-    if (BetTitleText) BetTitleText->SetText(menu::LocalizedUpper("entry_fee_label"));
+    if (BetTitleText) BetTitleText->SetText(kit::LocalizedUpper("entry_fee_label"));
     ShowArenaProperties();
 }
 

@@ -16,7 +16,7 @@
 #include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "kit/ProgressBar.h"
-#include "menu/widgets/MenuTexts.h"
+#include "kit/Texts.h"
 #include "model/LeaguesData.h"
 #include "model/QVConstantsHelpers.h"
 #include "model/QVProfile.h"
@@ -71,7 +71,7 @@ void OfferPanel::ShowTime() {
     const auto n = static_cast<long long>(remSecs);
     if (RemainingTimeText)
         RemainingTimeText->SetText(
-            menu::Localized("hour_min_sec", {TwoDigits(n / 3600), TwoDigits(n / 60 % 60), TwoDigits(n % 60)}));
+            kit::Localized("hour_min_sec", {TwoDigits(n / 3600), TwoDigits(n / 60 % 60), TwoDigits(n % 60)}));
 }
 
 void OfferPanel::Hide() {
@@ -101,8 +101,8 @@ void OfferPanel::BtnClicked() {
 }
 
 void DailyMissionsBar::Awake() {
-    claimTooltip = TooltipData{menu::Localized("tooltip_mission_claimable_title"),
-                               menu::Localized("tooltip_mission_claimable_desc"), ClaimBtn, 500};
+    claimTooltip = TooltipData{kit::Localized("tooltip_mission_claimable_title"),
+                               kit::Localized("tooltip_mission_claimable_desc"), ClaimBtn, 500};
 }
 
 void DailyMissionsBar::RefreshTimer() {
@@ -185,7 +185,7 @@ void LeagueBar::UpdateUI(const QVProfile& p) {
     if (!league || league->Status == QVConstants::LeaderboardStatus::not_setted) {
         if (RankText) RankText->GetNode().SetActive(false);
         if (LeagueText) {
-            LeagueText->SetText(menu::LocalizedUpper("leaderboard"));
+            LeagueText->SetText(kit::LocalizedUpper("leaderboard"));
             LeagueText->GetNode().SetY(0);
         }
         return;
@@ -203,7 +203,7 @@ void LeagueBar::UpdateUI(const QVProfile& p) {
     const auto me = std::find_if(league->Data.begin(), league->Data.end(),
                                  [&](const LeagueUser& user) { return user.UId == p.UId; });
     const int index = me == league->Data.end() ? -1 : static_cast<int>(me - league->Data.begin());
-    const std::string rank = menu::Localized("league_rank", {std::to_string(index + 1)});
+    const std::string rank = kit::Localized("league_rank", {std::to_string(index + 1)});
     if (RankText) RankText->SetText(texts ? texts->UpperCase(rank) : rank);
 }
 

@@ -5,27 +5,19 @@
 #include "engine/ui/Text.h"
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
-#include "menu/widgets/MenuTexts.h"
+#include "kit/Texts.h"
 #include "menu/widgets/Place.h"
 
 namespace qv {
 namespace {
 
-using menu::Localized;
+using kit::Localized;
 
 /// League titles come from the server and may be long: they wrap onto a second line and shrink to their box.
 void Shrinks(const Ref<Text>& text, bool wrap) {
     TextStyle style = text->Style();
     style.shrinkToFit = true;
     style.wrap = wrap;
-    text->SetStyle(style);
-}
-
-void LeftAligned(const Ref<Text>& text, float size) {
-    TextStyle style = text->Style();
-    style.size = size;
-    style.align = HAlign::Left;
-    style.shrinkToFit = true;
     text->SetStyle(style);
 }
 
@@ -59,8 +51,11 @@ DailyMissionsBar& BuildDailyMissionsBar(Node& page) {
     node.Add<Button>().OnClick(bar, &DailyMissionsBar::DailyMissionsClicked);
     kit::Icon(node, "icons/symbol_missions", {100, 100}).At({-192, 0});
     auto title = kit::Label(node, Localized("daily_missions_title"), kit::TextRole::Heading).Size({200, 44});
-    title.At({-32, 26});
-    LeftAligned(title, 36);
+    Ref<Text> words = title.At({-32, 26}).Align(HAlign::Left).Shrinks();
+    // A heading a size smaller, to fit beside the icon.
+    TextStyle smaller = words->Style();
+    smaller.size = 36;
+    words->SetStyle(smaller);
     auto progress = kit::Progress(node, 200).Name("Progress").At({-32, -26});
     bar.Progress = Ref<kit::ProgressBar>(progress.GetNode().Get<kit::ProgressBar>());
     bar.PercentText = bar.Progress->Figure;

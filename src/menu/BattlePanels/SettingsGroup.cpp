@@ -10,7 +10,7 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/SoundManager.h"
-#include "menu/widgets/MenuTexts.h"
+#include "kit/Texts.h"
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "net/WSAPI.h"
@@ -32,8 +32,8 @@ void Navigate(const Object* sender, NavigationType type) {
 }  // namespace
 
 void SettingsGroup::Awake() {
-    notifTooltip = TooltipData{menu::Localized("tooltip_notification_title"),
-                               menu::Localized("tooltip_notification_desc"), Ref<Node>(&GetNode()), 300};
+    notifTooltip = TooltipData{kit::Localized("tooltip_notification_title"),
+                               kit::Localized("tooltip_notification_desc"), Ref<Node>(&GetNode()), 300};
 }
 
 void SettingsGroup::Start() {

@@ -6,10 +6,10 @@
 #include "frame/ExtensionMethods.h"
 #include "frame/QVInnerScrollView.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/InventoryPage/InventoryPageController.h"
 #include "menu/widgets/BoosterStrip.h"
 #include "menu/widgets/MainMenuHeader.h"
-#include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/Place.h"
 #include "menu/widgets/QVBoosterSlot.h"
 #include "menu/widgets/QVPowerBadge.h"
@@ -18,8 +18,8 @@
 namespace qv {
 namespace {
 
-using menu::Localized;
-using menu::LocalizedUpper;
+using kit::Localized;
+using kit::LocalizedUpper;
 using menu::Place;
 using menu::PlaceCentre;
 
@@ -32,12 +32,11 @@ constexpr float SkillBadgeScale = 0.8f;
 
 /// A left-aligned heading of `width` whose left edge stands `left` from the parent's centre.
 kit::Piece LeftHeading(kit::Parent parent, std::string text, float width, float left, float top) {
-    auto label = kit::Label(parent, std::move(text), kit::TextRole::Heading).Size({width, 56});
-    Text& words = *label.GetNode().Get<Text>();
-    TextStyle style = words.Style();
-    style.align = HAlign::Left;
-    words.SetStyle(style);
-    return label.At({left + width / 2, 0}).Top(top);
+    return kit::Label(parent, std::move(text), kit::TextRole::Heading)
+        .Size({width, 56})
+        .Align(HAlign::Left)
+        .At({left + width / 2, 0})
+        .Top(top);
 }
 
 void Statistic(kit::Piece panel, int column, const char* icon, const char* caption, Ref<Text>& value) {

@@ -21,11 +21,11 @@
 #include "frame/SoundManager.h"
 #include "frame/TooltipData.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "kit/ThemedButton.h"
 #include "menu/widgets/BoosterSelectionItem.h"
 #include "menu/widgets/BoosterStrip.h"
 #include "menu/widgets/MainMenuHeader.h"
-#include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/Place.h"
 #include "menu/widgets/QVBoosterSlot.h"
 #include "menu/widgets/QVPowerBadge.h"
@@ -92,7 +92,7 @@ void ShowRarity(Node& tag, QVConstants::Rarity rarity) {
                          : rarity == Rarity::mythic    ? "ui/tag_violet"
                                                        : "ui/tag_green";
     if (auto* art = tag.Get<Picture>()) art->SetSprite(sprite);
-    const std::string name = menu::LocalizedUpper("rarity_" + std::string(EnumName(rarity)));
+    const std::string name = kit::LocalizedUpper("rarity_" + std::string(EnumName(rarity)));
     kit::Piece(tag).Text(name);
     tag.SetWidth(kit::TagWidth(name));
 }
@@ -190,7 +190,7 @@ void InventoryPageController::UpdateSkills(const QVProfile& p) {
                 }
         if (i < SkillBadges.size() && SkillBadges[i]) SkillBadges[i]->Init(s, effect, false);
         if (i < SkillNames.size() && SkillNames[i] && i < SkillBadges.size() && SkillBadges[i]) {
-            SkillNames[i]->SetText(menu::LocalizedUpper("skill_" + std::string(EnumName(s.SkillType)) + "_title"));
+            SkillNames[i]->SetText(kit::LocalizedUpper("skill_" + std::string(EnumName(s.SkillType)) + "_title"));
             SkillNames[i]->GetNode().SetX(SkillBadges[i]->GetNode().Position().x);
         }
         if (canUpgrade || !table) continue;
@@ -276,7 +276,7 @@ void InventoryPageController::BuyBoosterButtonClicked() {
 void InventoryPageController::SPClicked() {
     NotificationCenter::Post(
         this, NotifType::ShowToolTip,
-        TooltipData{menu::Localized("tt_sp_title"), menu::Localized("tt_sp_desc"), SPImage, SPTooltipWidth});
+        TooltipData{kit::Localized("tt_sp_title"), kit::Localized("tt_sp_desc"), SPImage, SPTooltipWidth});
 }
 
 // The booster row.
@@ -406,7 +406,7 @@ void InventoryPageController::SlotUnlocked(const Notification&) {
     BoosterSlots[QVBoosterSlot::GemSlot]->StartUnlockedAnim(WhileAlive(*this, [this] {
         NotificationCenter::Post(
             this, NotifType::ShowAlertPopup,
-            QVAlertData(QVConstants::AlertType::successful, menu::Localized("slot_unlock_successful"),
+            QVAlertData(QVConstants::AlertType::successful, kit::Localized("slot_unlock_successful"),
                         QVConstants::AlertActionType::ok));
     }));
 }

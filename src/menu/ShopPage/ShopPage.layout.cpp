@@ -5,16 +5,16 @@
 #include "engine/ui/Text.h"
 #include "frame/QVInnerScrollView.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/ShopPage/ShopItem.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
 #include "menu/ShopPage/SpecialPack.h"
 #include "menu/widgets/MainMenuHeader.h"
-#include "menu/widgets/MenuTexts.h"
 
 namespace qv {
 namespace {
 
-using menu::Localized;
+using kit::Localized;
 
 // The list runs up under the header, which covers it, so the first section is not pushed far down.
 constexpr float HeaderHeight = 40;
@@ -41,14 +41,14 @@ ShopItem& BuildShopItem(Node& parent) {
     auto& item = tile.Add<ShopItem>();
     item.Back = Back(tile, kit::CardSprite(kit::Rarity::Rare), "Back");
     item.MostPopularBack = Back(tile, kit::CardSprite(kit::Rarity::Mythical), "MostPopularBack");
-    kit::Tag(item.MostPopularBack, menu::LocalizedUpper("shop_most_popular"), kit::Blue).Top(-22);
+    kit::Tag(item.MostPopularBack, kit::LocalizedUpper("shop_most_popular"), kit::Blue).Top(-22);
     item.BestValueBack = Back(tile, kit::CardSprite(kit::Rarity::Epic), "BestValueBack");
-    kit::Tag(item.BestValueBack, menu::LocalizedUpper("shop_best_value"), kit::Gold).Top(-22);
+    kit::Tag(item.BestValueBack, kit::LocalizedUpper("shop_best_value"), kit::Gold).Top(-22);
     auto free =
         kit::Panel(tile, {ShopPageControllerV2::TileSize.x, ShopPageControllerV2::ItemHeight}, kit::Look::Claimable)
             .Name("BackFree")
             .Top(TagGap);
-    kit::Tag(free, menu::LocalizedUpper("shop_daily_gift"), kit::Red).Top(-22);
+    kit::Tag(free, kit::LocalizedUpper("shop_daily_gift"), kit::Red).Top(-22);
     item.BackFree = free;
 
     item.ContentValue =
@@ -64,7 +64,7 @@ ShopItem& BuildShopItem(Node& parent) {
     item.CurrencyPicture = coin;
     item.CurrencyText = kit::Label(cost, "", kit::TextRole::Value).Name("CurrencyText").Size({70, 50}).At({-82, 4});
     item.Cost = kit::Label(cost, "", kit::TextRole::Value).Name("Cost").Size({160, 52}).At({30, 4});
-    item.FreeBtn = kit::Button(tile, kit::Gold, menu::LocalizedUpper("shop_free"))
+    item.FreeBtn = kit::Button(tile, kit::Gold, kit::LocalizedUpper("shop_free"))
                        .Name("FreeBtn")
                        .Size({256, 92})
                        .Bottom(18)
@@ -140,7 +140,7 @@ SpecialPack& BuildSpecialPack(Node& parent, float width, float height) {
     pack.PriceText = kit::Label(buy, "", kit::TextRole::Title).Name("PriceText").Size({240, 70}).At({-30, 6});
     pack.CurrencyCodeText =
         kit::Label(buy, "", kit::TextRole::Value).Name("CurrencyCodeText").Size({90, 50}).At({130, 6});
-    auto bought = kit::Tag(card, menu::LocalizedUpper("shop_pack_bought"), kit::Go).Name("ConvertedLayout");
+    auto bought = kit::Tag(card, kit::LocalizedUpper("shop_pack_bought"), kit::Go).Name("ConvertedLayout");
     bought.At({wide ? right + textWidth / 2 - 200 : 0, -height / 2 + 80}).Active(false);
     pack.ConvertedLayout = bought;
     return pack;

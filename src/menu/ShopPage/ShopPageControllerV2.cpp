@@ -13,10 +13,10 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVInnerScrollView.h"
+#include "kit/Texts.h"
 #include "menu/ShopPage/ShopItem.h"
 #include "menu/ShopPage/SpecialPack.h"
 #include "menu/widgets/MainMenuHeader.h"
-#include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/SectionHeader.h"
 #include "model/PurchasedData.h"
 #include "model/RewardsAnimData.h"
@@ -39,12 +39,12 @@ using QVConstants::ShopSection;
 
 std::string GetSectionHeaderName(ShopSection section) {
     switch (section) {
-        case ShopSection::promo: return menu::LocalizedUpper("shop_featured_section");
-        case ShopSection::booster: return menu::LocalizedUpper("shop_boosters_section");
-        case ShopSection::mixed_box: return menu::LocalizedUpper("shop_mixed_section");
-        case ShopSection::energy: return menu::LocalizedUpper("shop_life_section");
-        case ShopSection::coin: return menu::LocalizedUpper("shop_credit_section");
-        case ShopSection::gem: return menu::LocalizedUpper("shop_gem_section");
+        case ShopSection::promo: return kit::LocalizedUpper("shop_featured_section");
+        case ShopSection::booster: return kit::LocalizedUpper("shop_boosters_section");
+        case ShopSection::mixed_box: return kit::LocalizedUpper("shop_mixed_section");
+        case ShopSection::energy: return kit::LocalizedUpper("shop_life_section");
+        case ShopSection::coin: return kit::LocalizedUpper("shop_credit_section");
+        case ShopSection::gem: return kit::LocalizedUpper("shop_gem_section");
         default: return "UNKNOWN";
     }
 }

@@ -1,7 +1,6 @@
 #include "menu/ShopPage/ShopTexts.h"
 
 #include "frame/QVLocalizationManager.h"
-#include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/OfferTexts.h"
 
 namespace qv::shop {

@@ -13,8 +13,8 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
 #include "frame/SoundManager.h"
+#include "kit/Texts.h"
 #include "menu/ShopPage/ShopTexts.h"
-#include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/OfferTexts.h"
 #include "model/BoxPosibilities.h"
 #include "model/QVAlertData.h"
@@ -151,7 +151,7 @@ void SpecialPack::BuyClicked() {
     NotificationCenter::Post(
         this, QVConstants::NotifType::ShowAlertPopup,
         QVAlertData(QVConstants::AlertType::attention,
-                    menu::Localized("purchase_alert", {std::to_string(_pData.Cost) + " " + menu::Localized(currency)}),
+                    kit::Localized("purchase_alert", {std::to_string(_pData.Cost) + " " + kit::Localized(currency)}),
                     QVConstants::AlertActionType::confirmdiscard, [id] {
                         if (WSAPI* api = WSAPI::Instance()) api->Purchase(id);
                     }));

@@ -48,17 +48,12 @@ LeagueListItem& BuildLeagueListItem(Node& parent, Vec2 size) {
     item.LightSprite = kit::Glow(row, size.y * 1.25f).Name("LightSprite").At({badgeX, 0});
     const float badge = size.y * 0.8f;
     item.LeagueBadge = kit::Icon(row, "icons/league_1", {badge, badge}).Name("LeagueBadge").At({badgeX, 0});
-    Text& title = *kit::Label(row, "", kit::TextRole::Title)
-                       .Name("LeagueTitle")
-                       .Size({size.x - 460, 80})
-                       .At({-size.x / 2 + 260 + (size.x - 460) / 2, 20})
-                       .GetNode()
-                       .Get<Text>();
-    TextStyle style = title.Style();
-    style.align = HAlign::Left;
-    style.shrinkToFit = true;
-    title.SetStyle(style);
-    item.LeagueTitle = &title;
+    item.LeagueTitle = kit::Label(row, "", kit::TextRole::Title)
+                           .Name("LeagueTitle")
+                           .Size({size.x - 460, 80})
+                           .At({-size.x / 2 + 260 + (size.x - 460) / 2, 20})
+                           .Align(HAlign::Left)
+                           .Shrinks();
     item.LeagueInfo = kit::Label(row, "", kit::TextRole::Caption, kit::palette::TextSecondary)
                           .Name("LeagueInfo")
                           .Size({200, 40})

@@ -19,7 +19,7 @@
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
 #include "frame/TooltipData.h"
-#include "menu/widgets/MenuTexts.h"
+#include "kit/Texts.h"
 #include "model/QVProfile.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -107,14 +107,14 @@ void MainMenuHeader::UpdateUI(const QVProfile& p, bool animate) {
 
 void MainMenuHeader::GemClicked() {
     NotificationCenter::Post(this, NotifType::ShowToolTip,
-                             TooltipData{menu::Localized("tt_gem_title"), menu::Localized("tt_gem_desc"),
+                             TooltipData{kit::Localized("tt_gem_title"), kit::Localized("tt_gem_desc"),
                                          GemText ? Ref<Node>(&GemText->GetNode()) : Ref<Node>(), CurrencyTipWidth});
     Navigate(this, NavigationType::shop_gem_section);
 }
 
 void MainMenuHeader::CoinClicked() {
     NotificationCenter::Post(this, NotifType::ShowToolTip,
-                             TooltipData{menu::Localized("tt_coin_title"), menu::Localized("tt_coin_desc"),
+                             TooltipData{kit::Localized("tt_coin_title"), kit::Localized("tt_coin_desc"),
                                          CoinText ? Ref<Node>(&CoinText->GetNode()) : Ref<Node>(), CurrencyTipWidth});
     Navigate(this, NavigationType::shop_coin_section);
 }

@@ -7,12 +7,12 @@
 
 #include "frame/QVConstants.h"
 #include "frame/QVLocalizationManager.h"
-#include "menu/widgets/MenuTexts.h"
+#include "kit/Texts.h"
 
 namespace qv::offer {
 
 std::string ProductTitle(std::string_view title) {
-    std::string text = menu::Localized(title);
+    std::string text = kit::Localized(title);
     return text == QVLocalizationManager::MissingTextString ? std::string(title) : text;
 }
 
@@ -20,7 +20,7 @@ std::string TimeLeft(double endsAt, TimeParts parts) {
     const double d = endsAt - QVConstants::GetEpochTimeSec();
     // An offer that has ended shows no time at all.
     if (d <= 0) return {};
-    auto unit = [](const char* key, long long value) { return menu::Localized(key, {std::to_string(value)}); };
+    auto unit = [](const char* key, long long value) { return kit::Localized(key, {std::to_string(value)}); };
     if (parts == TimeParts::Leading) {
         const long long s = std::llrint(d);
         const long long r = std::llrint(std::fmod(d, 86400.0));

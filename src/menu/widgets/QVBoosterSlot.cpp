@@ -7,10 +7,9 @@
 #include "engine/ui/Text.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
-#include "frame/QVLocalizationManager.h"
 #include "frame/TooltipData.h"
 #include "kit/Kit.h"
-#include "menu/widgets/MenuTexts.h"
+#include "kit/Texts.h"
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "net/WSAPI.h"
@@ -109,8 +108,8 @@ void QVBoosterSlot::ItemSelected() {
         const std::string trophies = params ? std::to_string(params->NewSlotTrophy) : std::string("0");
         NotificationCenter::Post(
             this, QVConstants::NotifType::ShowToolTip,
-            TooltipData{menu::LocalizedUpper("booster_slot_locked_title"),
-                        menu::Localized("booster_slot_locked_desc", {trophies}), Ref<Node>(&GetNode()), TooltipWidth});
+            TooltipData{kit::LocalizedUpper("booster_slot_locked_title"),
+                        kit::Localized("booster_slot_locked_desc", {trophies}), Ref<Node>(&GetNode()), TooltipWidth});
     } else if (profile->BoosterSlotCount == 3 && UnlockSlot) {
         // The server checks the gems; a shortfall comes back as the way to the shop.
         UnlockSlot();
@@ -177,7 +176,7 @@ QVBoosterSlot& BuildBoosterSlot(Node& parent, float side) {
     auto face = kit::Icon(plus, "ui/button_green", {side * 0.4f, side * 0.4f}).At({0, side * 0.1f});
     face.GetNode().Get<Picture>()->preserveAspect = false;
     kit::Icon(plus, "icons/symbol_plus", {side * 0.26f, side * 0.26f}).At({0, side * 0.11f});
-    kit::Label(plus, menu::LocalizedUpper("booster_slot_add"), kit::TextRole::Caption, kit::palette::TextSecondary)
+    kit::Label(plus, kit::LocalizedUpper("booster_slot_add"), kit::TextRole::Caption, kit::palette::TextSecondary)
         .Size({side - 20, 36})
         .At({0, -side * 0.3f});
     slot.EmptyPlusImg = plus;

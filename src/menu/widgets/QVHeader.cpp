@@ -16,7 +16,7 @@
 #include "frame/TooltipData.h"
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
-#include "menu/widgets/MenuTexts.h"
+#include "kit/Texts.h"
 #include "menu/widgets/Place.h"
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
@@ -49,7 +49,7 @@ void QVHeader::UpdateUI(bool animate) {
     if (!p) return;
     if (LevelXp) LevelXp->SetValue(p->Level.XpCompleted, p->Level.XpCompleted + p->Level.XpForNext);
     if (LevelText)
-        LevelText->SetText(ExtensionMethods::ToQVUpper(menu::Localized("level_short")) + " " +
+        LevelText->SetText(ExtensionMethods::ToQVUpper(kit::Localized("level_short")) + " " +
                            std::to_string(p->Level.Level));
     UpdateUI(*p, animate);
     if (NicknameText) NicknameText->SetText(InvariantUpper(p->Nickname));
@@ -57,7 +57,7 @@ void QVHeader::UpdateUI(bool animate) {
 
 void QVHeader::ProfileClicked() {
     NotificationCenter::Post(this, QVConstants::NotifType::ShowToolTip,
-                             TooltipData{menu::Localized("tt_profile_title"), menu::Localized("tt_profile_desc"),
+                             TooltipData{kit::Localized("tt_profile_title"), kit::Localized("tt_profile_desc"),
                                          TrophyText ? Ref<Node>(&TrophyText->GetNode()) : Ref<Node>(), 450});
     NotificationCenter::Post(this, QVConstants::NotifType::NavigateToMenu,
                              std::vector<int>{static_cast<int>(QVConstants::NavigationType::inventory_page)});

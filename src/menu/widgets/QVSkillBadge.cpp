@@ -13,6 +13,7 @@
 #include "frame/QVLocalizationManager.h"
 #include "frame/TooltipData.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 
 namespace qv {
 namespace {
@@ -20,10 +21,7 @@ namespace {
 constexpr const char* SkinEffectColor = "#F4C105FF";
 constexpr int TooltipWidth = 300;
 
-std::string Localized(const std::string& key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
-}
+using kit::Localized;
 
 }  // namespace
 

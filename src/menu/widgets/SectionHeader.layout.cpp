@@ -24,11 +24,10 @@ SectionHeader& BuildSectionHeader(Node& parent, const std::string& buttonLabel) 
     Node& node = parent.AddChild("Section");
     node.SetSize({960, 80});
     auto& header = node.Add<SectionHeader>();
-    Ref<Text> text = kit::Label(node, "", kit::TextRole::Heading, kit::palette::RimLight).Size({600, 60}).Left(8);
-    TextStyle style = text->Style();
-    style.align = HAlign::Left;
-    text->SetStyle(style);
-    header.HeaderText = text;
+    header.HeaderText = kit::Label(node, "", kit::TextRole::Heading, kit::palette::RimLight)
+                            .Size({600, 60})
+                            .Left(8)
+                            .Align(HAlign::Left);
     header.HeaderButton = kit::Button(node, kit::Blue, buttonLabel)
                               .Name("Shop")
                               .Size({300, 90})

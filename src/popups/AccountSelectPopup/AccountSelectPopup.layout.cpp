@@ -2,16 +2,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 
 namespace qv {
 namespace {
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
+using kit::Localized;
 
 }  // namespace
 
@@ -20,11 +17,7 @@ AccountItem& BuildAccountItem(Node& parent, float top) {
     auto& item = row.Add<AccountItem>();
     row.Add<Button>().OnClick(WhileAlive(item, [&item] { item.Clicked(); }));
     kit::Icon(row, "ui/avatar_gold", {104, 104}).Left(30);
-    Text& nick = *kit::Label(row, {}, kit::TextRole::Value).Size({400, 56}).Left(160).GetNode().Get<Text>();
-    TextStyle style = nick.Style();
-    style.align = HAlign::Left;
-    nick.SetStyle(style);
-    item.Nickname = &nick;
+    item.Nickname = kit::Label(row, {}, kit::TextRole::Value).Size({400, 56}).Left(160).Align(HAlign::Left);
     auto trophies = kit::Amount(row, "icons/trophy", {}, 210).Right(40);
     item.TrophyText = trophies;
     return item;

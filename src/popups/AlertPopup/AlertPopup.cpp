@@ -5,8 +5,9 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
+#include "kit/Texts.h"
+#include "popups/Shared/PopupSound.h"
 
 namespace qv {
 namespace {
@@ -17,14 +18,8 @@ constexpr Seconds FadeTime = 0.3s;
 constexpr Seconds DropTime = 0.4s;
 constexpr Seconds RiseTime = 0.6s;
 
-void Play(void (SoundManager::*sound)()) {
-    if (SoundManager* manager = SoundManager::Instance()) (manager->*sound)();
-}
-
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
-}
+using kit::Localized;
+using popups::Play;
 
 }  // namespace
 

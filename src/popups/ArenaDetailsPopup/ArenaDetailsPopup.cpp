@@ -10,6 +10,7 @@
 #include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "kit/Palette.h"
+#include "kit/Texts.h"
 #include "menu/widgets/RewardArt.h"
 #include "model/ArenasData.h"
 #include "model/UserDataManager.h"
@@ -21,10 +22,7 @@ namespace {
 
 constexpr std::array<const char*, 3> HeaderColors{"#FFFFFFFF", "#0D091BFF", "#FFFFFFFF"};
 
-std::string Localized(const std::string& key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
-}
+using kit::Localized;
 
 }  // namespace
 

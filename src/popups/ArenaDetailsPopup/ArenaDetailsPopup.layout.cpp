@@ -3,19 +3,16 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Picture.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
 #include "kit/Tabs.h"
+#include "kit/Texts.h"
 #include "popups/ArenaDetailsPopup/ArenaUnlockedItems.h"
 #include "popups/ArenaDetailsPopup/UnlockedItemsTopMenu.h"
 
 namespace qv {
 namespace {
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(key);
-}
+using kit::Localized;
 
 /// A caption over an amount, as the fee and trophy details read.
 kit::Piece Detail(Node& parent, const char* name, const char* key, const char* icon, Vec2 at) {

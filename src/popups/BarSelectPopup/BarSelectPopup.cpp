@@ -9,8 +9,8 @@
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "model/QVAllItemsData.h"
 #include "model/UserDataManager.h"
 #include "popups/BarSelectPopup/DetailedBarItem.h"
@@ -19,12 +19,8 @@
 namespace qv {
 namespace {
 
+using kit::LocalizedUpper;
 using QVConstants::NotifType;
-
-std::string Upper(const char* key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->UpperCase(texts->GetLocalizedValue(key)) : key;
-}
 
 /// The first cell of the row after cell `v`; -1 gives 3, so an empty owned section keeps its row.
 int RowStart(int v) {
@@ -34,7 +30,7 @@ int RowStart(int v) {
 }  // namespace
 
 void BarSelectPopup::Start() {
-    if (Header) Header->SetText(Upper("bar_select"));
+    if (Header) Header->SetText(LocalizedUpper("bar_select"));
     subscribeNotification(NotifType::SkinBought, &BarSelectPopup::SkinBought);
     WhenOpened(*this, [this] {
         UpdateUI();
@@ -124,13 +120,11 @@ void BarSelectPopup::AddSectionHeader(const char* key, const GridSpot& spot) {
     if (auto found = sectionHeaders.find(key); found != sectionHeaders.end()) {
         title = found->second;
     } else {
-        kit::Piece label = kit::Label(*ScrollContent, Upper(key), kit::TextRole::Heading, kit::palette::RimLight)
-                               .Name(key)
-                               .Size({960, 70});
-        Ref<Text> text = label;
-        TextStyle style = text->Style();
-        style.align = HAlign::Left;
-        text->SetStyle(style);
+        kit::Piece label =
+            kit::Label(*ScrollContent, LocalizedUpper(key), kit::TextRole::Heading, kit::palette::RimLight)
+                .Name(key)
+                .Size({960, 70})
+                .Align(HAlign::Left);
         title = &label.GetNode();
         PlaceInGrid(*title, Grid.Place(spot, true));
         sectionHeaders[key] = title;

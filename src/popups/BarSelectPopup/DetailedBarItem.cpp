@@ -8,16 +8,14 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/RewardArt.h"
 #include "model/Reward.h"
 
 namespace qv {
 namespace {
 
-std::string Upper(const char* key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->UpperCase(texts->GetLocalizedValue(key)) : key;
-}
+using kit::LocalizedUpper;
 
 }  // namespace
 
@@ -44,7 +42,7 @@ void DetailedBarItem::Init(const QVItemData& value, bool isOwned, bool active, s
     skin->SetOpacity(1);
     RarityImg->SetOpacity(1);
     if (active) {
-        Owned->SetText(Upper("active"));
+        Owned->SetText(LocalizedUpper("active"));
     } else if (locked) {
         Title->GetNode().SetOpacity(0.3f);
         skin->SetOpacity(0.3f);

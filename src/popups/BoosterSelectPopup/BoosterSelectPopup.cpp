@@ -7,6 +7,7 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
+#include "kit/Texts.h"
 #include "menu/widgets/SectionHeader.h"
 #include "model/QVAllItemsData.h"
 #include "model/UserDataManager.h"
@@ -16,12 +17,8 @@
 namespace qv {
 namespace {
 
+using kit::LocalizedUpper;
 using QVConstants::NotifType;
-
-std::string Upper(const char* key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->UpperCase(texts->GetLocalizedValue(key)) : key;
-}
 
 int RowStart(int indx) {
     return (indx + 2) / 3 * 3;
@@ -34,7 +31,7 @@ bool Contains(const std::vector<int>& ids, int id) {
 }  // namespace
 
 void BoosterSelectPopup::Start() {
-    if (Header) Header->SetText(Upper("booster_select"));
+    if (Header) Header->SetText(LocalizedUpper("booster_select"));
     WhenOpened(*this, [this] {
         UpdateUI();
         HideLoadingLayout();
@@ -113,7 +110,7 @@ void BoosterSelectPopup::AddSectionHeader(const char* key, const GridSpot& spot,
     const QVLocalizationManager* texts = QVLocalizationManager::Instance();
     SectionHeader& header = BuildSectionHeader(*ScrollContent, texts ? texts->GetLocalizedValue("go_shop") : "");
     PlaceInGrid(header.GetNode(), Grid.Place(spot, true));
-    header.Init(Upper(key), withButton ? std::function<void()>([this] { GoToShop(); }) : nullptr);
+    header.Init(LocalizedUpper(key), withButton ? std::function<void()>([this] { GoToShop(); }) : nullptr);
     headers.push_back(&header);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frame/ExtensionMethods.h"
 #include "frame/QVConstants.h"
-#include "menu/widgets/MenuTexts.h"
+#include "kit/Texts.h"
 #include "menu/widgets/OfferTexts.h"
 #include "menu/widgets/RewardArt.h"
 #include "model/ProductsData.h"
@@ -17,7 +17,6 @@
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "net/HTTPAPI.h"
-#include "popups/Shared/PopupText.h"
 
 namespace qv {
 namespace {
@@ -139,13 +138,13 @@ void CampaignSuggestionPopup::UpdateUI(CampaignType type) {
         case CampaignType::ARENA_UNLOCK: DrawArenaUnlock(product); break;
         case CampaignType::CREDITS:
             SetText(CampaignTitle,
-                    popups::Localized("credit_pack_campaign_title",
-                                      {Highlight(QVConstants::FormatGameCurrency(product.Content.front().Amount))}));
-            SetText(CampaignDesc, popups::Localized("credit_pack_campaign_desc"));
+                    kit::Localized("credit_pack_campaign_title",
+                                   {Highlight(QVConstants::FormatGameCurrency(product.Content.front().Amount))}));
+            SetText(CampaignDesc, kit::Localized("credit_pack_campaign_desc"));
             break;
         case CampaignType::PROGRESS_PACK:
-            SetText(CampaignTitle, popups::Localized("progress_pack_campaign_title", {title}));
-            SetText(CampaignDesc, popups::Localized("progress_pack_campaign_desc"));
+            SetText(CampaignTitle, kit::Localized("progress_pack_campaign_title", {title}));
+            SetText(CampaignDesc, kit::Localized("progress_pack_campaign_desc"));
             break;
         case CampaignType::NONE: break;
     }
@@ -161,8 +160,8 @@ void CampaignSuggestionPopup::DrawArenaUnlock(const QVProductData& product) {
     if (CampaignDesc) CampaignDesc->GetNode().SetActive(false);
     Activate(PackContentContainer, true);
     SetText(CampaignTitle,
-            popups::Localized("unlocked_arena_pack_campaign_title",
-                              {Highlight(ExtensionMethods::ToQVUpper(offer::ProductTitle(product.Title)))}));
+            kit::Localized("unlocked_arena_pack_campaign_title",
+                           {Highlight(ExtensionMethods::ToQVUpper(offer::ProductTitle(product.Title)))}));
     if (CampaignIcon) {
         CampaignIcon->SetSize(UNLOCKED_ARENA_PACKAGE_ICON_SIZE);
         CampaignIcon->SetY(CampaignIcon->Position().y + UNLOCKED_ARENA_PACK_CONTENT_POSITION_DIFF + ArenaIconLift);
@@ -187,7 +186,7 @@ void CampaignSuggestionPopup::DrawArenaUnlock(const QVProductData& product) {
                 line = Highlight(QVConstants::FormatGameCurrency(reward.Amount)) + " " + name;
         } else {
             line = Highlight(QVConstants::FormatGameCurrency(reward.Amount)) + " " +
-                   ExtensionMethods::ToQVCapital(popups::Localized(EnumName(reward.RewardType)));
+                   ExtensionMethods::ToQVCapital(kit::Localized(EnumName(reward.RewardType)));
         }
         SetText(PackContents[k], line);
     }

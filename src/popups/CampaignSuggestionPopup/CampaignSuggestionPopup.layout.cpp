@@ -4,8 +4,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "popups/Shared/OfferBottom.h"
-#include "popups/Shared/PopupText.h"
 
 namespace qv {
 namespace {
@@ -18,11 +18,11 @@ constexpr float HeroY = 330;
 void BuildCampaignSuggestionPopup(Node& root) {
     root.Stretch();
     auto& popup = root.Add<CampaignSuggestionPopup>();
-    auto frame = kit::Frame(root, {940, 1440}, popups::LocalizedUpper("campaign_special_offer")).At({0, -20});
+    auto frame = kit::Frame(root, {940, 1440}, kit::LocalizedUpper("campaign_special_offer")).At({0, -20});
     kit::Piece close =
         kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &CampaignSuggestionPopup::PopupCloseButtonClicked);
     popup.X1 = Ref<Node>(kit::CloseMark(close));
-    kit::Tag(frame, popups::LocalizedUpper("offer_tag"), kit::Red).At({-330, 560});
+    kit::Tag(frame, kit::LocalizedUpper("offer_tag"), kit::Red).At({-330, 560});
 
     // The hero: rays and light behind the product's own picture, which replaces the box once it has come.
     kit::Rays(frame, 760).At({0, HeroY}).Opacity(0.6f);
@@ -64,7 +64,7 @@ void BuildCampaignSuggestionPopup(Node& root) {
     popup.IAPNewOffer = bottom.StoreNewOffer;
     popup.IAPRemainingTime = bottom.StoreRemainingTime;
 
-    popup.BuyBtn = kit::Button(frame, kit::Go, popups::LocalizedUpper("campaign_buy"))
+    popup.BuyBtn = kit::Button(frame, kit::Go, kit::LocalizedUpper("campaign_buy"))
                        .Name("BuyBtn")
                        .Size({520, 130})
                        .At({0, -590})

@@ -7,9 +7,10 @@
 #include "engine/ui/Text.h"
 #include "frame/QVConstants.h"
 #include "frame/SoundManager.h"
+#include "kit/Texts.h"
 #include "model/UserDataManager.h"
 #include "net/WSAPI.h"
-#include "popups/Shared/PopupText.h"
+#include "popups/Shared/PopupSound.h"
 
 namespace qv {
 namespace {
@@ -47,19 +48,19 @@ void ChangeNicknamePopup::Awake() {
     if (!TimeAlertLabel) return;
     TimeAlertLabel->GetNode().SetActive(waiting);
     if (waiting)
-        TimeAlertLabel->SetText(popups::Localized("change_nickname_time_desc", {GetRemainingTimeText(remaining)}));
+        TimeAlertLabel->SetText(kit::Localized("change_nickname_time_desc", {GetRemainingTimeText(remaining)}));
 }
 
 std::string ChangeNicknamePopup::GetRemainingTimeText(double remainingSecs) {
     const long long total = remainingSecs > 0 ? static_cast<long long>(std::floor(remainingSecs)) : 0;
     const long long days = total / 86400, hours = total % 86400 / 3600, minutes = total % 3600 / 60;
     std::string text;
-    if (days > 0) text += popups::Localized("days_short", {std::to_string(days)}) + " ";
-    if (hours > 0) text += popups::Localized("hours_short", {std::to_string(hours)}) + " ";
-    if (minutes > 0) text += popups::Localized("mins_short", {std::to_string(minutes)});
+    if (days > 0) text += kit::Localized("days_short", {std::to_string(days)}) + " ";
+    if (hours > 0) text += kit::Localized("hours_short", {std::to_string(hours)}) + " ";
+    if (minutes > 0) text += kit::Localized("mins_short", {std::to_string(minutes)});
     // A whole number of days or hours would leave a blank before the sentence goes on.
     while (!text.empty() && text.back() == ' ') text.pop_back();
-    return popups::Upper(text);
+    return kit::Upper(text);
 }
 
 void ChangeNicknamePopup::OnSubmitButtonClicked() {
@@ -67,7 +68,7 @@ void ChangeNicknamePopup::OnSubmitButtonClicked() {
     const std::string name = Trimmed(NewNickname->Value());
     if (name.empty()) return;
     popups::Play(&SoundManager::PlayClick);
-    Invoke(SendNickname, popups::Upper(name));
+    Invoke(SendNickname, kit::Upper(name));
     Hide();
 }
 

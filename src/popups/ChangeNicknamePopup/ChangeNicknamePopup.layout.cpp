@@ -3,11 +3,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Picture.h"
 #include "kit/Kit.h"
-#include "popups/Shared/PopupText.h"
+#include "kit/Texts.h"
 
 namespace qv {
 
-using popups::Localized;
+using kit::Localized;
 
 void BuildChangeNicknamePopup(Node& root) {
     root.Stretch();

@@ -11,8 +11,8 @@
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
-#include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
+#include "kit/Texts.h"
 #include "model/ClaimDailyBonusData.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -25,10 +25,7 @@ using QVConstants::RewardType;
 constexpr float ClaimedAlpha = 0.25f;
 constexpr LightRarity PastBox = 4, ComingBox = 5, CurrencyToday = 2;
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
-}
+using kit::Localized;
 
 void SetShown(const Ref<Node>& node, bool on) {
     if (node) node->SetActive(on);

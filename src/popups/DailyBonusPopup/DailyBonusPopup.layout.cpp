@@ -1,8 +1,8 @@
 #include "popups/DailyBonusPopup/DailyBonusPopup.h"
 
 #include "engine/ui/Picture.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 
 namespace qv {
 namespace {
@@ -10,10 +10,7 @@ namespace {
 constexpr Vec2 PanelSize{984, 1560}, SlotSize{210, 260};
 constexpr float SlotPitch = 230;
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
+using kit::Localized;
 
 DailyBonusSlot& BuildSlot(Node& parent, int column, float top) {
     Node& node = kit::Panel(parent, SlotSize).Name("Slot").Top(top).At({(column - 1.5f) * SlotPitch, 0});

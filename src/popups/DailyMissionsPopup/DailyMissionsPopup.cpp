@@ -13,15 +13,16 @@
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
-#include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "kit/ProgressBar.h"
+#include "kit/Texts.h"
 #include "model/BoxPosibilities.h"
 #include "model/ClaimMissionData.h"
 #include "model/QVAlertData.h"
 #include "model/RewardsAnimData.h"
 #include "model/SkipMissionData.h"
 #include "model/UserDataManager.h"
+#include "popups/Shared/PopupSound.h"
 
 namespace qv {
 namespace {
@@ -33,15 +34,8 @@ constexpr int ScrollFirstId = 23;
 constexpr Color CompletedColor = Color::Hex(0xA7A0C7);
 constexpr Color GoalColor = Color::Hex(0xFFD83D);
 
-std::string Localized(std::string_view key, const std::vector<std::string>& values = {}) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    if (!texts) return std::string(QVLocalizationManager::MissingTextString);
-    return values.empty() ? texts->GetLocalizedValue(key) : texts->GetLocalizedValue(key, values);
-}
-
-void Play(void (SoundManager::*sound)()) {
-    if (SoundManager* manager = SoundManager::Instance()) (manager->*sound)();
-}
+using kit::Localized;
+using popups::Play;
 
 /// "7h 42m", or only the minutes in the last hour.
 std::string TimeLeft(double expiresAt) {

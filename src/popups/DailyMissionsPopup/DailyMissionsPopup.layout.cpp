@@ -2,9 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
+#include "kit/Texts.h"
 #include "popups/Shared/RowCulling.h"
 
 namespace qv {
@@ -12,26 +12,16 @@ namespace {
 
 constexpr Vec2 PanelSize{984, 1560}, ListSize{936, 1112}, RowSize{896, 188};
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
-
-kit::Piece LeftAligned(kit::Piece label) {
-    Text& text = *label.GetNode().Get<Text>();
-    TextStyle style = text.Style();
-    style.align = HAlign::Left;
-    style.shrinkToFit = true;
-    text.SetStyle(style);
-    return label;
-}
+using kit::Localized;
 
 /// The parts of a mission row that both the list rows and the daily-goals panel have.
 void BuildMissionParts(Node& row, MissionItem& item, float width) {
     const float left = -width / 2;
     item.Background = row.Get<Picture>();
-    item.Title = LeftAligned(kit::Label(row, {}, kit::TextRole::Value).Size({420, 50}).At({left + 380, 50}));
-    item.Desc = LeftAligned(kit::Label(row, {}, kit::TextRole::Caption).Size({420, 40}).At({left + 380, 6}));
+    item.Title =
+        kit::Label(row, {}, kit::TextRole::Value).Size({420, 50}).At({left + 380, 50}).Align(HAlign::Left).Shrinks();
+    item.Desc =
+        kit::Label(row, {}, kit::TextRole::Caption).Size({420, 40}).At({left + 380, 6}).Align(HAlign::Left).Shrinks();
     item.Bar = kit::Progress(row, 340).At({left + 340, -50});
     item.RewardImg = kit::Icon(row, "icons/coin", {104, 104}).Name("RewardImg").At({width / 2 - 290, 22});
     item.RewardText = kit::Label(row, {}, kit::TextRole::Value).Size({140, 46}).At({width / 2 - 290, -54});

@@ -14,9 +14,9 @@
 #include "frame/ExtensionMethods.h"
 #include "frame/QVConstants.h"
 #include "frame/QVConstants.names.h"
-#include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/MatchSides.h"
 #include "model/MatchData.h"
 #include "model/QVArenaData.h"
@@ -37,10 +37,7 @@ const QVProfile* Profile() {
     return store ? store->Profile() : nullptr;
 }
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
-}
+using kit::Localized;
 
 }  // namespace
 

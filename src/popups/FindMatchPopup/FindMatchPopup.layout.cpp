@@ -3,9 +3,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Build.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/MatchSides.h"
 
 namespace qv {
@@ -15,24 +15,8 @@ constexpr float Column = 290;
 constexpr Color Me = Color::Hex(0x08D9FF);
 constexpr Color Rival = Color::Hex(0xFF4F9A);
 
-std::string Say(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(key);
-}
-
-std::string SayUpper(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->UpperCase(Say(key)) : std::string(key);
-}
-
-/// A name is the player's own words: no markup; a long one shrinks to its place.
-Ref<Text> Plain(Ref<Text> text) {
-    TextStyle style = text->Style();
-    style.markup = false;
-    style.shrinkToFit = true;
-    text->SetStyle(style);
-    return text;
-}
+using kit::Localized;
+using kit::LocalizedUpper;
 
 Ref<Node> Holder(kit::Parent parent, std::string name, Vec2 size, Vec2 at) {
     return kit::Piece(kit::build::Child(parent, std::move(name), size)).At(at);
@@ -56,11 +40,13 @@ void BuildFindMatchPopup(Node& root) {
     kit::Icon(find.Content, "ui/vs_badge", {240, 240}).At({0, 420});
 
     auto p1Avatar = kit::Icon(find.Content, "ui/avatar_blue", {180, 180}).At({-Column, 660});
-    find.P1Initial = Plain(kit::Label(p1Avatar, "", kit::TextRole::Title).Size({140, 110}));
+    find.P1Initial = kit::Label(p1Avatar, "", kit::TextRole::Title).Size({140, 110}).Plain().Shrinks();
     auto p2Avatar = kit::Icon(find.Content, "ui/avatar_pink", {180, 180}).At({Column, 660});
-    find.P2Initial = Plain(kit::Label(p2Avatar, "", kit::TextRole::Title).Size({140, 110}));
-    find.P1Nickname = Plain(kit::Label(find.Content, "", kit::TextRole::Title).Size({340, 90}).At({-Column, 492}));
-    find.P2Nickname = Plain(kit::Label(find.Content, "", kit::TextRole::Title).Size({340, 90}).At({Column, 492}));
+    find.P2Initial = kit::Label(p2Avatar, "", kit::TextRole::Title).Size({140, 110}).Plain().Shrinks();
+    find.P1Nickname =
+        kit::Label(find.Content, "", kit::TextRole::Title).Size({340, 90}).At({-Column, 492}).Plain().Shrinks();
+    find.P2Nickname =
+        kit::Label(find.Content, "", kit::TextRole::Title).Size({340, 90}).At({Column, 492}).Plain().Shrinks();
     find.P1TrophyText = kit::Amount(find.Content, "icons/trophy", "0", 240).At({-Column, 416});
     auto p2Trophy = kit::Amount(find.Content, "icons/trophy", "0", 240).Name("P2Trophy").At({Column, 416});
     find.P2TrophyText = p2Trophy;
@@ -76,13 +62,13 @@ void BuildFindMatchPopup(Node& root) {
 
     auto compare = kit::Panel(find.Content, {1024, 544}).Name("Compare").At({0, -292});
     find.Skills = SkillComparePiece(compare, 960, 5).At({0, 76});
-    kit::Label(compare, SayUpper("boosters"), kit::TextRole::Caption, kit::palette::TextSecondary).At({0, -184});
+    kit::Label(compare, LocalizedUpper("boosters"), kit::TextRole::Caption, kit::palette::TextSecondary).At({0, -184});
     find.P1BoostersPanel = Holder(compare, "P1BoostersPanel", {380, 110}, {-300, -184});
     find.P2BoostersPanel = Holder(compare, "P2BoostersPanel", {380, 110}, {300, -184});
 
     kit::Icon(find.Content, "icons/pack_coin_2", {220, 220}).At({-180, -674});
     auto pot = kit::Well(find.Content, {360, 130}).Name("Pot").At({90, -674});
-    kit::Label(pot, SayUpper("find_match_pot"), kit::TextRole::Caption, kit::palette::TextSecondary).At({0, 32});
+    kit::Label(pot, LocalizedUpper("find_match_pot"), kit::TextRole::Caption, kit::palette::TextSecondary).At({0, 32});
     find.TotalCoinText = kit::Label(pot, "0", kit::TextRole::Title, kit::palette::Reward).At({0, -20});
     find.CreditsPanel = Holder(find.Content, "Credits", {1080, 400}, {0, -674});
     find.CoinIconRef = Holder(find.CreditsPanel, "CoinIcon", {90, 90}, {-180, -40});
@@ -95,7 +81,7 @@ void BuildFindMatchPopup(Node& root) {
     arc->fillOrigin = FillOrigin::Top;
     find.RemainingTimeSlider = arc;
     find.RemainingTime = kit::Label(timer, "5", kit::TextRole::Title).Size({150, 110});
-    auto cancel = kit::Button(find.Content, kit::Red, Say("find_match_cancel")).Name("Cancel").At({0, -850});
+    auto cancel = kit::Button(find.Content, kit::Red, Localized("find_match_cancel")).Name("Cancel").At({0, -850});
     find.CancelButton = cancel.Size({400, 140}).OnClick(find, &FindMatchPopup::CancelClicked);
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "frame/SoundManager.h"
-#include "popups/Shared/PopupText.h"
+#include "kit/Texts.h"
+#include "popups/Shared/PopupSound.h"
 #include "popups/Shared/StorePage.h"
 
 namespace qv {
@@ -10,8 +11,8 @@ namespace qv {
 void QVForceUpdatePopup::Awake() {
     hidePageView = false;
     Setup();
-    if (Text1) Text1->SetText(popups::LocalizedUpper("new_version_released"));
-    if (Text2) Text2->SetText(popups::LocalizedUpper("download_for_continue"));
+    if (Text1) Text1->SetText(kit::LocalizedUpper("new_version_released"));
+    if (Text2) Text2->SetText(kit::LocalizedUpper("download_for_continue"));
 }
 
 void QVForceUpdatePopup::UpdateClicked() {

@@ -1,7 +1,7 @@
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 
 #include "kit/Kit.h"
-#include "popups/Shared/PopupText.h"
+#include "kit/Texts.h"
 
 namespace qv {
 
@@ -16,7 +16,7 @@ void BuildForceUpdatePopup(Node& root) {
     popup.Text2 = kit::Paragraph(content, {}, {780, 110}, kit::TextRole::Body, kit::palette::TextSecondary)
                       .Name("Text2")
                       .At({0, -115});
-    auto update = kit::Button(content, kit::Go, popups::Localized("update_button")).Name("Update").Size({520, 140});
+    auto update = kit::Button(content, kit::Go, kit::Localized("update_button")).Name("Update").Size({520, 140});
     popup.UpdateBtn = update.At({0, -265}).OnClick(popup, &QVForceUpdatePopup::UpdateClicked);
 }
 

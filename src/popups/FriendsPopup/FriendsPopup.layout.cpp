@@ -2,8 +2,8 @@
 
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "popups/Shared/RowCulling.h"
 
 namespace qv {
@@ -11,10 +11,7 @@ namespace {
 
 constexpr float RowWidth = 896;
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
+using kit::Localized;
 
 }  // namespace
 
@@ -24,23 +21,16 @@ FriendItem& BuildFriendItem(Node& parent, float top) {
     auto& item = row.Add<FriendItem>();
     kit::Icon(row, "ui/avatar_blue", {104, 104}).Left(30);
     item.StatusIcon = kit::Icon(row, "ui/dot_grey", {36, 36}).Name("Status").At({-RowWidth / 2 + 118, -36});
-    Text& nick =
-        *kit::Label(row, {}, kit::TextRole::Value).Size({420, 56}).At({-RowWidth / 2 + 380, 18}).GetNode().Get<Text>();
-    TextStyle style = nick.Style();
-    style.align = HAlign::Left;
-    style.shrinkToFit = true;
-    nick.SetStyle(style);
-    item.NicknameText = &nick;
+    item.NicknameText = kit::Label(row, {}, kit::TextRole::Value)
+                            .Size({420, 56})
+                            .At({-RowWidth / 2 + 380, 18})
+                            .Align(HAlign::Left)
+                            .Shrinks();
     kit::Icon(row, "icons/trophy", {48, 48}).At({-RowWidth / 2 + 194, -30});
-    Text& trophies = *kit::Label(row, {}, kit::TextRole::Caption, kit::palette::TextSecondary)
+    item.TrophyText = kit::Label(row, {}, kit::TextRole::Caption, kit::palette::TextSecondary)
                           .Size({300, 40})
                           .At({-RowWidth / 2 + 370, -30})
-                          .GetNode()
-                          .Get<Text>();
-    style = trophies.Style();
-    style.align = HAlign::Left;
-    trophies.SetStyle(style);
-    item.TrophyText = &trophies;
+                          .Align(HAlign::Left);
     item.ChallengeBtn =
         kit::Button(row, kit::Blue, Localized("challenge")).Name("ChallengeBtn").Size({200, 96}).Right(252);
     // A worded button: a cross beside the popup's own close mark would read as closing.

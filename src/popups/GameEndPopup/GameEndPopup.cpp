@@ -13,28 +13,22 @@
 #include "frame/ExtensionMethods.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
-#include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/MatchSides.h"
 #include "model/MatchData.h"
 #include "model/PostMatchData.h"
 #include "model/UserDataManager.h"
+#include "popups/Shared/PopupSound.h"
 
 namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
+using kit::Localized;
+using popups::Play;
 using QVConstants::RewardType;
-
-void Play(void (SoundManager::*sound)()) {
-    if (SoundManager* manager = SoundManager::Instance()) (manager->*sound)();
-}
-
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
-}
 
 void AddTo(std::vector<Reward>& rewards, RewardType type, int amount) {
     for (Reward& reward : rewards)
@@ -148,8 +142,7 @@ void QVGameEndPopup::ShowResultLook() {
     if (result == 1) {
         CoffettiParticle1->Restart();
         // The pot reads as the player's winnings: both fees, signed.
-        const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-        PotTitle->SetText(texts ? texts->UpperCase(Localized("game_end_you_won")) : Localized("game_end_you_won"));
+        PotTitle->SetText(kit::LocalizedUpper("game_end_you_won"));
         PotSign->GetNode().SetActive(true);
         const Node& total = TotalCoinText->GetNode();
         PotSign->GetNode().SetPosition(
@@ -202,7 +195,10 @@ void QVGameEndPopup::RaiseFlags() {
 }
 
 void QVGameEndPopup::CupAnim() {
-    Animate(LoseGameEndTop, *this).RotateBy(1, 0.1s).Ease(Shake).Loops(10, LoopMode::Restart).Delay(0.2s);
+    Animate(LoseCup, *this).RotateBy(1, 0.1s).Ease(Shake).Loops(10, LoopMode::Restart).Delay(0.2s).Then([this] {
+        if (const Node* cup = CupCrackRect ? CupCrackRect->Parent() : nullptr)
+            Animate(CupCrackRect, *this).Height(cup->Size().y, 0.2s);
+    });
 }
 
 void QVGameEndPopup::CoinAnim() {

@@ -45,6 +45,8 @@ public:
     std::vector<Ref<Node>> AnimCoins;
     /// The victory's fanfare: scaled in trumpets first, then the flags, which also straighten up.
     std::vector<Ref<Node>> Trompets, Flags;
+    /// The defeat's cup, which shakes and then cracks from the rim down.
+    Ref<Node> LoseCup, CupCrackRect;
     /// Over the winner's avatar; none on a draw.
     Ref<Node> P1Crown, P2Crown;
     /// The coloured frames behind each side's booster icons.

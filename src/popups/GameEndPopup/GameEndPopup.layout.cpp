@@ -3,13 +3,14 @@
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/EnumNames.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "engine/world/CanvasRenderer.h"
 #include "frame/QVConstants.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Build.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/MatchSides.h"
 
 namespace qv {
@@ -18,32 +19,16 @@ namespace {
 constexpr float Column = 320;
 constexpr int CoinCount = 10;
 
-std::string Say(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(key);
-}
-
-std::string SayUpper(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->UpperCase(Say(key)) : std::string(key);
-}
-
-/// A name is the player's own words: no markup; a long one shrinks to its place.
-Ref<Text> Plain(Ref<Text> text) {
-    TextStyle style = text->Style();
-    style.markup = false;
-    style.shrinkToFit = true;
-    text->SetStyle(style);
-    return text;
-}
+using kit::Localized;
+using kit::LocalizedUpper;
 
 Ref<Text> Name(kit::Parent parent, float x) {
-    return Plain(kit::Label(parent, "", kit::TextRole::Heading).Size({380, 64}).At({x, 50}));
+    return kit::Label(parent, "", kit::TextRole::Heading).Size({380, 64}).At({x, 50}).Plain().Shrinks();
 }
 
 Ref<Text> Avatar(kit::Parent parent, std::string_view sprite, float x) {
     auto avatar = kit::Icon(parent, sprite, {150, 150}).At({x, 166});
-    return Plain(kit::Label(avatar, "", kit::TextRole::Title).Size({120, 100}));
+    return kit::Label(avatar, "", kit::TextRole::Title).Size({120, 100}).Plain().Shrinks();
 }
 
 Node& TopNode(Node& content, const char* name) {
@@ -54,10 +39,19 @@ Node& TopNode(Node& content, const char* name) {
 
 /// A result's hero: the trophy under its light with the ribbon across it.
 Ref<Node> Top(Node& top, kit::ButtonRole color, const char* key, Color cup = Color::White) {
-    Ref<Picture> trophy = kit::Icon(top, "icons/trophy_large", {400, 400}).At({0, 104});
+    Ref<Picture> trophy = kit::Icon(top, "icons/trophy_large", {400, 400}).Name("Cup").At({0, 104});
     trophy->SetColor(cup);
-    kit::Ribbon(top, "", color).Text(Say(key)).At({0, -210});
+    kit::Ribbon(top, "", color).Text(Localized(key)).At({0, -210});
     return Ref<Node>(&top);
+}
+
+/// The crack that a defeat runs down its cup from the rim: a window over the crack art, shut until it grows.
+Ref<Node> CupCrack(Node& cup) {
+    Node& window = cup.AddChild("CupCrackRect");
+    window.SetAnchors({0.5f, 1}, {0.5f, 1}).SetPivot({0.5f, 1}).SetSize({cup.Size().x, 0});
+    window.Add<ClipRect>();
+    kit::Icon(window, "icons/trophy_crack", cup.Size()).Top(0);
+    return Ref<Node>(&window);
 }
 
 /// The victory's flags and trumpets stand behind the trophy, folded away until the win plays them in.
@@ -130,6 +124,8 @@ void BuildGameEndPopup(Node& root) {
     Fanfare(end, win);
     end.WinGameEndTop = Top(win, kit::Go, "game_end_win");
     end.LoseGameEndTop = Top(TopNode(*end.Content, "LoseGameEndTop"), kit::Red, "game_end_loss", Color::Hex(0x8B82AE));
+    end.LoseCup = end.LoseGameEndTop->Find("Cup");
+    end.CupCrackRect = CupCrack(*end.LoseCup);
     end.DrawGameEndTop = Top(TopNode(*end.Content, "DrawGameEndTop"), kit::Violet, "game_end_draw");
     end.CoffettiParticle1 = Confetti(*end.Content);
     end.CoinText = kit::Amount(end.Content, "icons/coin", "0", 280).At({-370, 900});
@@ -165,7 +161,7 @@ void BuildGameEndPopup(Node& root) {
 
     auto pot = kit::Well(end.Content, {440, 150}).Name("Pot").At({60, -528});
     end.PotTitle = kit::Label(pot, "", kit::TextRole::Caption, kit::palette::TextSecondary).At({20, 36});
-    end.PotTitle->SetText(SayUpper("game_end_pot"));
+    end.PotTitle->SetText(LocalizedUpper("game_end_pot"));
     end.TotalCoinText = kit::Label(pot, "0", kit::TextRole::Title, kit::palette::Reward).At({20, -22});
     end.PotSign = kit::Label(pot, "+", kit::TextRole::Title, kit::palette::Reward).Size({50, 80}).Active(false);
     kit::Icon(end.Content, "icons/pack_coin_2", {260, 260}).At({-230, -528});
@@ -188,10 +184,10 @@ void BuildGameEndPopup(Node& root) {
     end.EmojiPanel->SetActive(false);
 
     auto home = kit::Button(end.Content, kit::Blue).Name("Home").Size({340, 156}).At({-322, -798});
-    home.Text(Say("game_end_home"));
+    home.Text(Localized("game_end_home"));
     end.GoHomeBtn = home.OnClick(end, &QVGameEndPopup::GoHome);
     auto battle = kit::Button(end.Content, kit::Go).Name("Battle").Size({608, 156}).At({188, -798});
-    battle.Text(Say("game_end_battle"));
+    battle.Text(Localized("game_end_battle"));
     end.BattleBtn = battle.OnClick(end, &QVGameEndPopup::Battle);
 }
 

@@ -9,14 +9,15 @@
 #include "engine/ui/Text.h"
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
-#include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
+#include "kit/Texts.h"
 #include "menu/widgets/QVSkillBadge.h"
 #include "menu/widgets/RewardArt.h"
 #include "model/ArenasData.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVItemData.h"
 #include "model/UserDataManager.h"
+#include "popups/Shared/PopupSound.h"
 #include "popups/Showcase/PopupOpening.h"
 #include "popups/Showcase/ShowcaseLights.h"
 
@@ -29,19 +30,9 @@ constexpr float BadgeGap = 50;
 constexpr float BadgeY = 117.5f;
 constexpr float SkinScale = 2;
 
-void Play(void (SoundManager::*sound)()) {
-    if (SoundManager* manager = SoundManager::Instance()) (manager->*sound)();
-}
-
-std::string Localized(std::string_view key, const std::vector<std::string>& values = {}) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key, values) : std::string(QVLocalizationManager::MissingTextString);
-}
-
-std::string Upper(const std::string& text) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->UpperCase(text) : text;
-}
+using kit::Localized;
+using kit::Upper;
+using popups::Play;
 
 const QVArenaData* UnlockingArena(int itemId) {
     const UserDataManager* store = UserDataManager::Instance();

@@ -1,17 +1,14 @@
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
 
 #include "engine/scene/Node.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "popups/Showcase/ShowcaseLights.h"
 
 namespace qv {
 namespace {
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(key);
-}
+using kit::Localized;
 
 }  // namespace
 

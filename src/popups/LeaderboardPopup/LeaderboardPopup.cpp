@@ -10,21 +10,16 @@
 #include "frame/ExtensionMethods.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
 #include "kit/Tabs.h"
+#include "kit/Texts.h"
 #include "model/UserDataManager.h"
 
 namespace qv {
 namespace {
 
+using kit::Localized;
 using QVConstants::LeaderboardStatus;
-
-std::string Localized(std::string_view key, const std::vector<std::string>& values = {}) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    if (!texts) return std::string(QVLocalizationManager::MissingTextString);
-    return values.empty() ? texts->GetLocalizedValue(key) : texts->GetLocalizedValue(key, values);
-}
 
 void SetShown(const Ref<Node>& node, bool on) {
     if (node) node->SetActive(on);

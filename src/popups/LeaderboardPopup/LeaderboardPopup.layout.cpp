@@ -2,9 +2,9 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
 #include "kit/Tabs.h"
+#include "kit/Texts.h"
 #include "popups/Shared/RowCulling.h"
 
 namespace qv {
@@ -12,19 +12,7 @@ namespace {
 
 constexpr Vec2 PanelSize{984, 1560}, PageSize{936, 1300};
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
-
-kit::Piece LeftAligned(kit::Piece label) {
-    Text& text = *label.GetNode().Get<Text>();
-    TextStyle style = text.Style();
-    style.align = HAlign::Left;
-    style.shrinkToFit = true;
-    text.SetStyle(style);
-    return label;
-}
+using kit::Localized;
 
 /// A large icon over a glow and two lines: what an empty page shows.
 Node& EmptyPanel(Node& page, std::string_view icon, std::string_view title, std::string_view desc) {
@@ -65,9 +53,14 @@ void BuildLeaderboardPopup(Node& root) {
     popup.TopPanel = head;
     kit::Glow(head, 240, kit::palette::Me).Left(-20);
     popup.LeagueIcon = kit::Icon(head, "icons/league_1", {150, 150}).Left(30);
-    popup.HeaderText = LeftAligned(kit::Label(head, {}, kit::TextRole::Title).Size({520, 76}).Top(34).Left(200));
-    popup.Desc = LeftAligned(
-        kit::Label(head, {}, kit::TextRole::Body, kit::palette::TextSecondary).Size({520, 46}).Top(112).Left(200));
+    popup.HeaderText =
+        kit::Label(head, {}, kit::TextRole::Title).Size({520, 76}).Top(34).Left(200).Align(HAlign::Left).Shrinks();
+    popup.Desc = kit::Label(head, {}, kit::TextRole::Body, kit::palette::TextSecondary)
+                     .Size({520, 46})
+                     .Top(112)
+                     .Left(200)
+                     .Align(HAlign::Left)
+                     .Shrinks();
     kit::IconButton(head, kit::Blue, "icons/symbol_league")
         .Name("LadderBtn")
         .Size({120, 120})
@@ -87,7 +80,11 @@ void BuildLeaderboardPopup(Node& root) {
     auto invite = kit::ListRow(popup.FriendsList, {PageSize.x - 40, 150}, kit::Look::Claimable).Name("Invite");
     popup.InviteItem = invite.Bottom(6);
     kit::Icon(invite, "icons/symbol_friends", {100, 100}).Left(30);
-    LeftAligned(kit::Label(invite, Localized("invite_friends"), kit::TextRole::Value).Size({440, 56}).Left(150));
+    kit::Label(invite, Localized("invite_friends"), kit::TextRole::Value)
+        .Size({440, 56})
+        .Left(150)
+        .Align(HAlign::Left)
+        .Shrinks();
     kit::Button(invite, kit::Gold, Localized("invite"))
         .Size({240, 104})
         .Right(24)

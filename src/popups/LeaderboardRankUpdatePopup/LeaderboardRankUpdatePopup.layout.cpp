@@ -1,16 +1,13 @@
 #include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
 
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "popups/Shared/RowCulling.h"
 
 namespace qv {
 namespace {
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
+using kit::Localized;
 
 }  // namespace
 

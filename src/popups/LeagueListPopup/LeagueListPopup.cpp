@@ -9,9 +9,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "frame/ExtensionMethods.h"
-#include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/LeagueListItem.h"
 #include "model/UserDataManager.h"
 #include "popups/Shared/RewardSprites.h"
@@ -22,10 +22,7 @@ namespace {
 constexpr float H = LeagueListPopup::LIST_ITEM_HEIGHT, S = LeagueListPopup::LIST_ITEM_SPACING;
 constexpr float RowWidth = 896;
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
+using kit::Localized;
 
 /// The top league shines gold; the others by tier, two leagues a tier.
 Color LightOf(int leagueId, bool highest) {

@@ -2,18 +2,15 @@
 
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 
 namespace qv {
 namespace {
 
 constexpr float RowWidth = 896;
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
+using kit::Localized;
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include "model/BoxRewards.h"
 #include "model/UserDataManager.h"
 #include "popups/LevelUpPopup/QVLevelUpRewardItem.h"
-#include "popups/Shared/PopupText.h"
+#include "popups/Shared/PopupSound.h"
 
 namespace qv {
 namespace {

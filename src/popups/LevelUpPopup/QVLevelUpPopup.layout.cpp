@@ -4,14 +4,14 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "popups/LevelUpPopup/QVLevelUpRewardItem.h"
-#include "popups/Shared/PopupText.h"
 
 namespace qv {
 namespace {
 
+using kit::Localized;
 using kit::TextRole;
-using popups::Localized;
 
 struct RocketPlace {
     Vec2 at;

@@ -10,7 +10,7 @@
 #include "menu/widgets/QVSkillBadge.h"
 #include "menu/widgets/RewardArt.h"
 #include "model/UserDataManager.h"
-#include "popups/Shared/PopupText.h"
+#include "popups/Shared/PopupSound.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/QVSkillBadge.h"
-#include "popups/Shared/PopupText.h"
 
 namespace qv {
 
@@ -13,7 +13,7 @@ void BuildMiniSkills(Node& root) {
     auto panel = kit::Panel(root, {1000, 380}).Name("Panel").At({0, 200});
     panel.GetNode().SetScale(0);
     skills.Panel = panel;
-    kit::Label(panel, popups::LocalizedUpper("profile_skills"), kit::TextRole::Heading).Size({600, 56}).Top(22);
+    kit::Label(panel, kit::LocalizedUpper("profile_skills"), kit::TextRole::Heading).Size({600, 56}).Top(22);
     Node& row = panel.GetNode().AddChild("SkillBadges");
     row.SetSize({1000, 290});
     kit::Piece(row).At({0, -30});

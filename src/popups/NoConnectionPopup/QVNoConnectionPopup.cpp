@@ -4,7 +4,7 @@
 #include "engine/tween/Animate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "popups/Shared/PopupText.h"
+#include "kit/Texts.h"
 
 namespace qv {
 namespace {
@@ -20,8 +20,8 @@ bool Lit(int index) {
 void QVNoConnectionPopup::Awake() {
     hidePageView = false;
     Setup();
-    if (Text1) Text1->SetText(popups::LocalizedUpper("connection_problem"));
-    if (Text2) Text2->SetText(popups::LocalizedUpper("trying_to_reconnect"));
+    if (Text1) Text1->SetText(kit::LocalizedUpper("connection_problem"));
+    if (Text2) Text2->SetText(kit::LocalizedUpper("trying_to_reconnect"));
     StartLightAnim();
     for (const Ref<Node>& light : Lights)
         if (light) light->SetOpacity(0);

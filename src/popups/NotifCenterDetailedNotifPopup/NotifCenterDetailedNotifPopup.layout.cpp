@@ -1,16 +1,13 @@
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 
 namespace qv {
 namespace {
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
+using kit::Localized;
 
 }  // namespace
 
@@ -26,12 +23,7 @@ void BuildNotifCenterDetailedNotifPopup(Node& root) {
     kit::Glow(frame, 460, kit::palette::Nebula).Top(90);
     kit::Icon(frame, "icons/symbol_bell", {220, 220}).Top(210);
     auto well = kit::Well(frame, {900, 570}).Top(460);
-    popup.Desc = kit::Paragraph(well, {}, {820, 510}, kit::TextRole::Body);
-    Text& desc = *popup.Desc;
-    TextStyle style = desc.Style();
-    style.align = HAlign::Left;
-    style.valign = VAlign::Top;
-    desc.SetStyle(style);
+    popup.Desc = kit::Paragraph(well, {}, {820, 510}, kit::TextRole::Body).Align(HAlign::Left, VAlign::Top);
     auto ok = kit::Button(frame, kit::Go, Localized("ok")).Name("OkBtn").Size({440, 140}).Bottom(40);
     ok.OnClick(popup, &NotifCenterDetailedNotifPopup::CloseClicked);
     popup.LoadingLayout = kit::LoadingOverlay(frame);

@@ -10,8 +10,8 @@
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Palette.h"
+#include "kit/Texts.h"
 #include "model/AnnouncementActedData.h"
 #include "model/UserDataManager.h"
 
@@ -23,10 +23,7 @@ using QVConstants::NotifType;
 // Unread titles shine like a reward waiting; read ones step back.
 constexpr Color HeaderActive = kit::palette::Reward, HeaderPassive = kit::palette::TextDisabled;
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
-}
+using kit::Localized;
 
 void SetShown(const Ref<Node>& node, bool on) {
     if (node) node->SetActive(on);

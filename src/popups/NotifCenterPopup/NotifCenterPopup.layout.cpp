@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "popups/Shared/RowCulling.h"
 
 namespace qv {
@@ -12,19 +12,7 @@ namespace {
 constexpr Vec2 PanelSize{984, 1560}, ListSize{936, 1380};
 constexpr float RowWidth = 896;
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
-
-kit::Piece LeftAligned(kit::Piece label) {
-    Text& text = *label.GetNode().Get<Text>();
-    TextStyle style = text.Style();
-    style.align = HAlign::Left;
-    style.valign = VAlign::Top;
-    text.SetStyle(style);
-    return label;
-}
+using kit::Localized;
 
 }  // namespace
 
@@ -34,8 +22,10 @@ NotifCenterItem& BuildNotifCenterItem(Node& parent, float top) {
     auto& item = row.Add<NotifCenterItem>();
     row.Add<Button>().OnClick(WhileAlive(item, [&item] { item.Selected(); }));
     kit::Icon(row, "icons/symbol_bell", {84, 84}).Top(36).Left(36);
-    item.Header = LeftAligned(kit::Label(row, {}, kit::TextRole::Value).Size({540, 52}).Top(40).Left(140));
-    item.Desc = LeftAligned(kit::Paragraph(row, {}, {700, 150}, kit::TextRole::Body).Top(100).Left(140));
+    item.Header =
+        kit::Label(row, {}, kit::TextRole::Value).Size({540, 52}).Top(40).Left(140).Align(HAlign::Left, VAlign::Top);
+    item.Desc =
+        kit::Paragraph(row, {}, {700, 150}, kit::TextRole::Body).Top(100).Left(140).Align(HAlign::Left, VAlign::Top);
     item.RewardsContainer = kit::Piece(row.AddChild("Rewards")).Size({700, 100}).Bottom(40).Left(140);
     // Worded, so that it does not read as the popup's own close mark.
     auto remove = kit::Button(row, kit::Red, Localized("announcement_delete")).Name("DeleteBtn").Size({200, 84});

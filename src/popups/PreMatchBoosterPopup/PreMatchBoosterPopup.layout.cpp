@@ -3,9 +3,9 @@
 #include "engine/scene/Node.h"
 #include "kit/Build.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/BoosterStrip.h"
 #include "menu/widgets/QVBoosterSlot.h"
-#include "popups/Shared/PopupText.h"
 
 namespace qv {
 namespace {
@@ -18,7 +18,7 @@ constexpr float SlotSide = 190;
 void BuildPreMatchBoosterPopup(Node& root) {
     root.Stretch();
     auto& picker = root.Add<QVPrematchBoosterPopup>();
-    picker.Panel = kit::Frame(root, {980, 680}, popups::Localized("prematch_title")).Name("Panel").At({0, -90});
+    picker.Panel = kit::Frame(root, {980, 680}, kit::Localized("prematch_title")).Name("Panel").At({0, -90});
     picker.SlotsContent = kit::Piece(kit::build::Child(*picker.Panel, "Slots", {900, 200})).At({0, 130});
     for (int i = 0; i < MaxSlots; ++i) {
         QVBoosterSlot& slot = BuildBoosterSlot(*picker.SlotsContent, SlotSide);
@@ -29,7 +29,7 @@ void BuildPreMatchBoosterPopup(Node& root) {
     BoosterStrip& strip = BuildBoosterStrip(*picker.Panel, {900, 210}, 170);
     kit::Piece(strip.GetNode()).At({0, -100});
     picker.Strip = Ref<BoosterStrip>(&strip);
-    kit::Button(picker.Panel, kit::Go, popups::Localized("prematch_auto_fill"))
+    kit::Button(picker.Panel, kit::Go, kit::Localized("prematch_auto_fill"))
         .Name("AutoFill")
         .Size({540, 120})
         .At({0, -270})

@@ -11,10 +11,10 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
+#include "kit/Texts.h"
 #include "menu/widgets/QVPowerBadge.h"
 #include "menu/widgets/QVSkillBadge.h"
 #include "model/UserDataManager.h"
-#include "popups/Shared/PopupText.h"
 
 namespace qv {
 namespace {
@@ -48,14 +48,11 @@ void QVPlayerProfile::Awake() {
 }
 
 void QVPlayerProfile::Init(QVPlayerProfileData p, std::vector<std::string> itemSprites,
-                           std::vector<std::string> skillSprites, std::vector<std::string> skinTemplates,
-                           std::vector<std::string> powerBadgeSprites) {
+                           std::vector<std::string> skinTemplates) {
     _pProfileData = std::move(p);
     _itemSprites = std::move(itemSprites);
-    _skillSprites = std::move(skillSprites);
     _skinTemplates = std::move(skinTemplates);
-    _powerBadgeSprites = std::move(powerBadgeSprites);
-    if (Header) Header->SetText(popups::Upper(_pProfileData.Nickname));
+    if (Header) Header->SetText(kit::Upper(_pProfileData.Nickname));
 }
 
 void QVPlayerProfile::Show() {
@@ -173,7 +170,7 @@ void QVPlayerProfile::UpdateSelectedBar(int itemId) {
 
 void QVPlayerProfile::UpdateNickname(const Notification&) {
     if (!IsOwnProfile() || !Header) return;
-    Header->SetText(popups::Upper(UserDataManager::Instance()->Profile()->Nickname));
+    Header->SetText(kit::Upper(UserDataManager::Instance()->Profile()->Nickname));
 }
 
 void QVPlayerProfile::EditNicknameButtonClicked() {

@@ -32,9 +32,9 @@ public:
     std::vector<Ref<Picture>> BoosterSlotsImgs;
     std::vector<Ref<QVSkillBadge>> SkillBadges;
 
-    /// Sprites by item id - 1, by skill type, in the bar-skin order of `SkinSpriteIndex`, and by power tier.
-    void Init(QVPlayerProfileData p, std::vector<std::string> itemSprites, std::vector<std::string> skillSprites,
-              std::vector<std::string> skinTemplates, std::vector<std::string> powerBadgeSprites);
+    /// Sprites by item id - 1 and in the bar-skin order of `SkinSpriteIndex`. The skill and power badges draw their
+    /// own icons.
+    void Init(QVPlayerProfileData p, std::vector<std::string> itemSprites, std::vector<std::string> skinTemplates);
     /// Slides in, then draws the profile and lifts the loading layout.
     void Show();
     void UpdateUI();
@@ -60,7 +60,7 @@ private:
     bool IsOwnProfile() const;
 
     QVPlayerProfileData _pProfileData;
-    std::vector<std::string> _itemSprites, _skillSprites, _skinTemplates, _powerBadgeSprites;
+    std::vector<std::string> _itemSprites, _skinTemplates;
     bool _isFirst = true;
 };
 

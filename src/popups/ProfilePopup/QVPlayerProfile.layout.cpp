@@ -3,15 +3,15 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/QVPowerBadge.h"
 #include "menu/widgets/QVSkillBadge.h"
-#include "popups/Shared/PopupText.h"
 
 namespace qv {
 namespace {
 
+using kit::Localized;
 using kit::TextRole;
-using popups::Localized;
 constexpr int BoosterPlaces = 4;
 constexpr int SkillPlaces = 5;
 /// The shared skill badge, drawn smaller so that five fit the section with room at its sides.

@@ -8,12 +8,12 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Kit.h"
-#include "popups/Shared/PopupText.h"
+#include "kit/Texts.h"
 
 namespace qv {
 
 void QVProfileSkillBar::Init(const UserSkillLevel& s) {
-    if (Title) Title->SetText(popups::LocalizedUpper("skill_" + std::string(EnumName(s.SkillType)) + "_title"));
+    if (Title) Title->SetText(kit::LocalizedUpper("skill_" + std::string(EnumName(s.SkillType)) + "_title"));
     if (!SkillLevelBar || !SkillLevelContainer) return;
     // Past the scale the bar stays full rather than running out of its track.
     const float level = static_cast<float>(std::clamp(s.Level, 0, Scale));
@@ -24,12 +24,8 @@ void QVProfileSkillBar::Init(const UserSkillLevel& s) {
 QVProfileSkillBar& BuildProfileSkillBar(Node& parent) {
     kit::Piece row = kit::ListRow(parent, {700, 130}).Name("ProfileSkillBar");
     auto& bar = row.GetNode().Add<QVProfileSkillBar>();
-    Text& title =
-        *kit::Label(row, "", kit::TextRole::Heading).Name("Title").Size({640, 52}).At({0, 28}).GetNode().Get<Text>();
-    TextStyle style = title.Style();
-    style.align = HAlign::Left;
-    title.SetStyle(style);
-    bar.Title = &title;
+    bar.Title =
+        kit::Label(row, "", kit::TextRole::Heading).Name("Title").Size({640, 52}).At({0, 28}).Align(HAlign::Left);
     kit::Piece track = kit::Well(row, {640, 30}, true).Name("SkillLevelContainer").At({0, -30});
     Node& level = track.GetNode().AddChild("SkillLevelBar");
     level.SetSize({640, 30}).SetAnchors({0, 0.5f}).SetPivot({0, 0.5f});

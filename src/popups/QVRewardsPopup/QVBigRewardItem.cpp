@@ -4,8 +4,8 @@
 #include "engine/tween/Animate.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/RewardArt.h"
 #include "popups/Showcase/ShowcaseLights.h"
 
@@ -19,11 +19,7 @@ constexpr float BigTitleSize = 72;
 constexpr float SkinDescSize = 36;
 constexpr Color SpBlue = Color::Hex(0x0090FF);
 
-std::string Upper(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->UpperCase(texts->GetLocalizedValue(key))
-                 : std::string(QVLocalizationManager::MissingTextString);
-}
+using kit::LocalizedUpper;
 
 void SetAlpha(const Ref<Text>& text, float alpha) {
     if (text) text->GetNode().SetOpacity(alpha);
@@ -72,7 +68,7 @@ void QVBigRewardItem::SetSkin(int id, int count, const std::string& title, QVCon
     if (Lights) Lights->SetTint(reward_art::LightTint(rarity));
     if (!isBar) return;
     // A new skin is a big moment whatever its rarity: legendary light, green name.
-    CountText->SetText(Upper("big_reward_unlocked_skin_desc")).SetFontSize(SkinDescSize);
+    CountText->SetText(LocalizedUpper("big_reward_unlocked_skin_desc")).SetFontSize(SkinDescSize);
     TitleText->SetFontSize(BigTitleSize);
     TitleText->SetColor(kit::palette::Positive);
     if (Lights) Lights->SetTint(reward_art::LightTint(QVConstants::Rarity::legendary));

@@ -9,15 +9,16 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/RewardArt.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVItemData.h"
 #include "model/UserDataManager.h"
 #include "popups/QVRewardsPopup/QVBigRewardItem.h"
 #include "popups/QVRewardsPopup/QVRewardItem.h"
+#include "popups/Shared/PopupSound.h"
 #include "popups/Showcase/PopupOpening.h"
 
 namespace qv {
@@ -33,19 +34,9 @@ constexpr float TitleRise = 120;
 constexpr float SectionShift = 85;
 constexpr Seconds SkinWait = 2.5s;
 
-void Play(void (SoundManager::*sound)()) {
-    if (SoundManager* manager = SoundManager::Instance()) (manager->*sound)();
-}
-
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
-}
-
-std::string Upper(std::string_view text) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->UpperCase(text) : std::string(text);
-}
+using kit::Localized;
+using kit::Upper;
+using popups::Play;
 
 bool IsSkin(const QVItemData* item) {
     return item && item->ItemType == QVConstants::ItemType::bar_skin;

@@ -2,18 +2,15 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "popups/QVRewardsPopup/QVBigRewardItem.h"
 #include "popups/Showcase/ShowcaseLights.h"
 
 namespace qv {
 namespace {
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(key);
-}
+using kit::Localized;
 
 void BuildBigItem(QVRewardsPopup& popup, Node& root) {
     Node& node = root.AddChild("BigItem");

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "frame/SoundManager.h"
 #include "model/UserDataManager.h"
-#include "popups/Shared/PopupText.h"
+#include "popups/Shared/PopupSound.h"
 #include "popups/Shared/StorePage.h"
 
 namespace qv {

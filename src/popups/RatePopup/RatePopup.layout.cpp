@@ -2,11 +2,11 @@
 
 #include "engine/ui/Button.h"
 #include "kit/Kit.h"
-#include "popups/Shared/PopupText.h"
+#include "kit/Texts.h"
 
 namespace qv {
 
-using popups::Localized;
+using kit::Localized;
 
 void BuildRatePopup(Node& root) {
     root.Stretch();

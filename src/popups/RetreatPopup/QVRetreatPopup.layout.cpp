@@ -1,11 +1,11 @@
 #include "popups/RetreatPopup/QVRetreatPopup.h"
 
 #include "kit/Kit.h"
-#include "popups/Shared/PopupText.h"
+#include "kit/Texts.h"
 
 namespace qv {
 
-using popups::Localized;
+using kit::Localized;
 
 void BuildRetreatPopup(Node& root) {
     root.Stretch();

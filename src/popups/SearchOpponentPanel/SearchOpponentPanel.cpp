@@ -22,6 +22,7 @@
 #include "menu/widgets/RewardArt.h"
 #include "model/MatchData.h"
 #include "model/UserDataManager.h"
+#include "popups/Shared/PopupSound.h"
 
 namespace qv {
 namespace {
@@ -60,9 +61,7 @@ const QVProfile* Profile() {
     return store ? store->Profile() : nullptr;
 }
 
-void Play(void (SoundManager::*sound)()) {
-    if (SoundManager* manager = SoundManager::Instance()) (manager->*sound)();
-}
+using popups::Play;
 
 void ShowPower(Picture& badge, Text& text, int power) {
     badge.SetSprite("icons/power_" + std::to_string(std::clamp(power / 100, 0, 4)));

@@ -8,15 +8,6 @@
 namespace qv {
 namespace {
 
-/// A name is the player's own words: no markup; a long one shrinks to its place.
-Ref<Text> Plain(Ref<Text> text) {
-    TextStyle style = text->Style();
-    style.markup = false;
-    style.shrinkToFit = true;
-    text->SetStyle(style);
-    return text;
-}
-
 Ref<Node> Cage(SearchOpponentPanel& panel, Node& root, const char* name, float y) {
     auto cage = kit::Panel(root, {1080, 960}).Name(name).At({0, y});
     panel.CageImages.emplace_back(cage.GetNode().GetInChildren<Picture>());
@@ -28,7 +19,7 @@ Ref<Node> Side(SearchOpponentPanel& panel, Node& cage, bool mine) {
     Node& info = kit::build::Child(cage, mine ? "P1Info" : "P2Info", {1000, 420});
     info.SetPosition({0, mine ? -120.0f : 120.0f});
     const float sign = mine ? 1.0f : -1.0f;
-    Ref<Text> name = Plain(kit::Label(info, "", kit::TextRole::Title).Size({700, 90}).At({0, sign * 150}));
+    Ref<Text> name = kit::Label(info, "", kit::TextRole::Title).Size({700, 90}).At({0, sign * 150}).Plain().Shrinks();
     auto rank = kit::Amount(info, "icons/trophy", "0", 240).Name("Rank").At({-150, sign * 60});
     auto badge = kit::Icon(info, "icons/power_0", {110, 110}).Name("Power").At({90, sign * 60});
     Ref<Text> power = kit::Label(info, "0", kit::TextRole::Value).Size({140, 60}).At({210, sign * 60});

@@ -1,26 +1,20 @@
 #include "popups/SettingsPopup/SettingsPopup.h"
 
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/QVSwitch.h"
 
 namespace qv {
 namespace {
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
+using kit::Localized;
 
 /// A row with the setting's icon, its name and its switch.
 QVSwitch& SwitchRow(Node& parent, std::string_view icon, std::string_view key, float top) {
     Node& row = kit::ListRow(parent, {840, 150}).Name(std::string(key)).Top(top);
     kit::Icon(row, icon, {96, 96}).Left(36);
-    Text& name = *kit::Label(row, Localized(key), kit::TextRole::Value).Size({420, 56}).Left(160).GetNode().Get<Text>();
-    TextStyle style = name.Style();
-    style.align = HAlign::Left;
-    name.SetStyle(style);
+    kit::Label(row, Localized(key), kit::TextRole::Value).Size({420, 56}).Left(160).Align(HAlign::Left);
     QVSwitch& control = BuildSwitch(row);
     kit::Piece(control.GetNode()).Right(36);
     return control;

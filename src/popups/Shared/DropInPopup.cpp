@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "frame/SoundManager.h"
-#include "popups/Shared/PopupText.h"
+#include "popups/Shared/PopupSound.h"
 
 namespace qv {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "popups/Shared/RowCulling.h"
 
 namespace qv {
@@ -12,19 +12,7 @@ namespace {
 
 constexpr float RowWidth = 896, MarkerHeight = 64;
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string();
-}
-
-kit::Piece Aligned(kit::Piece label, HAlign align) {
-    Text& text = *label.GetNode().Get<Text>();
-    TextStyle style = text.Style();
-    style.align = align;
-    style.shrinkToFit = true;
-    text.SetStyle(style);
-    return label;
-}
+using kit::Localized;
 
 /// A picture that answers taps, for a box that opens its contents.
 template <class T>
@@ -48,12 +36,14 @@ LeaderboardUserItem& BuildLeaderboardUserItem(Node& parent, float top) {
     item.Border->Add<Picture>("ui/divider").SetTakesPointer(false);
     item.BoxImg = kit::Icon(row, "icons/box_1", {96, 96}).Name("Box").Left(34);
     Tappable(item.BoxImg, item, &LeaderboardUserItem::BoxClicked);
-    item.RankText = Aligned(kit::Label(row, {}, kit::TextRole::Value).Size({110, 56}).Left(140), HAlign::Center);
+    item.RankText = kit::Label(row, {}, kit::TextRole::Value).Size({110, 56}).Left(140).Align(HAlign::Center).Shrinks();
     item.ChrownImg = kit::Icon(row, "icons/symbol_crown", {80, 80}).Name("Crown").Left(155);
-    item.NicknameText = Aligned(kit::Label(row, {}, kit::TextRole::Value).Size({360, 56}).Left(260), HAlign::Left);
+    item.NicknameText =
+        kit::Label(row, {}, kit::TextRole::Value).Size({360, 56}).Left(260).Align(HAlign::Left).Shrinks();
     item.TrophyIcon = kit::Icon(row, "icons/trophy", {70, 70}).Name("TrophyIcon").Right(200);
     item.CoinIcon = kit::Icon(row, "icons/coin", {70, 70}).Name("CoinIcon").Right(200);
-    item.TrophyText = Aligned(kit::Label(row, {}, kit::TextRole::Value).Size({170, 56}).Right(30), HAlign::Right);
+    item.TrophyText =
+        kit::Label(row, {}, kit::TextRole::Value).Size({170, 56}).Right(30).Align(HAlign::Right).Shrinks();
     return item;
 }
 
@@ -63,8 +53,11 @@ LeaderboardPrizeSection& BuildLeaderboardPrizeSection(Node& parent, float top) {
     auto& section = band.Add<LeaderboardPrizeSection>();
     section.BoxImg = kit::Icon(band, "icons/box_1", {96, 96}).Name("Box").Left(40);
     Tappable(section.BoxImg, section, &LeaderboardPrizeSection::BoxClicked);
-    section.RangeText = Aligned(
-        kit::Label(band, {}, kit::TextRole::Value, kit::palette::Reward).Size({640, 56}).Left(170), HAlign::Left);
+    section.RangeText = kit::Label(band, {}, kit::TextRole::Value, kit::palette::Reward)
+                            .Size({640, 56})
+                            .Left(170)
+                            .Align(HAlign::Left)
+                            .Shrinks();
     return section;
 }
 

@@ -21,12 +21,10 @@ Ref<Text> Struck(Node& area, float x, float width) {
 
 Ref<Text> TimeLeft(Node& area) {
     kit::Icon(area, "icons/symbol_calendar", {48, 48}).At({-130, -88});
-    auto label = kit::Label(area, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({300, 44});
-    Text& words = *label.GetNode().Get<Text>();
-    TextStyle style = words.Style();
-    style.align = HAlign::Left;
-    words.SetStyle(style);
-    return label.At({50, -88});
+    return kit::Label(area, "", kit::TextRole::Caption, kit::palette::TextSecondary)
+        .Size({300, 44})
+        .Align(HAlign::Left)
+        .At({50, -88});
 }
 
 }  // namespace

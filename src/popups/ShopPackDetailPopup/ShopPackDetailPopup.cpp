@@ -10,13 +10,13 @@
 #include "frame/ExtensionMethods.h"
 #include "frame/QVConstants.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/RewardArt.h"
 #include "model/ArenasData.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
-#include "popups/Shared/PopupText.h"
 
 namespace qv {
 namespace {
@@ -48,7 +48,7 @@ void PackContentItem::SetData(int posValue, std::string value, std::string title
     sprites = std::move(icons);
     if (PosValue) {
         PosValue->GetNode().SetActive(posValue < 100);
-        PosValue->SetText(QVConstants::FormatPercent(posValue) + " " + popups::Localized("chance"));
+        PosValue->SetText(QVConstants::FormatPercent(posValue) + " " + kit::Localized("chance"));
     }
     SetText(Value, std::move(value));
     SetText(Title, std::move(title));
@@ -86,11 +86,11 @@ std::string ShopPackDetailPopup::Range(const RewardPosibility& merged, bool coin
 
 std::string ShopPackDetailPopup::GetItemTitle(Rarity rarity) {
     switch (rarity) {
-        case Rarity::common: return ExtensionMethods::ToQVCapital(popups::Localized("rarity_common_boosters"));
-        case Rarity::rare: return ExtensionMethods::ToQVCapital(popups::Localized("rarity_rare_boosters"));
-        case Rarity::epic: return ExtensionMethods::ToQVCapital(popups::Localized("rarity_epic_boosters"));
-        case Rarity::legendary: return ExtensionMethods::ToQVCapital(popups::Localized("rarity_legendary_boosters"));
-        case Rarity::mythic: return ExtensionMethods::ToQVCapital(popups::Localized("rarity_mythic_boosters"));
+        case Rarity::common: return ExtensionMethods::ToQVCapital(kit::Localized("rarity_common_boosters"));
+        case Rarity::rare: return ExtensionMethods::ToQVCapital(kit::Localized("rarity_rare_boosters"));
+        case Rarity::epic: return ExtensionMethods::ToQVCapital(kit::Localized("rarity_epic_boosters"));
+        case Rarity::legendary: return ExtensionMethods::ToQVCapital(kit::Localized("rarity_legendary_boosters"));
+        case Rarity::mythic: return ExtensionMethods::ToQVCapital(kit::Localized("rarity_mythic_boosters"));
         default: return "None";
     }
 }
@@ -101,7 +101,7 @@ void ShopPackDetailPopup::Init(BoxPosibility box) {
 }
 
 void ShopPackDetailPopup::UpdateUI() {
-    SetText(HeaderTxt, popups::LocalizedUpper(boxPossibility.Title));
+    SetText(HeaderTxt, kit::LocalizedUpper(boxPossibility.Title));
     popupContentHeight = CONTENT_TOP_MARGIN;
     UserDataManager* store = UserDataManager::Instance();
     const QVAllItemsData* items = store ? store->Items() : nullptr;
@@ -169,23 +169,23 @@ void ShopPackDetailPopup::PrepareSingleTopContent(const RewardPosibility& entry)
     }
     Activate(TwoContentContainer, false);
     Activate(SingleContentContainer, true);
-    SetText(CoinTitleTxt, ExtensionMethods::ToQVCapital(popups::Localized("credits")));
-    SetText(SpTitleTxt, ExtensionMethods::ToQVCapital(popups::Localized("sps")));
+    SetText(CoinTitleTxt, ExtensionMethods::ToQVCapital(kit::Localized("credits")));
+    SetText(SpTitleTxt, ExtensionMethods::ToQVCapital(kit::Localized("sps")));
     Activate(SingleContentCoinIcon, isCoin);
     Activate(SingleContentSpIcon, !isCoin);
     const Color light = isCoin ? kit::palette::Reward : kit::palette::Me;
     Tint(TopContentLeftLight, light);
     Tint(TopContentRightLight, light);
     SetText(SingleValueTxt, Range(entry, isCoin));
-    SetText(SingleTitleTxt, ExtensionMethods::ToQVCapital(popups::Localized(isCoin ? "credits" : "sps")));
+    SetText(SingleTitleTxt, ExtensionMethods::ToQVCapital(kit::Localized(isCoin ? "credits" : "sps")));
 }
 
 void ShopPackDetailPopup::PrepareTopContent(const RewardPosibility& coins, const RewardPosibility& sp) {
     if (bar) SetText(BarTitleTxt, bar->Title);
     Activate(TwoContentContainer, true);
     Activate(SingleContentContainer, false);
-    SetText(CoinTitleTxt, ExtensionMethods::ToQVCapital(popups::Localized("credits")));
-    SetText(SpTitleTxt, ExtensionMethods::ToQVCapital(popups::Localized("sps")));
+    SetText(CoinTitleTxt, ExtensionMethods::ToQVCapital(kit::Localized("credits")));
+    SetText(SpTitleTxt, ExtensionMethods::ToQVCapital(kit::Localized("sps")));
     SetText(CoinValuesTxt, Range(coins, true));
     SetText(SpValuesTxt, Range(sp, false));
     Tint(TopContentLeftLight, kit::palette::Reward);
@@ -221,12 +221,8 @@ void ShopPackDetailPopup::PrepareMiddleContent(const std::vector<RewardPosibilit
         node.SetAnchors({0.5f, 1}).SetPivot({0.5f, 1}).SetSize({PackContentItemsContent->Size().x, height}).SetY(y);
         kit::ListRow(node, node.Size()).GetNode().Stretch({0, 0, 0, 12});
         auto& row = node.Add<PackContentItem>();
-        auto title = kit::Label(node, "", kit::TextRole::Heading).Size({560, 52}).At({-114, 0}).Top(20);
-        Text& words = *title.GetNode().Get<Text>();
-        TextStyle style = words.Style();
-        style.align = HAlign::Left;
-        words.SetStyle(style);
-        row.Title = title;
+        row.Title =
+            kit::Label(node, "", kit::TextRole::Heading).Size({560, 52}).At({-114, 0}).Top(20).Align(HAlign::Left);
         row.PosValue = kit::Label(node, "", kit::TextRole::Caption, kit::palette::TextSecondary)
                            .Size({300, 36})
                            .At({290, 0})

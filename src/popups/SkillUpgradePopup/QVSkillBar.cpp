@@ -14,6 +14,7 @@
 #include "frame/SoundManager.h"
 #include "frame/TooltipData.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/QVSkillBadge.h"
 
 namespace qv {
@@ -25,21 +26,8 @@ const Color Enough = QVConstants::ToColor("#44EE7C");
 // The costs sit in dark wells, so an affordable price reads white rather than plum.
 constexpr Color Affordable = kit::palette::Text;
 
-std::string Localized(const std::string& key, const std::vector<std::string>& values = {}) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key, values) : std::string(QVLocalizationManager::MissingTextString);
-}
-
-std::string Upper(const std::string& text) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->UpperCase(text) : text;
-}
-
-void LeftAligned(const Ref<Text>& text) {
-    TextStyle style = text->Style();
-    style.align = HAlign::Left;
-    text->SetStyle(style);
-}
+using kit::Localized;
+using kit::Upper;
 
 }  // namespace
 
@@ -123,16 +111,16 @@ void QVSkillBar::OnBarClicked() {
 QVSkillBar& BuildSkillBar(Node& parent) {
     kit::Piece row = kit::ListRow(parent, {896, 188}).Name("SkillBar");
     Ref<Node> icon = kit::Icon(row, "icons/skill_length", {120, 120}).Left(24);
-    Ref<Text> title = kit::Label(row, "", kit::TextRole::Heading).Size({300, 56}).At({-150, 52});
-    LeftAligned(title);
+    Ref<Text> title = kit::Label(row, "", kit::TextRole::Heading).Size({300, 56}).At({-150, 52}).Align(HAlign::Left);
     Ref<Text> level = kit::Label(row, "", kit::TextRole::Value).Size({80, 56}).At({50, 52});
     // Tier colours run dark; a light rim keeps every level readable on the row.
     TextStyle rim = level->Style();
     rim.outlineColor = rim.shadowColor = kit::palette::RewardLight;
     level->SetStyle(rim);
-    Ref<Text> desc =
-        kit::Label(row, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({476, 60}).At({-70, -2});
-    LeftAligned(desc);
+    Ref<Text> desc = kit::Label(row, "", kit::TextRole::Caption, kit::palette::TextSecondary)
+                         .Size({476, 60})
+                         .At({-70, -2})
+                         .Align(HAlign::Left);
     // Some languages need two lines to say what a skill does.
     TextStyle twoLines = desc->Style();
     twoLines.wrap = true;

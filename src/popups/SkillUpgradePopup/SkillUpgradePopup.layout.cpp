@@ -1,8 +1,8 @@
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
 
 #include "engine/scene/Node.h"
-#include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "menu/widgets/QVPowerBadge.h"
 #include "popups/SkillUpgradePopup/QVSkillBar.h"
 #include "popups/SkillUpgradePopup/SubPageHeader.h"
@@ -14,10 +14,7 @@ constexpr int Skills = 5;
 constexpr float FirstRow = 380;
 constexpr float RowPitch = 210;
 
-std::string Localized(std::string_view key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(key);
-}
+using kit::Localized;
 
 }  // namespace
 

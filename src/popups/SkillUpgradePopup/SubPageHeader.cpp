@@ -7,20 +7,16 @@
 #include "frame/ExtensionMethods.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
-#include "frame/QVLocalizationManager.h"
 #include "frame/TooltipData.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "model/QVProfile.h"
 
 namespace qv {
 namespace {
 
+using kit::Localized;
 using QVConstants::NotifType;
-
-std::string Localized(const char* key) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    return texts ? texts->GetLocalizedValue(key) : std::string(QVLocalizationManager::MissingTextString);
-}
 
 }  // namespace
 

@@ -7,13 +7,13 @@
 #include "engine/ui/Text.h"
 #include "frame/ExtensionMethods.h"
 #include "frame/QVConstants.h"
+#include "kit/Texts.h"
 #include "menu/widgets/OfferTexts.h"
 #include "model/ProductsData.h"
 #include "model/UserDataManager.h"
 #include "net/AdManager.h"
 #include "net/HTTPAPI.h"
 #include "net/WSAPI.h"
-#include "popups/Shared/PopupText.h"
 
 namespace qv {
 namespace {
@@ -72,7 +72,7 @@ void VideoPromoPopup::StartLight() {
 }
 
 void VideoPromoPopup::UpdateUI() {
-    SetText(VideoPromoCampaignTitle, popups::Localized("video_promo_title", {Highlight(videoPromo.Amount)}));
+    SetText(VideoPromoCampaignTitle, kit::Localized("video_promo_title", {Highlight(videoPromo.Amount)}));
     const bool isIAP = product && product->Currency == Currency::iap;
     if (BottomRight) BottomRight->SetActive(product && !isIAP);
     if (IAPBottomRight) IAPBottomRight->SetActive(isIAP);
@@ -82,10 +82,9 @@ void VideoPromoPopup::UpdateUI() {
     }
     const Reward* first = product->Content.empty() ? nullptr : &product->Content.front();
     if (first && first->RewardType == RewardType::coin)
-        SetText(OfferCampaignTitle,
-                popups::Localized("credit_campaign_title_in_video_promo", {Highlight(first->Amount)}));
+        SetText(OfferCampaignTitle, kit::Localized("credit_campaign_title_in_video_promo", {Highlight(first->Amount)}));
     else if (first && first->RewardType == RewardType::gem)
-        SetText(OfferCampaignTitle, popups::Localized("gem_campaign_title_in_video_promo", {Highlight(first->Amount)}));
+        SetText(OfferCampaignTitle, kit::Localized("gem_campaign_title_in_video_promo", {Highlight(first->Amount)}));
     const std::string left =
         ExtensionMethods::ToQVUpper(offer::TimeLeft(campaign.EndsAt, offer::TimeParts::AllNonZero));
     SetText(RemainingTime, left);

@@ -2,15 +2,15 @@
 
 #include "engine/scene/Node.h"
 #include "kit/Kit.h"
+#include "kit/Texts.h"
 #include "popups/Shared/OfferBottom.h"
-#include "popups/Shared/PopupText.h"
 
 namespace qv {
 
 void BuildVideoPromoPopup(Node& root) {
     root.Stretch();
     auto& popup = root.Add<VideoPromoPopup>();
-    auto frame = kit::Frame(root, {940, 1500}, popups::LocalizedUpper("campaign_special_offer")).At({0, -20});
+    auto frame = kit::Frame(root, {940, 1500}, kit::LocalizedUpper("campaign_special_offer")).At({0, -20});
     kit::Piece close =
         kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &VideoPromoPopup::PopupCloseButtonClicked);
     popup.X1 = Ref<Node>(kit::CloseMark(close));
@@ -22,7 +22,7 @@ void BuildVideoPromoPopup(Node& root) {
     kit::Icon(video, "icons/coin", {110, 110}).At({-200, -10});
     popup.VideoPromoCampaignTitle =
         kit::Paragraph(video, "", {470, 220}, kit::TextRole::Heading).Name("VideoPromoCampaignTitle").At({150, 60});
-    kit::Button(video, kit::Gold, popups::LocalizedUpper("video_promo_watch"))
+    kit::Button(video, kit::Gold, kit::LocalizedUpper("video_promo_watch"))
         .Name("WatchBtn")
         .Size({420, 116})
         .At({150, -160})
@@ -47,7 +47,7 @@ void BuildVideoPromoPopup(Node& root) {
     popup.IAPNewOffer = bottom.StoreNewOffer;
     popup.IAPRemainingTime = bottom.StoreRemainingTime;
 
-    popup.BuyBtn = kit::Button(frame, kit::Go, popups::LocalizedUpper("video_promo_buy"))
+    popup.BuyBtn = kit::Button(frame, kit::Go, kit::LocalizedUpper("video_promo_buy"))
                        .Name("BuyBtn")
                        .Size({480, 126})
                        .At({0, -620})

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "frame/QVScreenScaler.h"
 #include "kit/ProgressBar.h"
-#include "menu/widgets/MenuTexts.h"
+#include "kit/Texts.h"
 
 namespace qv {
 namespace {
@@ -78,12 +78,12 @@ void QVTopAlert::ShowButton(const Ref<Node>& button, const Ref<Text>& label, con
     button->SetActive(true);
     const Vec2 home = button == Btn1 ? btn1DefaultPos : btn2DefaultPos;
     button->SetPosition({x ? *x : home.x, home.y});
-    if (label) label->SetText(menu::LocalizedUpper(key));
+    if (label) label->SetText(kit::LocalizedUpper(key));
 }
 
 void QVTopAlert::UpdateUI() {
     fillTween.Cancel();
-    if (Title) Title->SetText(menu::LocalizedUpper("mission_completed_title"));
+    if (Title) Title->SetText(kit::LocalizedUpper("mission_completed_title"));
     if (Desc) Desc->SetText(currentAlert.Desc);
     if (Icon) Icon->SetSprite(GetIconSprite());
     if (ProgressSlider) ProgressSlider->GetNode().SetActive(false);

@@ -1,9 +1,8 @@
-#include "popups/Shared/PopupText.h"
+#include "kit/Texts.h"
 
 #include "frame/QVLocalizationManager.h"
-#include "frame/SoundManager.h"
 
-namespace qv::popups {
+namespace qv::kit {
 
 std::string Localized(std::string_view key, const std::vector<std::string>& values) {
     const QVLocalizationManager* texts = QVLocalizationManager::Instance();
@@ -20,8 +19,4 @@ std::string Upper(std::string_view text) {
     return texts ? texts->UpperCase(text) : std::string(text);
 }
 
-void Play(void (SoundManager::*sound)()) {
-    if (SoundManager* manager = SoundManager::Instance()) (manager->*sound)();
-}
-
-}  // namespace qv::popups
+}  // namespace qv::kit
