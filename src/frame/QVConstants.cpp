@@ -87,6 +87,14 @@ std::string FormatPercent(long long percent) {
     return TurkishCulture() ? "%" + std::to_string(percent) : std::to_string(percent) + "%";
 }
 
+std::string FormatGrouped(long long value) {
+    const char separator = TurkishCulture() ? '.' : ',';
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), 1, separator);
+    return value < 0 ? "-" + digits : digits;
+}
+
 std::string FormatGameCurrency(int amount) {
     return FormatGameCurrency(amount, DecimalSeparator());
 }

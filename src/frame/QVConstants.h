@@ -307,6 +307,8 @@ std::string FormatGameCurrency(int amount);
 char DecimalSeparator();
 /// A whole percentage as the player's culture writes it: "64%" in English, "%64" in Turkish.
 std::string FormatPercent(long long percent);
+/// A whole number with the culture's thousands separator: 1,500 in English, 1.500 in Turkish.
+std::string FormatGrouped(long long value);
 
 /// Of the five currency sprites (coin, gem, sp, life, xp), the one for `type`; coin for every other type.
 template <class Sprite>

@@ -34,9 +34,10 @@ TEST_F(ExtensionMethodsTest, WritesNumbersAsThePlayersCultureDoes) {
         const char* short1500;
         const char* short12345;
         const char* percent;
+        const char* grouped;
     } cases[] = {
-        {"en_US", "1.5K", "12.3K", "64%"},
-        {"tr_TR", "1,5K", "12,3K", "%64"},
+        {"en_US", "1.5K", "12.3K", "64%", "-1,234,567"},
+        {"tr_TR", "1,5K", "12,3K", "%64", "-1.234.567"},
     };
     for (const auto& c : cases) {
         QVLocalizationManager::Instance()->WakeUp(c.language);
@@ -44,6 +45,8 @@ TEST_F(ExtensionMethodsTest, WritesNumbersAsThePlayersCultureDoes) {
         EXPECT_EQ(QVConstants::FormatGameCurrency(12345), c.short12345) << c.language;
         EXPECT_EQ(QVConstants::FormatGameCurrency(999), "999") << c.language;
         EXPECT_EQ(QVConstants::FormatPercent(64), c.percent) << c.language;
+        EXPECT_EQ(QVConstants::FormatGrouped(-1234567), c.grouped) << c.language;
+        EXPECT_EQ(QVConstants::FormatGrouped(999), "999") << c.language;
     }
 }
 

@@ -117,12 +117,5 @@ TEST_F(ArenaDetailsPopupTest, TheSecondTabSlidesToTheSkinsAndATapOnAnItemAsksFor
     EXPECT_FALSE(finger->Exists("ArenaDetailsPopup"));
 }
 
-TEST(GroupedNumberTest, GroupsThousandsOnly) {
-    EXPECT_EQ(GroupedNumber(0), "0");
-    EXPECT_EQ(GroupedNumber(999), "999");
-    EXPECT_EQ(GroupedNumber(1000), "1,000");
-    EXPECT_EQ(GroupedNumber(1234567), "1,234,567");
-}
-
 }  // namespace
 }  // namespace qv::testing

@@ -27,16 +27,6 @@ const std::string& Pick(const std::vector<std::string>& sprites, int index) {
     return sprites[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(sprites.size()) - 1))];
 }
 
-/// Whole trophies with the culture's group separator: 1,500 in English, 1.500 in Turkish.
-std::string Grouped(int value) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    const char separator = texts && texts->GetCurrentCulture() == "tr-TR" ? '.' : ',';
-    std::string digits = std::to_string(std::abs(value));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), 1, separator);
-    return value < 0 ? "-" + digits : digits;
-}
-
 }  // namespace
 
 const QVArenaData* FindArena(int id) {
@@ -49,7 +39,7 @@ const QVArenaData* FindArena(int id) {
 }
 
 void ArenaSelectLockedPanel::UpdateUI(int trophy, bool unlocked) {
-    if (TrophyText) TrophyText->SetText(Grouped(trophy));
+    if (TrophyText) TrophyText->SetText(QVConstants::FormatGrouped(trophy));
     GetNode().SetActive(!unlocked);
     if (RequiredTrophyPanel) RequiredTrophyPanel->SetActive(!unlocked);
     GetNode().SetOpacity(1);

@@ -32,7 +32,7 @@ void ShopItem::SetData(const QVProductData& pData, const std::string& currencySp
     _bestValue = bv;
 
     if (pData.Title.empty())
-        ContentValue->SetText(pData.Content.empty() ? "" : shop::GroupedNumber(pData.Content.front().Amount));
+        ContentValue->SetText(pData.Content.empty() ? "" : QVConstants::FormatGrouped(pData.Content.front().Amount));
     else
         ContentValue->SetText(ExtensionMethods::ToQVUpper(shop::ProductTitle(pData.Title)));
     InfoBtn->SetActive(pData.Content.size() == 1 && pData.Content.front().RewardType == RewardType::box);

@@ -26,14 +26,6 @@ using kit::Localized;
 
 }  // namespace
 
-std::string GroupedNumber(long long value) {
-    const QVLocalizationManager* texts = QVLocalizationManager::Instance();
-    const char separator = texts && texts->GetCurrentCulture().starts_with("tr") ? '.' : ',';
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, 1, separator);
-    return value < 0 ? "-" + digits : digits;
-}
-
 void ArenaDetailsPopup::Start() {
     hidePageView = false;
     WhenOpened(*this, [this] {
@@ -90,7 +82,7 @@ void ArenaDetailsPopup::UpdateUI() {
     const std::string fee = QVConstants::FormatGameCurrency(arena->Bet);
     if (locked) {
         LockedArenaFeeText->SetText(fee);
-        LockedArenaUnlockedTrophy->SetText(GroupedNumber(static_cast<long long>(arena->UnlockTrophy)));
+        LockedArenaUnlockedTrophy->SetText(QVConstants::FormatGrouped(static_cast<long long>(arena->UnlockTrophy)));
     } else {
         UnlockedArenaFeeText->SetText(fee);
     }

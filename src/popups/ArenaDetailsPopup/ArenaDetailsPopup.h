@@ -30,9 +30,6 @@ private:
     int arenaId = 1;
 };
 
-/// A whole number with the group separators of the player's culture.
-std::string GroupedNumber(long long value);
-
 /// The arena details' look: the layout of its asset key.
 void BuildArenaDetailsPopup(Node& root);
 
