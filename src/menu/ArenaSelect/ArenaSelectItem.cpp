@@ -1,7 +1,6 @@
 #include "menu/ArenaSelect/ArenaSelectItem.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <tuple>
 
 #include "engine/scene/Node.h"
@@ -10,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
-#include "frame/QVLocalizationManager.h"
+#include "frame/QVConstants.h"
 #include "frame/SoundManager.h"
 #include "model/ArenasData.h"
 #include "model/Line.h"

@@ -1,6 +1,5 @@
 #include "menu/ShopPage/ShopTexts.h"
 
-#include "frame/QVLocalizationManager.h"
 #include "menu/widgets/OfferTexts.h"
 
 namespace qv::shop {
