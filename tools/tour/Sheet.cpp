@@ -31,6 +31,16 @@ std::string& ChosenLanguage() {
     return language;
 }
 
+Vec2& ChosenScreen() {
+    static Vec2 size{1080, 1920};
+    return size;
+}
+
+bool& Notched() {
+    static bool notch = false;
+    return notch;
+}
+
 }  // namespace
 
 const std::string& Language() {
@@ -39,6 +49,26 @@ const std::string& Language() {
 
 void SetLanguage(std::string language) {
     ChosenLanguage() = std::move(language);
+}
+
+Vec2 Screen() {
+    return ChosenScreen();
+}
+
+void SetScreen(Vec2 size) {
+    ChosenScreen() = size;
+}
+
+void SetNotch(bool notch) {
+    Notched() = notch;
+}
+
+Rect SafeArea() {
+    const Vec2 screen = Screen();
+    if (!Notched()) return {0, 0, screen.x, screen.y};
+    const float scale = screen.x / 1080;
+    const float top = 132 * scale, bottom = 102 * scale;
+    return {0, bottom, screen.x, screen.y - top - bottom};
 }
 
 void Backdrop(Node& screen) {

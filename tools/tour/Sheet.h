@@ -20,6 +20,15 @@ void Caption(Node& screen, std::string text, float x, float y, float width);
 /// The language that the shots are taken in, "en" or "tr".
 const std::string& Language();
 void SetLanguage(std::string language);
+/// The screen that the shots are taken on, 1080 by 1920 unless set.
+Vec2 Screen();
+void SetScreen(Vec2 size);
+/// With a notch, the shots' engines are told of a safe area as a tall phone reports it: 132 pixels cut at the top
+/// and 102 at the bottom of a 1080 wide screen, in proportion at other widths. Without, the whole screen is safe, as
+/// on a desktop.
+void SetNotch(bool notch);
+/// The safe area for the shots, in the engine's terms: screen pixels from the lower left corner.
+Rect SafeArea();
 /// The menu's night sky, over the whole screen.
 void Backdrop(Node& screen);
 /// The menu's header and battle page, for a popup to cover.

@@ -26,7 +26,7 @@ bool ShootTutorial(const std::filesystem::path& out) {
             MatchHelper::AllIngameTutorialsCompleted = {};
         }
     } unhook;
-    const Vec2 screen{1080, 1920};
+    const Vec2 screen = Screen();
     std::string error;
     auto window = Window::Open({.size = screen, .logicalWidth = screen.x, .resizable = false}, &error);
     if (!window) {
@@ -34,7 +34,7 @@ bool ShootTutorial(const std::filesystem::path& out) {
         return false;
     }
     // One newcomer's real way through the tutorial, photographed at each step once its overlay waits for them.
-    GameHarness game({.seed = 11});
+    GameHarness game({.seed = 11, .window = screen, .safeArea = SafeArea()});
     NetDevice::Current().systemLanguage = Language();
     testing::Newcomer player(game);
     if (!player.NameItself("Nova")) {
