@@ -12,11 +12,13 @@
 #include "arena/QVTeleportGate.h"
 #include "engine/core/EnumNames.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "kit/Kit.h"
 
 namespace qv {
 
@@ -301,8 +303,9 @@ void BuildGamePage(Node& page) {
     // No size: the page's children are placed in screen pixels from the bottom-left corner.
     page.SetAnchors({0, 0}).SetPivot({0, 0});
     auto& controller = page.Add<GameController>();
-    Picture& backdrop = Art(page, "Backdrop", "backgrounds/space", {540, 960}, {1080, 1920});
-    backdrop.SetColor(Color::White);
+    // The backdrop covers the whole screen, whatever its shape; the field and the controls keep to the design.
+    const Vec2 screen = GetScreenSize();
+    Picture& backdrop = *kit::Backdrop(page, "backgrounds/space", screen).At(screen / 2.0f).GetNode().Get<Picture>();
     Node& world = page.AddChild("World");
     auto& cam = world.Add<MatchCamera>();
     cam.backdrop = &backdrop;

@@ -46,7 +46,7 @@ void MatchCamera::Apply() {
     // the zoom and the tilt turn about the middle of the screen.
     Node& world = GetNode();
     const Vec2 screen = GetScreenSize();
-    const Vec2 design{1080, 1920};
+    const Vec2 design = MatchDesign;
     const float fit = std::min(screen.x / design.x, screen.y / design.y);
     const float zoom = DefaultSize / size * fit;
     world.SetAnchors({0, 0}).SetPivot({0, 0});
@@ -60,7 +60,7 @@ void MatchCamera::Apply() {
 
 void DesignFit::Apply() {
     const Vec2 screen = GetScreenSize();
-    const Vec2 design{1080, 1920};
+    const Vec2 design = MatchDesign;
     const float fit = std::min(screen.x / design.x, screen.y / design.y);
     GetNode().SetAnchors({0, 0}).SetPivot({0, 0}).SetScale(fit).SetPosition((screen - design * fit) / 2.0f);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/world/CameraShake.h"
+#include "frame/QVScreenScaler.h"
 
 namespace qv {
 
@@ -12,6 +13,8 @@ class Picture;
 
 /// Screen pixels per world unit of the match: one world unit spans 100 field units at the field's scale.
 inline constexpr float PixelsPerUnit = 98.46f;
+/// The screen that the match page is drawn for.
+inline constexpr Vec2 MatchDesign{QVScreenScaler::DesignWidth, QVScreenScaler::DesignHeight};
 
 /// The match's orthographic camera. It sits on the node that holds the match's world (the field, the arena's views),
 /// which it scales about the screen's centre for the zoom and moves for a shake. World points are that node's local

@@ -1,5 +1,6 @@
 #include "arena/QVArena.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arena/Burst.h"
@@ -27,6 +28,13 @@
 namespace qv {
 
 namespace C = QVConstants;
+
+namespace {
+
+/// How far the goal box reaches past the goal line, as a share of the field's length.
+constexpr float NetDepth = 0.04f;
+
+}  // namespace
 
 QVArena::QVArena() = default;
 QVArena::~QVArena() = default;
@@ -238,9 +246,15 @@ bool QVArena::UpdateMe(float seconds) {
             ballVelocity = {0, 0};
             RestartTrail();
         } else {
-            // The ball flies on into the net and slows there while the celebration runs.
+            // The ball flies on into the net and slows there while the celebration runs; the back of the goal box
+            // stops it, so a fast one does not sail on over the header on a tall screen.
             ballVelocity *= std::pow(0.04f, seconds);
             Ball->SetPosition(Ball->Position() + ballVelocity * seconds);
+            const float near = ServerToWorld({0, 0}).y, far = ServerToWorld({0, m.Stad.Height}).y;
+            const float depth = std::abs(far - near) * NetDepth;
+            Vec2 at = Ball->WorldPosition();
+            at.y = std::clamp(at.y, std::min(near, far) - depth, std::max(near, far) + depth);
+            Ball->SetWorldPosition(at);
             UpdatePowerBall(Ball->WorldPosition(), std::atan2(ballVelocity.y, ballVelocity.x) * Rad2Deg);
             return false;
         }

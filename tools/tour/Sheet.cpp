@@ -1,5 +1,7 @@
 #include "tools/tour/Sheet.h"
 
+#include "frame/QVScreenScaler.h"
+
 namespace qv::tour {
 
 kit::Piece Place(kit::Piece piece, float x, float y) {
@@ -72,13 +74,15 @@ Rect SafeArea() {
 }
 
 void Backdrop(Node& screen) {
-    kit::Icon(screen, "backgrounds/space", screen.Size()).GetNode().Get<Picture>()->preserveAspect = false;
+    kit::Backdrop(screen, "backgrounds/space");
 }
 
-void MenuBehind(Node& s) {
-    Backdrop(s);
+void MenuBehind(Node& screen) {
+    Backdrop(screen);
+    // As the menu stands: in the safe area.
+    Node& s = QVScreenScaler::SafePanel(screen, "Menu");
     Node& header = Place(kit::Piece(s.AddChild("Header").SetSize({1080, 140})), 0, 0);
-    header.Add<Picture>("ui/header_bar");
+    QVScreenScaler::UnderNotch(kit::Icon(header, "ui/header_bar").GetNode()).Get<Picture>()->preserveAspect = false;
     Place(kit::Amount(header, "icons/trophy", "1,284", 210), 220, 36);
     Place(kit::Amount(header, "icons/gem", "360", 210), 480, 36);
     Place(kit::Amount(header, "icons/coin", "12,450", 250), 780, 36);

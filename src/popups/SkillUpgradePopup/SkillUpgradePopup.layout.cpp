@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "frame/QVLocalizationManager.h"
+#include "frame/QVScreenScaler.h"
 #include "kit/Kit.h"
 #include "menu/widgets/QVPowerBadge.h"
 #include "popups/SkillUpgradePopup/QVSkillBar.h"
@@ -25,7 +26,8 @@ void BuildSkillUpgradePopup(Node& root) {
     root.Stretch();
     auto& popup = root.Add<SkillUpgradePopup>();
     kit::Dim(root);
-    popup.PageHeader = BuildSubPageHeader(root);
+    // The header keeps clear of a notch; its bar reaches up behind it.
+    popup.PageHeader = BuildSubPageHeader(QVScreenScaler::SafePanel(root, "Page"));
     kit::Piece frame = kit::Frame(root, {984, 1560}, Localized("skill_upgrade_title")).At({0, -40});
     kit::Piece close = kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &SkillUpgradePopup::CloseClicked);
     popup.X1 = Ref<Node>(kit::CloseMark(close));
