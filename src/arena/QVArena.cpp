@@ -246,14 +246,16 @@ bool QVArena::UpdateMe(float seconds) {
             ballVelocity = {0, 0};
             RestartTrail();
         } else {
-            // The ball flies on into the net and slows there while the celebration runs; the back of the goal box
-            // stops it, so a fast one does not sail on over the header on a tall screen.
+            // The ball flies on into the net and slows there while the celebration runs; the goal box holds it, so
+            // a fast one does not sail on over the header on a tall screen.
             ballVelocity *= std::pow(0.04f, seconds);
             Ball->SetPosition(Ball->Position() + ballVelocity * seconds);
-            const float near = ServerToWorld({0, 0}).y, far = ServerToWorld({0, m.Stad.Height}).y;
-            const float depth = std::abs(far - near) * NetDepth;
+            const float centre = m.Stad.Width / 2, half = m.Stad.GoalWidth / 2;
+            const Vec2 a = ServerToWorld({centre - half, 0}), b = ServerToWorld({centre + half, m.Stad.Height});
+            const float depth = std::abs(b.y - a.y) * NetDepth;
             Vec2 at = Ball->WorldPosition();
-            at.y = std::clamp(at.y, std::min(near, far) - depth, std::max(near, far) + depth);
+            at.x = std::clamp(at.x, std::min(a.x, b.x), std::max(a.x, b.x));
+            at.y = std::clamp(at.y, std::min(a.y, b.y) - depth, std::max(a.y, b.y) + depth);
             Ball->SetWorldPosition(at);
             UpdatePowerBall(Ball->WorldPosition(), std::atan2(ballVelocity.y, ballVelocity.x) * Rad2Deg);
             return false;
