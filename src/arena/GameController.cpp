@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "arena/Burst.h"
 #include "arena/EmojiBubble.h"
 #include "arena/EmojiPanel.h"
@@ -63,9 +65,12 @@ void GameController::Start() {
     // The menu hands the safe area over after the page has loaded, so the header is placed here.
     if (safeArea.width <= 0) safeArea = Engine::Current()->SafeArea();
     if (Header) {
+        // At the safe area's top edge, but no higher than the design's, so the plates stay beside the field's end.
         const Vec2 top{safeArea.x + safeArea.width / 2, safeArea.y + safeArea.height};
         Node* parent = Header->GetNode().Parent();
-        Header->GetNode().SetPosition(parent ? parent->ToLocal(top) : top);
+        Vec2 at = parent ? parent->ToLocal(top) : top;
+        at.y = std::min(at.y, MatchDesign.y);
+        Header->GetNode().SetPosition(at);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "arena/QVTeleportGate.h"
 #include "engine/core/EnumNames.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "engine/world/World.h"
+#include "kit/Kit.h"
 
 namespace qv {
 
@@ -303,8 +305,9 @@ void BuildGamePage(Node& page) {
     // No size: the page's children are placed in screen pixels from the bottom-left corner.
     page.SetAnchors({0, 0}).SetPivot({0, 0});
     auto& controller = page.Add<GameController>();
-    Picture& backdrop = Art(page, "Backdrop", "backgrounds/space", {540, 960}, {1080, 1920});
-    backdrop.SetColor(Color::White);
+    // The backdrop covers the whole screen, whatever its shape; the field and the controls keep to the design.
+    const Vec2 screen = GetScreenSize();
+    Picture& backdrop = *kit::Backdrop(page, "backgrounds/space", screen).At(screen / 2.0f).GetNode().Get<Picture>();
     // The camera stands in a world of its own, ahead of the field so that its shake moves on before the field
     // follows: the field is drawn by the canvas, and the camera places it.
     Node& view = page.AddChild("View");

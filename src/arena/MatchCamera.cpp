@@ -11,12 +11,9 @@ namespace qv {
 
 namespace {
 
-/// The screen the match is laid out on.
-constexpr Vec2 Design{1080, 1920};
-
 /// The scale that fits the design whole on a screen.
 float DesignScale(Vec2 screen) {
-    return std::min(screen.x / Design.x, screen.y / Design.y);
+    return std::min(screen.x / MatchDesign.x, screen.y / MatchDesign.y);
 }
 
 }  // namespace
@@ -68,7 +65,7 @@ void MatchCamera::Apply() {
     // the tilt turn about the middle of the screen.
     const Vec2 screen = eye->ScreenSize();
     eye->SetOrthographicSize(size / DefaultSize * screen.y / (2 * DesignScale(screen)));
-    SetFramePosition(eye->GetNode(), Design / 2.0f);
+    SetFramePosition(eye->GetNode(), MatchDesign / 2.0f);
     eye->GetNode().SetRotation(-tilt);
     GetNode().SetAnchors({0, 0}).SetPivot({0, 0});
     eye->PlaceOnCanvas(GetNode());
@@ -77,7 +74,7 @@ void MatchCamera::Apply() {
 void DesignFit::Apply() {
     const Vec2 screen = GetScreenSize();
     const float fit = DesignScale(screen);
-    GetNode().SetAnchors({0, 0}).SetPivot({0, 0}).SetScale(fit).SetPosition((screen - Design * fit) / 2.0f);
+    GetNode().SetAnchors({0, 0}).SetPivot({0, 0}).SetScale(fit).SetPosition((screen - MatchDesign * fit) / 2.0f);
 }
 
 MatchCamera* CameraOf(const Node& node) {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "frame/QVScreenScaler.h"
 
 namespace qv {
 
@@ -13,6 +14,8 @@ class Picture;
 
 /// Screen pixels per world unit of the match: one world unit spans 100 field units at the field's scale.
 inline constexpr float PixelsPerUnit = 98.46f;
+/// The screen that the match page is drawn for.
+inline constexpr Vec2 MatchDesign{QVScreenScaler::DesignWidth, QVScreenScaler::DesignHeight};
 
 /// The match's camera, the engine's orthographic camera seen in the match's units. It sits on the node that holds the
 /// match's world (the field, the arena's views), which the canvas draws, and places that node as the camera shows it.

@@ -1,5 +1,6 @@
 #include "arena/QVArena.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arena/Burst.h"
@@ -27,6 +28,13 @@
 namespace qv {
 
 namespace C = QVConstants;
+
+namespace {
+
+/// How far the goal box reaches past the goal line, as a share of the field's length.
+constexpr float NetDepth = 0.04f;
+
+}  // namespace
 
 QVArena::QVArena() = default;
 QVArena::~QVArena() = default;
@@ -238,9 +246,17 @@ bool QVArena::UpdateMe(float seconds) {
             ballVelocity = {0, 0};
             RestartTrail();
         } else {
-            // The ball flies on into the net and slows there while the celebration runs.
+            // The ball flies on into the net and slows there while the celebration runs; the goal box holds it, so
+            // a fast one does not sail on over the header on a tall screen.
             ballVelocity *= std::pow(0.04f, seconds);
             Ball->SetPosition(Ball->Position() + ballVelocity * seconds);
+            const float centre = m.Stad.Width / 2, half = m.Stad.GoalWidth / 2;
+            const Vec2 a = ServerToWorld({centre - half, 0}), b = ServerToWorld({centre + half, m.Stad.Height});
+            const float depth = std::abs(b.y - a.y) * NetDepth;
+            Vec2 at = Ball->WorldPosition();
+            at.x = std::clamp(at.x, std::min(a.x, b.x), std::max(a.x, b.x));
+            at.y = std::clamp(at.y, std::min(a.y, b.y) - depth, std::max(a.y, b.y) + depth);
+            Ball->SetWorldPosition(at);
             UpdatePowerBall(Ball->WorldPosition(), std::atan2(ballVelocity.y, ballVelocity.x) * Rad2Deg);
             return false;
         }

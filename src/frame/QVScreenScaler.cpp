@@ -7,16 +7,38 @@
 
 namespace qv {
 
+Node& QVScreenScaler::SafePanel(Node& canvas, std::string name) {
+    if (!canvas.Get<QVBaseScreenScaler>()) canvas.Add<QVBaseScreenScaler>();
+    auto& scaler = canvas.Add<QVScreenScaler>();
+    Node& panel = canvas.AddChild(std::move(name));
+    panel.Stretch();
+    scaler.Panel = Ref<Node>(&panel);
+    scaler.Fit();
+    return panel;
+}
+
+Node& QVScreenScaler::UnderNotch(Node& backing) {
+    return backing.Stretch({0, -NOTCH_TOP, 0, 0});
+}
+
+Node& QVScreenScaler::UnderHomeArea(Node& backing) {
+    return backing.Stretch({0, 0, 0, -NOTCH_BOT});
+}
+
 void QVScreenScaler::Awake() {
+    Fit();
+}
+
+// Only at creation: a later change of the safe area (a rotation) is not followed.
+void QVScreenScaler::Fit() {
     const Vec2 screen = Engine::Current()->ScreenSize();
     const bool tall = screen.y > 0 && screen.x / screen.y < TallAspect;
     scaledHeight = tall ? screen.y * DesignWidth / screen.x : screen.y;
     if (auto* canvas = GetNode().Get<QVBaseScreenScaler>())
         canvas->match = tall ? QVBaseScreenScaler::Match::Width : QVBaseScreenScaler::Match::Height;
-    Refresh();
+    ApplySafeArea(GetSafeArea());
 }
 
-// Only at creation: a later change of the safe area (a rotation) is not followed.
 void QVScreenScaler::Refresh() {
     const Rect area = GetSafeArea();
     if (area != LastSafeArea) ApplySafeArea(area);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -16,6 +18,8 @@ public:
     /// Below this aspect (width over height) a screen counts as tall and the width is matched.
     static constexpr float TallAspect = 0.56f;
     static constexpr float DesignWidth = 1080;
+    /// The height that the screens are drawn for.
+    static constexpr float DesignHeight = 1920;
 
     Ref<Node> Panel, TopNotchLayout, BotNotchLayout;
     Rect LastSafeArea;
@@ -26,7 +30,18 @@ public:
     static inline float NOTCH_BOT = 0;
     static inline Rect SAFE_AREA;
 
+    /// Puts a scaler on `canvas`, which covers the screen, with a new child as its `Panel`, and fits them at once, so
+    /// that what is built into the panel next has its size and the cut-off heights are published. Returns the panel.
+    static Node& SafePanel(Node& canvas, std::string name = "SafeArea");
+    /// Stretches `backing` over its parent and on into the band the notch cuts off above, so that the backing of a
+    /// bar along the safe area's top edge reaches the top of the screen.
+    static Node& UnderNotch(Node& backing);
+    /// The same into the home area below, for a bar along the safe area's bottom edge.
+    static Node& UnderHomeArea(Node& backing);
+
     void Awake() override;
+    /// Chooses the side to match by the screen's shape and applies the safe area.
+    void Fit();
     /// Applies the safe area when it differs from the last one applied.
     void Refresh();
     void ApplySafeArea(Rect area);

@@ -74,6 +74,10 @@ Piece Tag(Parent parent, std::string text, ButtonRole color = Red);
 float TagWidth(std::string_view text);
 /// A baked sprite at `size`, or at its own size when `size` is zero.
 Piece Icon(Parent parent, std::string_view sprite, Vec2 size = {0, 0});
+/// A backdrop drawn for a 1080 by 1920 screen, scaled with its shape kept until it covers `area` (the parent's size
+/// when zero) whole, so that a screen of another shape shows no band beside it; what overflows is cut off at the
+/// screen's edges.
+Piece Backdrop(Parent parent, std::string_view sprite, Vec2 area = {0, 0});
 /// An amount beside its currency icon, in a pill well; the icon breaks out of the left end.
 Piece Amount(Parent parent, std::string_view icon, std::string amount, float width = 240);
 

@@ -3,6 +3,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "frame/QVScreenScaler.h"
 #include "kit/Build.h"
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
@@ -119,6 +120,16 @@ Piece Icon(Parent to, std::string_view sprite, Vec2 size) {
     else
         picture.SetNativeSize();
     return Piece(node);
+}
+
+Piece Backdrop(Parent to, std::string_view sprite, Vec2 area) {
+    const Vec2 drawn{QVScreenScaler::DesignWidth, QVScreenScaler::DesignHeight};
+    Node& parent = to;
+    if (area.x <= 0 || area.y <= 0) area = parent.Size();
+    const float scale = std::max(area.x / drawn.x, area.y / drawn.y);
+    Piece backdrop = Icon(parent, sprite, drawn * scale).Name("Backdrop");
+    backdrop.GetNode().Get<Picture>()->preserveAspect = false;
+    return backdrop;
 }
 
 Piece Amount(Parent to, std::string_view icon, std::string amount, float width) {

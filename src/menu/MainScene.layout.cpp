@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "frame/QVButtonAnimation.h"
+#include "frame/QVScreenScaler.h"
 #include "frame/QVToolTip.h"
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
@@ -37,6 +38,7 @@ using menu::Place;
 using menu::PlaceCentre;
 
 constexpr float FooterHeight = 164;
+constexpr float HeaderHeight = 140;
 
 constexpr int LastItemId = 39;
 
@@ -125,6 +127,8 @@ MainPageController& BuildBattlePage(Node& page) {
 
     BuildArena(page, controller);
     BuildBattleButtons(page, controller);
+    // On a taller screen the blocks between the header and the tab bar share the height gained.
+    menu::SpreadToHeight(page, QVScreenScaler::DesignHeight, HeaderHeight, QVScreenScaler::DesignHeight - FooterHeight);
     return controller;
 }
 
@@ -163,7 +167,7 @@ QVFooter& BuildFooter(Node& parent) {
     Node& footer = parent.AddChild("Footer");
     footer.SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetSizeDelta({0, FooterHeight});
     auto& bar = footer.Add<QVFooter>();
-    kit::Icon(footer, "ui/tab_bar").GetNode().Stretch().Get<Picture>()->preserveAspect = false;
+    QVScreenScaler::UnderHomeArea(kit::Icon(footer, "ui/tab_bar").GetNode()).Get<Picture>()->preserveAspect = false;
     BuildTab(footer, bar, 0, "icons/symbol_backpack", Localized("menu_tab_inventory").c_str());
     BuildTab(footer, bar, 1, "icons/symbol_battle", Localized("menu_tab_battle").c_str());
     BuildTab(footer, bar, 2, "icons/symbol_shop", Localized("menu_tab_shop").c_str());
@@ -180,11 +184,13 @@ void BuildMainScene(Node& root) {
     auto& controller = screen.Add<MainSceneController>();
     Node& menu = Stretched(screen, "Menu");
     // The backdrop goes with the menu's drawing, so that a match page below shows once the menu is switched off.
-    kit::Icon(menu, "backgrounds/space", screen.Size()).GetNode().Stretch().Get<Picture>()->preserveAspect = false;
+    kit::Backdrop(menu, "backgrounds/space");
     controller.MenuInput = Ref<Group>(&menu.Add<Group>());
     controller.MainLayer = Ref<Layer>(&menu.Add<Layer>());
+    // The pages and the tab bar keep clear of a notch and a home area; the bars' backings reach the screen's edges.
+    Node& safe = QVScreenScaler::SafePanel(menu);
 
-    Node& view = Stretched(menu, "PageView");
+    Node& view = Stretched(safe, "PageView");
     Catch(view);
     auto& scroller = view.Add<ScrollView>();
     scroller.vertical = false;
@@ -192,7 +198,7 @@ void BuildMainScene(Node& root) {
     controller.PageView = Ref<QVPageView>(&pages);
     pages.Scroller = Ref<ScrollView>(&scroller);
     Node& content = view.AddChild("Content");
-    const Vec2 size = screen.Size();
+    const Vec2 size = safe.Size();
     content.SetAnchors({0, 0.5f}).SetPivot({0, 0.5f}).SetSize({size.x * 3, size.y});
     scroller.content = Ref<Node>(&content);
 
@@ -213,7 +219,7 @@ void BuildMainScene(Node& root) {
         pages.PageLayers.emplace_back(page->Get<Layer>());
     }
 
-    auto& footer = BuildFooter(menu);
+    auto& footer = BuildFooter(safe);
     controller.Footer = Ref<QVFooter>(&footer);
     pages.Footer = Ref<QVFooter>(&footer);
 
@@ -228,7 +234,7 @@ void BuildMainScene(Node& root) {
     controller.MiddleItems = Ref<Node>(&Stretched(screen, "MiddleItems"));
     controller.PopupBack = kit::Dim(screen).Name("PopupBack");
     controller.Popups = Ref<Node>(&Stretched(screen, "Popups"));
-    controller.TopAlert = Ref<QVTopAlert>(&BuildTopAlert(screen));
+    controller.TopAlert = Ref<QVTopAlert>(&BuildTopAlert(QVScreenScaler::SafePanel(screen, "SafeTop")));
     controller.ToolTip = Ref<QVToolTip>(&QVToolTip::Build(screen));
     if (MenuTutorial::Build) MenuTutorial::Build(screen, controller);
     controller.MainLoadingLayout = kit::LoadingOverlay(screen);

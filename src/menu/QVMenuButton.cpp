@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Picture.h"
+#include "frame/QVScreenScaler.h"
 
 namespace qv {
 
@@ -24,7 +25,8 @@ void QVMenuButton::Shape(float a) {
     if (Bg) {
         const float top = bgActiveTop + a * (bgPassiveTop - bgActiveTop);
         const float side = bgActiveSide + a * (bgPassiveSide - bgActiveSide);
-        Bg->Stretch({-side, -top, -side, 0});
+        // The tab's face goes on down through the home area, as the bar under it does.
+        Bg->Stretch({-side, -top, -side, -QVScreenScaler::NOTCH_BOT});
     }
     if (IconA) {
         IconA->SetY(iconActiveTop + a * (iconPassiveTop - iconActiveTop));

@@ -10,7 +10,8 @@ namespace qv {
 
 void BuildLaunchScene(Node& root) {
     root.Stretch();
-    root.AddChild("Backdrop").Stretch().Add<Picture>("backgrounds/space");
+    // It takes the taps that land on nothing else.
+    kit::Backdrop(root, "backgrounds/space").GetNode().Get<Picture>()->SetTakesPointer(true);
     // Stars drift over the backdrop while the game connects; a square taller than any phone keeps them round.
     Node& stars = root.AddChild("Stars");
     stars.SetSize({2400, 2400});

@@ -4,6 +4,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "frame/QVLocalizationManager.h"
+#include "frame/QVScreenScaler.h"
 #include "kit/Kit.h"
 #include "tutorial/TutorialShade.h"
 
@@ -62,7 +63,8 @@ void BuildTutorialPopup(Node& root) {
 
     const std::string skip = QVLocalizationManager::Instance()->GetLocalizedValue("tutorial_skip");
     auto skipButton = kit::Button(root, kit::Violet, skip).Name("SkipBtn").Size({260, 110});
-    skipButton.GetNode().SetAnchors({1, 0}).SetPosition({-170, 150});
+    // Clear of the home area, where the tab bar it lies over has gone too.
+    skipButton.GetNode().SetAnchors({1, 0}).SetPosition({-170, 150 + QVScreenScaler::NOTCH_BOT});
     skipButton.OnClick(popup, &TutorialPopup::SkipClicked);
     popup.SkipBtn = skipButton;
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/NotifType.h"
+#include "frame/QVScreenScaler.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
@@ -57,6 +58,27 @@ TEST_F(MainScene, OpensOnTheBattlePageAndSlidesTheTabBarInAfterHalfASecond) {
     EXPECT_TRUE(finger->Exists("BattlePage/BattleActive"));
     EXPECT_TRUE(finger->ScreenFaults().empty()) << ::testing::PrintToString(finger->ScreenFaults());
     if (const char* shots = std::getenv("QV_SHOTS")) stage->Shoot(std::string(shots) + "/BattlePage.png");
+}
+
+TEST_F(MainScene, OnAPhoneWithANotchTheBarsKeepToTheSafeAreaAndTheirBackingsReachTheScreensEdges) {
+    const Rect safe{0, 102, 1080, 1920 - 132 - 102};
+    stage->GetEngine().SetSafeArea(safe);
+    Open();
+    const Node& header = Scene().MainPage->Header->GetNode();
+    const Node& footer = Scene().Footer->GetNode();
+    EXPECT_FLOAT_EQ(header.ScreenRect().Max().y, safe.Max().y);
+    EXPECT_FLOAT_EQ(footer.ScreenRect().y, safe.y);
+    EXPECT_FLOAT_EQ(header.Find("Icon")->ScreenRect().Max().y, 1920);
+    EXPECT_FLOAT_EQ(footer.Find("Icon")->ScreenRect().y, 0);
+    // What the player touches lies in the safe area: the avatar under the notch, the tabs above the home area.
+    EXPECT_LT(finger->Reach("BattlePage/Header/Profile").y, safe.Max().y);
+    EXPECT_GT(finger->Reach("Footer/Tab2").y, safe.y);
+    finger->Tap("Footer/Tab2");
+    finger->Seconds(1);
+    EXPECT_EQ(Pages().GetPage(), 2);
+    // Later tests in this process find the cut-off heights of a screen without a notch.
+    stage->GetEngine().SetSafeArea({0, 0, 1080, 1920});
+    QVScreenScaler::SafePanel(stage->Scene());
 }
 
 TEST_F(MainScene, TabsAndSwipesChangeThePage) {

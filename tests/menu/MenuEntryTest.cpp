@@ -39,7 +39,8 @@ protected:
             });
     }
     int Flying(const char* page) {
-        Node* panel = stage->Scene().Find(std::string("Canvas/Menu/PageView/Content/") + page + "/Header/AnimPanel");
+        Node* panel =
+            stage->Scene().Find(std::string("Canvas/Menu/SafeArea/PageView/Content/") + page + "/Header/AnimPanel");
         if (!panel || !panel->IsActiveSelf()) return 0;
         int shown = 0;
         for (const auto& icon : panel->Children()) shown += icon->IsActiveSelf() && !icon->IsDestroying();

@@ -58,10 +58,11 @@ void GameHarness::StartGame() {
     start.flags.dataDir = clientDir.Path();
     start.tokenKey = TokenKey;
     start.seed = options.seed;
-    start.flags.window = options.window;
     start.headless = true;
     start.settings.device.social = options.social;
+    start.flags.window = options.window;
     game = std::make_unique<Application>(start);
+    if (options.safeArea) game->GetHost().GetEngine().SetSafeArea(*options.safeArea);
     WatchAnswers();
     ui = std::make_unique<UiDriver>(game->GetHost().GetLoop(), clock, options.frameSeconds);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/ui/UiDriver.h"
 #include "platform/DesktopSocialNetwork.h"
 #include "tests/common/TempDir.h"
@@ -44,8 +45,10 @@ public:
         float frameSeconds = FrameSeconds;
         /// Damages the server's answers on their way in.
         std::shared_ptr<AnswerMutator> mutator;
-        /// The shape of the screen; 1080 by 1920 unless given.
+        /// The window's shape, and the part of the engine's screen free of a phone's notch and home bar (screen
+        /// pixels from the lower left); a 9:16 screen, all of it safe, unless given.
         std::optional<Vec2> window;
+        std::optional<Rect> safeArea;
     };
 
     explicit GameHarness(Options options);

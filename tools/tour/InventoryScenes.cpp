@@ -2,6 +2,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "frame/QVLocalizationManager.h"
+#include "frame/QVScreenScaler.h"
 #include "menu/InventoryPage/InventoryPageController.h"
 #include "model/BoxPosibilities.h"
 #include "model/ProductsData.h"
@@ -89,8 +90,8 @@ void BuildInventoryScene(Node& s) {
     QVLocalizationManager::Instance()->WakeUp(Language());
     InventoryStore();
     Backdrop(s);
-    Node& page = s.AddChild("InventoryPage");
-    page.Stretch();
+    // As the menu holds its pages: in the safe area.
+    Node& page = QVScreenScaler::SafePanel(s, "InventoryPage");
     auto& inventory = BuildInventoryPage(page);
     // Selected once drawn, so the counters stand and the upgrade button pulses.
     After(inventory, 0.1s, [&inventory] { inventory.PageSelected(); });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/QVScreenScaler.h"
+
 namespace qv::tour {
 
 kit::Piece Place(kit::Piece piece, float x, float y) {
@@ -33,6 +35,16 @@ std::string& ChosenLanguage() {
     return language;
 }
 
+Vec2& ChosenScreen() {
+    static Vec2 size{1080, 1920};
+    return size;
+}
+
+bool& Notched() {
+    static bool notch = false;
+    return notch;
+}
+
 }  // namespace
 
 const std::string& Language() {
@@ -52,14 +64,36 @@ std::string StorePrice(std::string price) {
     return price;
 }
 
-void Backdrop(Node& screen) {
-    kit::Icon(screen, "backgrounds/space", screen.Size()).GetNode().Get<Picture>()->preserveAspect = false;
+Vec2 Screen() {
+    return ChosenScreen();
 }
 
-void MenuBehind(Node& s) {
-    Backdrop(s);
+void SetScreen(Vec2 size) {
+    ChosenScreen() = size;
+}
+
+void SetNotch(bool notch) {
+    Notched() = notch;
+}
+
+Rect SafeArea() {
+    const Vec2 screen = Screen();
+    if (!Notched()) return {0, 0, screen.x, screen.y};
+    const float scale = screen.x / 1080;
+    const float top = 132 * scale, bottom = 102 * scale;
+    return {0, bottom, screen.x, screen.y - top - bottom};
+}
+
+void Backdrop(Node& screen) {
+    kit::Backdrop(screen, "backgrounds/space");
+}
+
+void MenuBehind(Node& screen) {
+    Backdrop(screen);
+    // As the menu stands: in the safe area.
+    Node& s = QVScreenScaler::SafePanel(screen, "Menu");
     Node& header = Place(kit::Piece(s.AddChild("Header").SetSize({1080, 140})), 0, 0);
-    header.Add<Picture>("ui/header_bar");
+    QVScreenScaler::UnderNotch(kit::Icon(header, "ui/header_bar").GetNode()).Get<Picture>()->preserveAspect = false;
     Place(kit::Amount(header, "icons/trophy", "1284", 210), 220, 36);
     Place(kit::Amount(header, "icons/gem", "360", 210), 480, 36);
     Place(kit::Amount(header, "icons/coin", InLanguage("12.4K", "12,4K"), 250), 780, 36);

@@ -27,6 +27,15 @@ void SetLanguage(std::string language);
 std::string InLanguage(std::string english, std::string turkish);
 /// A store price such as "4.99" as the store gives it in the tour's language.
 std::string StorePrice(std::string price);
+/// The screen that the shots are taken on, 1080 by 1920 unless set.
+Vec2 Screen();
+void SetScreen(Vec2 size);
+/// With a notch, the shots' engines are told of a safe area as a tall phone reports it: 132 pixels cut at the top
+/// and 102 at the bottom of a 1080 wide screen, in proportion at other widths. Without, the whole screen is safe, as
+/// on a desktop.
+void SetNotch(bool notch);
+/// The safe area for the shots, in the engine's terms: screen pixels from the lower left corner.
+Rect SafeArea();
 /// The menu's night sky, over the whole screen.
 void Backdrop(Node& screen);
 /// The menu's header and battle page, for a popup to cover.
@@ -34,9 +43,9 @@ void MenuBehind(Node& screen);
 
 void BuildKitSheet(Node& screen);
 void BuildArtSheet(Node& screen);
-/// A newcomer's way through the tutorial on a `screen` window, one picture per step, "Tutorial-<step>.png", each
+/// A newcomer's way through the tutorial on the shots' screen, one picture per step, "Tutorial-<step>.png", each
 /// measured into `record`; false on a fault.
-bool ShootTutorial(const std::filesystem::path& out, Vec2 screen,
+bool ShootTutorial(const std::filesystem::path& out,
                    const std::function<void(const std::string& name, const OffscreenStage::Cost&)>& record);
 /// A menu page behind an open alert.
 void BuildAlertScene(Node& screen);

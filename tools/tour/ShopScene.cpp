@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "frame/QVConstants.h"
 #include "frame/QVLocalizationManager.h"
+#include "frame/QVScreenScaler.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
 #include "model/ProductsData.h"
 #include "model/QVProfile.h"
@@ -95,8 +96,8 @@ void BuildShopScene(Node& s) {
     QVLocalizationManager::Instance()->WakeUp(Language());
     FillStore();
     Backdrop(s);
-    Node& page = s.AddChild("ShopPage");
-    page.Stretch();
+    // As the menu holds its pages: in the safe area.
+    Node& page = QVScreenScaler::SafePanel(s, "ShopPage");
     BuildShopPage(page);
 }
 

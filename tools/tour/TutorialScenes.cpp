@@ -18,7 +18,7 @@ namespace qv::tour {
 
 using QVConstants::TutorialType;
 
-bool ShootTutorial(const std::filesystem::path& out, Vec2 screen,
+bool ShootTutorial(const std::filesystem::path& out,
                    const std::function<void(const std::string& name, const OffscreenStage::Cost&)>& record) {
     // The sheets after this one build their screens without the game around them.
     struct Unhook {
@@ -28,6 +28,7 @@ bool ShootTutorial(const std::filesystem::path& out, Vec2 screen,
         }
     } unhook;
     // As the game does: 1080 logical pixels across, whatever the window's size.
+    const Vec2 screen = Screen();
     std::string error;
     auto window = Window::Open({.size = screen, .logicalWidth = 1080, .resizable = false}, &error);
     if (!window) {
@@ -35,7 +36,7 @@ bool ShootTutorial(const std::filesystem::path& out, Vec2 screen,
         return false;
     }
     // One newcomer's real way through the tutorial, photographed at each step once its overlay waits for them.
-    GameHarness game({.seed = 11, .window = screen});
+    GameHarness game({.seed = 11, .window = screen, .safeArea = SafeArea()});
     NetDevice::Current().systemLanguage = Language();
     testing::Newcomer player(game);
     if (!player.NameItself("Nova")) {

@@ -21,12 +21,6 @@ namespace {
 
 using namespace qv;
 
-// The window that every shot is taken in.
-Vec2& ScreenSize() {
-    static Vec2 size{1080, 1920};
-    return size;
-}
-
 // "WxH" with both between 100 and 4000; none otherwise.
 std::optional<Vec2> ScreenFrom(std::string_view text) {
     int width = 0, height = 0;
@@ -62,11 +56,12 @@ bool Shoot(const std::filesystem::path& out, const std::string& file, const std:
            int frames = 90) {
     if (!file.starts_with(OnlyPrefix())) return true;
     std::string error;
-    auto stage = OffscreenStage::Open(ScreenSize(), &error);
+    auto stage = OffscreenStage::Open(tour::Screen(), &error);
     if (!stage) {
         Log::Error("No window: {}", error);
         return false;
     }
+    stage->GetEngine().SetSafeArea(tour::SafeArea());
     RegisterPopupLayouts(stage->GetEngine().GetLayouts());
     build(stage->Scene());
     stage->Frames(frames);
@@ -89,7 +84,9 @@ int main(int argc, char** argv) {
             (std::string_view(argv[i + 1]) == "en" || std::string_view(argv[i + 1]) == "tr")) {
             tour::SetLanguage(argv[++i]);
         } else if (arg == "--screen" && valued && ScreenFrom(argv[i + 1])) {
-            ScreenSize() = *ScreenFrom(argv[++i]);
+            tour::SetScreen(*ScreenFrom(argv[++i]));
+        } else if (arg == "--notch") {
+            tour::SetNotch(true);
         } else if (arg == "--only" && valued) {
             OnlyPrefix() = argv[++i];
         } else if (!arg.starts_with("--") && out.empty()) {
@@ -100,13 +97,13 @@ int main(int argc, char** argv) {
         }
     }
     if (out.empty()) {
-        Log::Error("Usage: quorvex-tour OUT [--language en|tr] [--screen WxH] [--only PREFIX]");
+        Log::Error("Usage: quorvex-tour OUT [--language en|tr] [--screen WxH] [--notch] [--only PREFIX]");
         return 2;
     }
     std::filesystem::create_directories(out);
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
-    ok = tour::ShootTutorial(out, ScreenSize(),
+    ok = tour::ShootTutorial(out,
                              [](const std::string& name, const OffscreenStage::Cost& cost) { Record(name, cost); }) &&
          ok;
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -24,6 +26,7 @@ using menu::Place;
 using menu::PlaceCentre;
 
 constexpr float FooterHeight = 164;
+constexpr float HeaderHeight = 140;
 constexpr float ContentHeight = 1790;
 constexpr int SkillCount = 5;
 constexpr int SlotCount = 4;
@@ -164,7 +167,9 @@ InventoryPageController& BuildInventoryPage(Node& page) {
     view.Add<ClipRect>();
     view.Add<Picture>().SetColor(Color::Clear);
     Node& content = view.AddChild("ScrollContent");
-    content.SetAnchors({0.5f, 1}).SetPivot({0.5f, 1}).SetSize({page.Size().x, ContentHeight});
+    // A view taller than the content spreads the blocks over its height instead of leaving it empty below.
+    const float height = std::max(ContentHeight, view.Size().y);
+    content.SetAnchors({0.5f, 1}).SetPivot({0.5f, 1}).SetSize({page.Size().x, height});
     auto& scroll = view.Add<QVInnerScrollView>();
     scroll.content = Ref<Node>(&content);
     scroll.horizontal = false;
@@ -184,6 +189,7 @@ InventoryPageController& BuildInventoryPage(Node& page) {
     BuildShowcase(content, controller);
     BuildSkills(content, controller);
     BuildBoosters(content, controller);
+    menu::SpreadToHeight(content, ContentHeight, HeaderHeight, ContentHeight);
     return controller;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "frame/QVScreenScaler.h"
 #include "kit/Kit.h"
 #include "menu/widgets/Place.h"
 
@@ -54,7 +55,7 @@ MainMenuHeader& BuildMainMenuHeader(Node& parent, QVConstants::HeaderType type) 
     node.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, Height}).SetPosition({0, 0});
     auto& header = node.Add<MainMenuHeader>();
     header.SetHeaderType(type);
-    kit::Icon(node, "ui/header_bar").GetNode().Stretch().Get<Picture>()->preserveAspect = false;
+    QVScreenScaler::UnderNotch(kit::Icon(node, "ui/header_bar").GetNode()).Get<Picture>()->preserveAspect = false;
 
     auto avatar = kit::Icon(node, "ui/avatar_blue", {112, 112}).Name("Profile");
     menu::PlaceCentre(avatar, 80, 70);

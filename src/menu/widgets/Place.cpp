@@ -1,5 +1,7 @@
 #include "menu/widgets/Place.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 
 namespace qv::menu {
@@ -26,6 +28,19 @@ void SpreadRow(const std::vector<Node*>& row, float margin) {
     const float gap = (W - 2 * margin - n * w) / (n - 1);
     for (std::size_t i = 0; i < row.size(); ++i)
         if (row[i]) row[i]->SetPosition({margin - W / 2 + w / 2 + static_cast<float>(i) * (w + gap), y});
+}
+
+void SpreadToHeight(Node& page, float designHeight, float top, float bottom) {
+    const float height = page.Size().y;
+    const float gained = height - designHeight;
+    if (gained == 0 || bottom <= top) return;
+    for (const auto& child : page.Children()) {
+        Node& node = *child;
+        if (node.AnchorMin() != Vec2{0.5f, 0.5f} || node.AnchorMax() != Vec2{0.5f, 0.5f}) continue;
+        const float fromTop = height / 2 - node.Position().y;
+        const float share = std::clamp((fromTop - top) / (bottom - top), 0.0f, 1.0f);
+        node.SetY(node.Position().y - gained * share);
+    }
 }
 
 }  // namespace qv::menu

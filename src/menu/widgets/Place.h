@@ -16,4 +16,9 @@ kit::Piece PlaceCentre(kit::Piece piece, float x, float y);
 /// height; the width drawn counts, so scaled-down pieces fit. A row of fewer than two is left alone.
 void SpreadRow(const std::vector<Node*>& row, float margin = 60);
 
+/// Fits a page drawn `designHeight` high to its own height: each child placed by its centre moves down by the height
+/// gained (or up by the height lost) in proportion to how far it stands between `top` and `bottom` of the design,
+/// so that the gaps between the blocks grow alike and the lowest stays near what lies below `bottom`.
+void SpreadToHeight(Node& page, float designHeight, float top, float bottom);
+
 }  // namespace qv::menu

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Picture.h"
+#include "frame/QVScreenScaler.h"
 #include "kit/Kit.h"
 #include "kit/Tabs.h"
 #include "kit/Texts.h"
@@ -51,33 +52,33 @@ void BuildUnlockedItems(ArenaDetailsPopup& popup, Node& root) {
 void BuildArenaDetailsPopup(Node& root) {
     root.Stretch();
     auto& popup = root.Add<ArenaDetailsPopup>();
-    kit::Icon(root, "backgrounds/space", {1080, 1920});
-    kit::Piece floor = kit::Icon(root, "arena1/floor", {1080, 1920}).Name("Background").Opacity(0.55f);
-    floor.GetNode().Get<Picture>()->preserveAspect = false;
-    popup.BackgroundImg = floor;
-    kit::Piece shade = kit::Piece(root.AddChild("Shade").SetSize({1080, 1920}));
+    kit::Backdrop(root, "backgrounds/space");
+    popup.BackgroundImg = kit::Backdrop(root, "arena1/floor").Name("Background").Opacity(0.55f);
+    kit::Piece shade = kit::Piece(root.AddChild("Shade").Stretch());
     shade.GetNode().Add<Picture>().SetColor(kit::palette::Abyss.WithAlpha(0.35f));
+    // The page's own parts keep clear of a notch and a home area.
+    Node& page = QVScreenScaler::SafePanel(root, "Page");
 
-    kit::Piece back = kit::IconButton(root, kit::Violet, "icons/symbol_back")
+    kit::Piece back = kit::IconButton(page, kit::Violet, "icons/symbol_back")
                           .Name("Back")
                           .OnClick(popup, &ArenaDetailsPopup::BackClicked);
     back.GetNode().SetAnchors({0, 1}).SetPosition({92, -92});
     popup.BackBtnImg = Ref<Node>(back.GetNode().Find("Face/Icon"));
-    popup.HeaderText = kit::Heading(root, "").Name("Header").Size({760, 110}).Top(40);
-    kit::Glow(root, 760, kit::palette::Nebula).At({0, 460});
-    popup.ArenaImg = kit::Icon(root, "arena1/card", {420, 520}).Name("Arena").At({0, 470});
-    popup.Desc = kit::Paragraph(root, "", {940, 150}).Name("Story").At({0, 110});
+    popup.HeaderText = kit::Heading(page, "").Name("Header").Size({760, 110}).Top(40);
+    kit::Glow(page, 760, kit::palette::Nebula).At({0, 460});
+    popup.ArenaImg = kit::Icon(page, "arena1/card", {420, 520}).Name("Arena").At({0, 470});
+    popup.Desc = kit::Paragraph(page, "", {940, 150}).Name("Story").At({0, 110});
 
-    kit::Piece fee = Detail(root, "EntryFee", "entry_fee_label", "icons/coin", {0, -60});
+    kit::Piece fee = Detail(page, "EntryFee", "entry_fee_label", "icons/coin", {0, -60});
     popup.EntryFeeDetail = fee;
     popup.UnlockedArenaFeeText = kit::Piece(*fee.GetNode().Find("Amount"));
-    kit::Piece locked = kit::Piece(root.AddChild("Locked").SetSize({700, 130})).At({0, -60});
+    kit::Piece locked = kit::Piece(page.AddChild("Locked").SetSize({700, 130})).At({0, -60});
     popup.LockedArenaFeeAndTrophyDetail = locked;
     popup.LockedArenaFeeText =
         kit::Piece(*Detail(locked, "Fee", "entry_fee_label", "icons/coin", {-180, 0}).GetNode().Find("Amount"));
     popup.LockedArenaUnlockedTrophy =
         kit::Piece(*Detail(locked, "Trophy", "unlock_trophy_label", "icons/trophy", {180, 0}).GetNode().Find("Amount"));
-    BuildUnlockedItems(popup, root);
+    BuildUnlockedItems(popup, page);
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
 
 #include "engine/scene/Node.h"
+#include "frame/QVScreenScaler.h"
 #include "kit/Kit.h"
 #include "kit/Texts.h"
 #include "menu/widgets/QVPowerBadge.h"
@@ -22,7 +23,8 @@ void BuildSkillUpgradePopup(Node& root) {
     root.Stretch();
     auto& popup = root.Add<SkillUpgradePopup>();
     kit::Dim(root);
-    popup.PageHeader = BuildSubPageHeader(root);
+    // The header keeps clear of a notch; its bar reaches up behind it.
+    popup.PageHeader = BuildSubPageHeader(QVScreenScaler::SafePanel(root, "Page"));
     kit::Piece frame = kit::Frame(root, {984, 1560}, Localized("skill_upgrade_title")).At({0, -40});
     kit::Piece close = kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &SkillUpgradePopup::CloseClicked);
     popup.X1 = Ref<Node>(kit::CloseMark(close));

@@ -7,6 +7,7 @@
 #include "frame/ExtensionMethods.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
+#include "frame/QVScreenScaler.h"
 #include "frame/TooltipData.h"
 #include "kit/Kit.h"
 #include "kit/Texts.h"
@@ -78,7 +79,9 @@ void SubPageHeader::CoinClicked() {
 SubPageHeader& BuildSubPageHeader(Node& parent) {
     Node& node = parent.AddChild("Header");
     node.SetSize({1080, 140}).SetAnchors({0.5f, 1}).SetPivot({0.5f, 1}).SetPosition({0, 0});
-    node.Add<Picture>("ui/header_bar");
+    Picture& bar = *QVScreenScaler::UnderNotch(kit::Icon(node, "ui/header_bar").GetNode()).Get<Picture>();
+    bar.preserveAspect = false;
+    bar.SetTakesPointer(true);
     kit::Piece avatar = kit::Icon(node, "ui/avatar_blue", {110, 110}).Left(25);
     Ref<Text> initial = kit::Label(avatar, "", kit::TextRole::Title).Size({100, 100});
     kit::Piece trophies = kit::Amount(node, "icons/trophy", "", 210).Name("Trophy").At({-140, 0});
