@@ -44,7 +44,10 @@ void MainLoop::RunOnce() {
     if (!window) return;
     window->Present(frame, clearColor);
     // How quickly the game shows itself is worth knowing when tuning the start.
-    if (!std::exchange(presentedOnce, true)) Log::Debug("The first frame is up");
+    if (!presentedOnce && !frame.Empty()) {
+        presentedOnce = true;
+        Log::Debug("The first frame is up");
+    }
 }
 
 }  // namespace qv
