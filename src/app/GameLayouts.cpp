@@ -24,7 +24,8 @@ void OnScreen(Node& scene, void (*build)(Node&)) {
 }  // namespace
 
 void RegisterGameLayouts(Layouts& layouts) {
-    PreLaunch::Register(layouts);
+    // The first frame shows the launch screen's sky at once, rather than black while the launch screen is built.
+    PreLaunch::Register(layouts, &BuildLaunchSky);
     layouts.Register(SceneManager::LaunchScene, [](Node& scene) { OnScreen(scene, &BuildLaunchScene); });
     RegisterMenuLayouts(layouts);
     RegisterMatchLayouts();

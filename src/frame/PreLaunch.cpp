@@ -10,8 +10,14 @@ void PreLaunch::Start() {
     if (SceneManager* scenes = SceneManager::Instance()) scenes->WakeUp();
 }
 
-void PreLaunch::Register(Layouts& layouts) {
-    layouts.Register(SceneManager::PreLaunchScene, [](Node& root) { root.Add<PreLaunch>(); });
+void PreLaunch::Register(Layouts& layouts, void (*look)(Node&)) {
+    layouts.Register(SceneManager::PreLaunchScene, [look](Node& root) {
+        root.Add<PreLaunch>();
+        if (!look) return;
+        Node& screen = root.AddChild("Screen");
+        screen.Stretch();
+        look(screen);
+    });
 }
 
 }  // namespace qv

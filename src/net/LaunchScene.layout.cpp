@@ -8,7 +8,7 @@
 
 namespace qv {
 
-void BuildLaunchScene(Node& root) {
+void BuildLaunchSky(Node& root) {
     root.Stretch();
     // It takes the taps that land on nothing else.
     kit::Backdrop(root, "backgrounds/space").GetNode().Get<Picture>()->SetTakesPointer(true);
@@ -17,6 +17,10 @@ void BuildLaunchScene(Node& root) {
     stars.SetSize({2400, 2400});
     stars.Add<LaunchTest>().SpaceMat = &stars.Add<Picture>("backgrounds/stardrift");
     kit::Icon(root, "brand/logo").At({0, 420});
+}
+
+void BuildLaunchScene(Node& root) {
+    BuildLaunchSky(root);
 
     Node& scene = root.AddChild("controller");
     scene.Stretch();
