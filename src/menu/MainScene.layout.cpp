@@ -121,9 +121,9 @@ MainPageController& BuildBattlePage(Node& page) {
     controller.LeagueBar = Ref<LeagueBar>(&BuildLeagueBar(page));
     controller.SettingsGroup = Ref<SettingsGroup>(&BuildSettingsGroup(page));
 
-    controller.OfferPanel = Ref<OfferPanel>(&BuildOfferPanel(page));
-
     BuildArena(page, controller);
+    // After the arena band, which takes the finger across the whole width, so that the gift can be tapped.
+    controller.OfferPanel = Ref<OfferPanel>(&BuildOfferPanel(page));
     BuildBattleButtons(page, controller);
     return controller;
 }
