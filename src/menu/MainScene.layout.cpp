@@ -123,9 +123,9 @@ MainPageController& BuildBattlePage(Node& page) {
     controller.LeagueBar = Ref<LeagueBar>(&BuildLeagueBar(page));
     controller.SettingsGroup = Ref<SettingsGroup>(&BuildSettingsGroup(page));
 
-    controller.OfferPanel = Ref<OfferPanel>(&BuildOfferPanel(page));
-
     BuildArena(page, controller);
+    // After the arena band, which takes the finger across the whole width, so that the gift can be tapped.
+    controller.OfferPanel = Ref<OfferPanel>(&BuildOfferPanel(page));
     BuildBattleButtons(page, controller);
     // On a taller screen the blocks between the header and the tab bar share the height gained.
     menu::SpreadToHeight(page, QVScreenScaler::DesignHeight, HeaderHeight, QVScreenScaler::DesignHeight - FooterHeight);

@@ -75,6 +75,10 @@ TEST_F(BattlePanels, TheOfferCountsDownInWholeHoursAndLeavesWhenTheCampaignEnds)
     OfferPanel& offer = *Battle().OfferPanel;
     ASSERT_TRUE(offer.IsShown());
     EXPECT_EQ(offer.RemainingTimeText->GetText(), "25:01:01");
+    // The gift takes the finger over the arena band behind it and opens the offer.
+    finger->Tap("BattlePage/OfferPanel/Box");
+    finger->Seconds(1);
+    EXPECT_TRUE(finger->Exists("CampaignSuggestionPopup"));
     // Time up while the page is paused: the panel goes when the page resumes.
     Battle().PauseAnims();
     clock.Advance(std::chrono::hours(26));

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/ImageFile.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "frame/QVConstants.h"
 #include "menu/widgets/OfferTexts.h"
 #include "model/ArenasData.h"
 #include "model/BoxPosibility.h"
 #include "model/ProductsData.h"
+#include "net/NetDevice.h"
+#include "platform/Http.h"
 #include "popups/CampaignSuggestionPopup/CampaignSuggestionPopup.h"
 #include "popups/ShopPackDetailPopup/ShopPackDetailPopup.h"
 #include "popups/VideoPromoPopup/VideoPromoPopup.h"
@@ -50,6 +57,26 @@ UserCampaignData Campaign(std::string id, double seconds) {
     c.EndsAt = QVConstants::GetEpochTimeSec() + seconds;
     return c;
 }
+
+/// Answers every picture download with the same picture at the next poll, and counts the downloads.
+class PictureServer : public Http {
+public:
+    explicit PictureServer(std::string bytes) : bytes(std::move(bytes)) {}
+    void Get(std::string, HttpHandler) override {}
+    void PostForm(std::string, const FormFields&, HttpHandler) override {}
+    void DownloadImage(std::string, HttpHandler onDone) override {
+        ++downloads;
+        due.push_back(std::move(onDone));
+    }
+    void Poll() override {
+        for (HttpHandler& handler : std::exchange(due, {})) handler({true, 200, bytes, ""});
+    }
+    int downloads = 0;
+
+private:
+    std::string bytes;
+    std::vector<HttpHandler> due;
+};
 
 struct OfferPopups : PopupFixture {
     OfferPopups() {
@@ -214,6 +241,39 @@ TEST_F(OfferPopups, AnArenaPackListsEachRewardAndBuyingGoesToTheStoreAndCloses) 
     finger->Seconds(1);
     EXPECT_EQ(heard->Count(QVConstants::NotifType::ShowAlertPopup), 1) << "the purchase asks first";
     EXPECT_FALSE(finger->Exists("CampaignSuggestionPopup"));
+}
+
+TEST_F(OfferPopups, ThePacksOwnPictureTakesTheHeroAtItsOwnSizeAlsoWhenItComesFromTheCache) {
+    const std::filesystem::path file = dir.Path() / "pack.png";
+    ASSERT_TRUE(WritePng(Image(300, 180), file));
+    std::ostringstream png;
+    png << std::ifstream(file, std::ios::binary).rdbuf();
+    PictureServer pictures(png.str());
+    Http* const before = NetDevice::Current().http;
+    NetDevice::Current().http = &pictures;
+    QVProductData arena =
+        Product("arena", Currency::gem, 120, 20,
+                {Reward(RewardType::item, 30, 1), Reward(RewardType::coin, -1, 500), Reward(RewardType::box, 3, 1)});
+    arena.ImgUrl = "http://127.0.0.1:7070/promo/pack.png";
+    Sell({arena});
+    Profile().Campaigns = {Campaign("arena", 3600)};
+    // The second popup finds the picture downloaded already and gets it at once, before the pack is drawn.
+    for (int opened = 0; opened < 2; ++opened) {
+        auto& popup = Make<CampaignSuggestionPopup>();
+        finger->Frames(2);
+        pictures.Poll();
+        finger->Frames(1);
+        ASSERT_EQ(popup.Type(), Type::ARENA_UNLOCK);
+        EXPECT_TRUE(popup.CampaignIcon->IsActiveSelf()) << opened;
+        EXPECT_EQ(popup.CampaignIcon->Size(), Vec2(300, 180)) << opened;
+        EXPECT_FALSE(popup.CampaignArt->GetNode().IsActiveSelf()) << opened;
+        // The light stays behind the picture as both rise above the pack's list.
+        EXPECT_EQ(popup.Hero->Position().y, popup.CampaignIcon->Position().y) << opened;
+        popup.PopupCloseButtonClicked();
+        finger->Seconds(1);
+    }
+    EXPECT_EQ(pictures.downloads, 1);
+    NetDevice::Current().http = before;
 }
 
 TEST_F(OfferPopups, TheTimeLeftLeavesOutZeroPartsAndEndsEmpty) {

@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <vector>
 
 #include "server/Crypto.h"
 #include "tests/server/ServerFixture.h"
@@ -78,11 +80,11 @@ TEST_F(CatalogueTest, SkillsBoxesAndDailyRewardsAreComplete) {
 TEST_F(CatalogueTest, ProductsComeInWholeRowsAndPromotionPicturesAreServed) {
     std::map<std::string, int> rows;
     std::set<std::string> currencies;
-    std::string picture;
+    std::vector<std::string> pictures;
     for (const Json& product : Set(Port(), "/products", "products")) {
         rows[product["section"]] += 1;
         currencies.insert(product["currency"]);
-        if (product["section"] == "promo") picture = product["img_url"];
+        if (product["section"] == "promo") pictures.push_back(product["img_url"]);
     }
     EXPECT_EQ(rows["booster"] % 3, 0);
     EXPECT_EQ(rows["mixed_pack"] % 3, 0);  // the client's name of the mixed box section
@@ -90,12 +92,16 @@ TEST_F(CatalogueTest, ProductsComeInWholeRowsAndPromotionPicturesAreServed) {
     EXPECT_EQ(rows["gem"], 6);
     EXPECT_GT(rows["promo"], 0);
     EXPECT_EQ(currencies, (std::set<std::string>{"coin", "gem", "iap"}));
+    // Each promotion's picture is baked from its drawing by the build; the drawings themselves are not served.
     const std::string prefix = fmt::format("http://127.0.0.1:{}/", Port());
-    ASSERT_TRUE(picture.starts_with(prefix)) << picture;
-    const HttpResult image = HttpGet(Port(), "/" + picture.substr(prefix.size()));
-    EXPECT_EQ(image.status, 200);
-    EXPECT_EQ(image.contentType, "image/png");
-    EXPECT_TRUE(image.body.starts_with("\x89PNG"));
+    for (const std::string& picture : pictures) {
+        ASSERT_TRUE(picture.starts_with(prefix)) << picture;
+        const HttpResult image = HttpGet(Port(), "/" + picture.substr(prefix.size()));
+        EXPECT_EQ(image.status, 200) << picture;
+        EXPECT_EQ(image.contentType, "image/png");
+        EXPECT_TRUE(image.body.starts_with("\x89PNG")) << picture;
+    }
+    EXPECT_EQ(HttpGet(Port(), "/promo/starter.svg").status, 404);
     EXPECT_EQ(HttpGet(Port(), "/promo/..%2Frules.json").status, 404);
 }
 

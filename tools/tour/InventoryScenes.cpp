@@ -52,7 +52,7 @@ RewardPosibility Possible(RewardType type, int low, int high, int chance, Rarity
     return r;
 }
 
-/// Two campaigns on sale: an arena pack for real money and a coin pack for gems.
+/// Two campaigns on sale for real money, an arena pack and a starter pack, each with its picture.
 UserDataManager& OfferStore() {
     UserDataManager& store = SampleStore();
     ProductsData products;
@@ -64,15 +64,18 @@ UserDataManager& OfferStore() {
     arena.Discount = 50;
     arena.Content = {Reward(RewardType::item, 36, 1), Reward(RewardType::coin, -1, 500), Reward(RewardType::box, 5, 1)};
     arena.SetIapData("$", StorePrice("4.99"));
-    QVProductData coins;
-    coins.ProductId = "coin_sale";
-    coins.Section = QVConstants::ShopSection::promo;
-    coins.Currency = QVConstants::Currency::gem;
-    coins.Cost = 300;
-    coins.Discount = 25;
-    coins.Title = InLanguage("Coin Sale", "Altın İndirimi");
-    coins.Content = {Reward(RewardType::coin, -1, 10000)};
-    products.Products = {arena, coins};
+    arena.ImgUrl = PictureAddress("arena");
+    QVProductData starter;
+    starter.ProductId = "starter_pack";
+    starter.Section = QVConstants::ShopSection::promo;
+    starter.Currency = QVConstants::Currency::iap;
+    starter.Title = InLanguage("Starter Pack", "Başlangıç Paketi");
+    starter.Discount = 50;
+    starter.Content = {Reward(RewardType::gem, -1, 200), Reward(RewardType::coin, -1, 2000),
+                       Reward(RewardType::box, 3, 1)};
+    starter.SetIapData("$", StorePrice("1.99"));
+    starter.ImgUrl = PictureAddress("starter");
+    products.Products = {arena, starter};
     store.SetProducts(products);
     return store;
 }
@@ -129,14 +132,15 @@ void BuildShopPackDetailScene(Node& s) {
 
 namespace qv::tour {
 
-void BuildCampaignSuggestionScene(Node& s) {
+void BuildCampaignSuggestionScene(Node& s, const char* productId) {
     QVLocalizationManager::Instance()->WakeUp(Language());
     OfferStore();
     MenuBehind(s);
     Node* node = GetLayouts().Build(CampaignSuggestionPopup::AssetKey, s);
     auto* popup = node ? node->Get<CampaignSuggestionPopup>() : nullptr;
     if (!popup) return;
-    popup->SetData(Campaign("nebula_pack", 86400 + 3 * 3600 + 20 * 60));
+    ServePictures(*popup);
+    popup->SetData(Campaign(productId, 86400 + 3 * 3600 + 20 * 60));
     popup->Show();
 }
 
@@ -149,7 +153,10 @@ void BuildVideoPromoScene(Node& s) {
     if (!popup) return;
     VideoPromoData promo;
     promo.Amount = 250;
-    After(*popup, 0.05s, [popup, promo] { popup->SetData(promo, Campaign("coin_sale", 5 * 3600 + 12 * 60)); });
+    After(*popup, 0.05s, [popup, promo] {
+        ServePictures(*popup);
+        popup->SetData(promo, Campaign("starter_pack", 5 * 3600 + 12 * 60));
+    });
 }
 
 }  // namespace qv::tour

@@ -126,8 +126,12 @@ void BuildInventoryScene(Node& screen);
 void BuildInventoryPickerScene(Node& screen);
 /// What a box can hold: coins and points, a skin and three booster rarities.
 void BuildShopPackDetailScene(Node& screen);
-/// An arena pack on sale for real money, and coins for a video beside a coin sale.
-void BuildCampaignSuggestionScene(Node& screen);
+/// The address of a promotion picture that the build bakes for the server, `name` without its extension.
+std::string PictureAddress(const std::string& name);
+/// Downloads pictures from those the build bakes while `owner` is building, and hands them over a moment later.
+void ServePictures(const Object& owner);
+/// An arena pack on sale for real money, and a starter pack for a video; each shows its product's picture.
+void BuildCampaignSuggestionScene(Node& screen, const char* productId);
 void BuildVideoPromoScene(Node& screen);
 /// A match player's skills with the bar skin's share.
 void BuildMiniSkillsScene(Node& screen);

@@ -118,7 +118,12 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "InventoryPage-picker.png", tour::BuildInventoryPickerScene) && ok;
     ok = Shoot(out, "ShopPage.png", tour::BuildShopScene) && ok;
     ok = Shoot(out, "ShopPackDetailPopup.png", tour::BuildShopPackDetailScene) && ok;
-    ok = Shoot(out, "CampaignSuggestionPopup.png", tour::BuildCampaignSuggestionScene) && ok;
+    ok = Shoot(out, "CampaignSuggestionPopup.png",
+               [](Node& s) { tour::BuildCampaignSuggestionScene(s, "nebula_pack"); }) &&
+         ok;
+    ok = Shoot(out, "CampaignSuggestionPopup-starter.png",
+               [](Node& s) { tour::BuildCampaignSuggestionScene(s, "starter_pack"); }) &&
+         ok;
     ok = Shoot(out, "VideoPromoPopup.png", tour::BuildVideoPromoScene, 120) && ok;
     ok = Shoot(out, "MiniSkills.png", tour::BuildMiniSkillsScene) && ok;
     ok = Shoot(out, "QVHeader.png", tour::BuildQVHeaderScene) && ok;

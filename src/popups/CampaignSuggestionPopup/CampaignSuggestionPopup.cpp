@@ -26,7 +26,6 @@ using QVConstants::RewardType;
 
 constexpr const char* Green = "<color=#44ee7c>";
 constexpr const char* EndColor = "</color>";
-constexpr float ArenaIconLift = 42;
 
 void SetText(const Ref<Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
@@ -131,7 +130,6 @@ void CampaignSuggestionPopup::UpdateUI(CampaignType type) {
             type == CampaignType::ARENA_UNLOCK && box != product.Content.end() ? *box : product.Content.front();
         CampaignArt->SetSprite(reward_art::SpriteOf(shown, store ? store->Items() : nullptr));
     }
-    DownloadPicture(product);
 
     const std::string title = Highlight(ExtensionMethods::ToQVUpper(offer::ProductTitle(product.Title)));
     switch (type) {
@@ -148,6 +146,8 @@ void CampaignSuggestionPopup::UpdateUI(CampaignType type) {
             break;
         case CampaignType::NONE: break;
     }
+    // Last, so that a picture the cache hands over at once keeps its own size over the arena pack's box.
+    DownloadPicture(product);
 }
 
 void CampaignSuggestionPopup::SetRemainingTimeText(double endsAt) {
@@ -164,8 +164,9 @@ void CampaignSuggestionPopup::DrawArenaUnlock(const QVProductData& product) {
                            {Highlight(ExtensionMethods::ToQVUpper(offer::ProductTitle(product.Title)))}));
     if (CampaignIcon) {
         CampaignIcon->SetSize(UNLOCKED_ARENA_PACKAGE_ICON_SIZE);
-        CampaignIcon->SetY(CampaignIcon->Position().y + UNLOCKED_ARENA_PACK_CONTENT_POSITION_DIFF + ArenaIconLift);
+        CampaignIcon->SetY(CampaignIcon->Position().y + UNLOCKED_ARENA_PACK_CONTENT_POSITION_DIFF);
     }
+    if (Hero) Hero->SetY(Hero->Position().y + UNLOCKED_ARENA_PACK_CONTENT_POSITION_DIFF);
     if (CampaignTitle)
         CampaignTitle->GetNode().SetY(CampaignTitle->GetNode().Position().y +
                                       UNLOCKED_ARENA_PACK_CONTENT_POSITION_DIFF);

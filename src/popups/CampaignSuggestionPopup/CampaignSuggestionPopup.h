@@ -32,7 +32,9 @@ public:
     Ref<Text> CampaignTitle, CampaignDesc, OldPrice, NewOffer, RemainingTime, IAPOldPrice, IAPNewOffer,
         IAPRemainingTime;
     Ref<Picture> CurrencyIcon, OldPriceCurrencyIcon;
-    /// The picture of what the product holds, until its own picture has come.
+    /// The light behind the hero and the picture of what the product holds, until the product's own picture has
+    /// come; it rises with that picture when the popup lists a pack's contents.
+    Ref<Node> Hero;
     Ref<Picture> CampaignArt;
     std::vector<Ref<Node>> ContentRows;
     std::vector<Ref<Text>> PackContents;

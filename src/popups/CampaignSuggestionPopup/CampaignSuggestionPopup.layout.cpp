@@ -25,9 +25,12 @@ void BuildCampaignSuggestionPopup(Node& root) {
     kit::Tag(frame, kit::LocalizedUpper("offer_tag"), kit::Red).At({-330, 560});
 
     // The hero: rays and light behind the product's own picture, which replaces the box once it has come.
-    kit::Rays(frame, 760).At({0, HeroY}).Opacity(0.6f);
-    kit::Glow(frame, 820).At({0, HeroY});
-    popup.CampaignArt = kit::Icon(frame, "icons/box_5", {380, 380}).Name("CampaignArt").At({0, HeroY});
+    Node& hero = frame.GetNode().AddChild("Hero");
+    kit::Piece(hero).At({0, HeroY});
+    popup.Hero = Ref<Node>(&hero);
+    kit::Rays(hero, 760).Opacity(0.6f);
+    kit::Glow(hero, 820);
+    popup.CampaignArt = kit::Icon(hero, "icons/box_5", {380, 380}).Name("CampaignArt");
     auto icon = kit::Icon(frame, "icons/box_5", {600, 400}).Name("CampaignIcon").At({0, HeroY}).Active(false);
     popup.CampaignIcon = icon;
 
