@@ -103,9 +103,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     bool ok = Shoot(out, "Kit.png", tour::BuildKitSheet);
     ok = Shoot(out, "Art.png", tour::BuildArtSheet) && ok;
-    ok = tour::ShootTutorial(out,
-                             [](const std::string& name, const OffscreenStage::Cost& cost) { Record(name, cost); }) &&
-         ok;
+    // The tutorial's steps come from one newcomer's way through it, taken whole when any of them is asked for.
+    const std::string& only = OnlyPrefix();
+    if (only.empty() || std::string_view("Tutorial-").starts_with(only) || only.starts_with("Tutorial-")) {
+        ok = tour::ShootTutorial(
+                 out, [](const std::string& name, const OffscreenStage::Cost& cost) { Record(name, cost); }) &&
+             ok;
+    }
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
     ok = Shoot(out, "RetreatPopup.png", tour::BuildRetreatScene) && ok;
     ok = Shoot(out, "NoConnectionPopup.png", tour::BuildNoConnectionScene) && ok;
