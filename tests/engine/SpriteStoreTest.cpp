@@ -171,8 +171,8 @@ TEST_F(SpriteStoreTest, ALeasedGroupGoesWithItsLastLease) {
     EXPECT_FALSE(outliving.Holds());
 }
 
-// A screen drawn from a group should cost one draw call: a group that overflows a square page takes one page twice
-// as tall rather than a second page.
+// A screen drawn from a group should cost one draw call: a group that overflows a square page takes one taller page
+// rather than a second page.
 TEST(SpriteStoreAtlas, AGroupTooBigForASquarePageGoesOnOneTallPage) {
     Display::SetPixelScale(1);
     TempDir dir;
@@ -192,7 +192,7 @@ TEST(SpriteStoreAtlas, AGroupTooBigForASquarePageGoesOnOneTallPage) {
     const Image* atlas = Textures::Find(first->texture);
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->width, 2048);
-    EXPECT_EQ(atlas->height, 4096);
+    EXPECT_GE(atlas->height, 3 * 1200);
     const Sprite& middle = *store.Find("big/plate1");
     EXPECT_EQ(PixelAt(middle, {middle.uv.x + middle.uv.width / 2, middle.uv.y + middle.uv.height / 2}),
               (std::array<std::uint8_t, 4>{0, 200, 0, 255}));

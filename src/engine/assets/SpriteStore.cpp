@@ -104,16 +104,21 @@ bool FitOnePage(const std::vector<std::pair<Entry*, Image>>& pictures, int width
     });
 }
 
-/// The first page for a group: the smallest, square or twice as tall as wide, that holds all of it, so that a screen
-/// drawn from one group is one draw call. A group too big for the largest starts on a largest square, and what does
-/// not fit goes on more pages of that side.
+/// The first page for a group: the smallest, in steps of 256 pixels and at most twice as tall as wide, that holds
+/// all of it, so that a screen drawn from one group is one draw call and little of the page lies empty. A group too
+/// big for the largest starts on a largest square, and what does not fit goes on more pages of that side.
 std::pair<int, int> FirstPageFor(const std::vector<std::pair<Entry*, Image>>& pictures, std::size_t area) {
-    int side = 256;
-    while (side < MaxAtlasSize && std::size_t(side) * side < area) side *= 2;
-    for (; side <= MaxAtlasSize; side *= 2) {
-        if (FitOnePage(pictures, side, side)) return {side, side};
-        if (FitOnePage(pictures, side, 2 * side)) return {side, 2 * side};
-    }
+    constexpr int Step = 256;
+    std::vector<std::pair<int, int>> sizes;
+    for (int width = Step; width <= MaxAtlasSize; width += Step)
+        for (int height = width; height <= 2 * width; height += Step)
+            if (std::size_t(width) * height >= area) sizes.emplace_back(width, height);
+    // The smallest first, and of two as large the squarer.
+    std::ranges::sort(sizes, {}, [](const auto& size) {
+        return std::pair(std::size_t(size.first) * size.second, size.second - size.first);
+    });
+    for (const auto& [width, height] : sizes)
+        if (FitOnePage(pictures, width, height)) return {width, height};
     return {MaxAtlasSize, MaxAtlasSize};
 }
 
@@ -328,6 +333,8 @@ void SpriteStore::Pack(std::string_view name) {
         entry->sprite.uv = {float(spot->x + Extrude) / atlas.width, float(spot->y + Extrude) / atlas.height,
                             float(image.width) / atlas.width, float(image.height) / atlas.height};
         placed.emplace_back(entry, page - 1);
+        // Its pixels are in the atlas now: the group is not held twice while the rest is packed.
+        image = Image();
     }
     std::vector<TextureId> textures;
     for (auto& [atlas, packer] : atlases) {
