@@ -4,6 +4,9 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(SOX sox REQUIRED)
+find_program(FLUIDSYNTH fluidsynth REQUIRED)
+# The General MIDI bank that plays the music and the tuned sounds.
+find_file(QUORVEX_SOUNDFONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 NO_DEFAULT_PATH REQUIRED)
 
 set(QUORVEX_ART ${PROJECT_SOURCE_DIR}/assets/art)
 set(QUORVEX_SOUND ${PROJECT_SOURCE_DIR}/assets/sound)
@@ -58,15 +61,17 @@ add_custom_command(OUTPUT ${QUORVEX_BAKED}/sprites/index.json
     COMMENT "Writing the sprite index" VERBATIM)
 list(APPEND baked_files ${QUORVEX_BAKED}/sprites/index.json)
 
-# A sound is its script's output; every script uses the functions in lib.sh.
+# A sound is its script's output; every script uses the functions in lib.sh and its two helpers.
 file(GLOB sound_scripts CONFIGURE_DEPENDS ${QUORVEX_SOUND}/*.sh)
 list(FILTER sound_scripts EXCLUDE REGEX "/lib\\.sh$")
 foreach(script IN LISTS sound_scripts)
     get_filename_component(key ${script} NAME_WE)
     set(ogg ${QUORVEX_BAKED}/sounds/${key}.ogg)
     add_custom_command(OUTPUT ${ogg}
-        COMMAND ${CMAKE_COMMAND} -E env SOX=${SOX} bash ${script} ${ogg} ${QUORVEX_BAKED}/work/${key}
-        DEPENDS ${script} ${QUORVEX_SOUND}/lib.sh
+        COMMAND ${CMAKE_COMMAND} -E env SOX=${SOX} FLUIDSYNTH=${FLUIDSYNTH} SOUNDFONT=${QUORVEX_SOUNDFONT}
+            bash ${script} ${ogg} ${QUORVEX_BAKED}/work/${key}
+        DEPENDS ${script} ${QUORVEX_SOUND}/lib.sh ${QUORVEX_SOUND}/voice.py ${QUORVEX_SOUND}/loudness.py
+            ${QUORVEX_SOUNDFONT}
         COMMENT "Making sound ${key}" VERBATIM)
     list(APPEND baked_files ${ogg})
 endforeach()

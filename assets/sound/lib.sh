@@ -1,6 +1,7 @@
 # Functions shared by the sound recipes. A recipe is run as: bash <key>.sh OUT.ogg WORKDIR
-# and builds its sound from sox synthesis in WORKDIR. Every sox call uses -R, so a rebuild
-# gives the same bytes.
+# and builds its sound in WORKDIR from sox synthesis and from voices played through the General
+# MIDI SoundFont (voice.py). Every sox call uses -R and fluidsynth renders on its sample clock,
+# so a rebuild gives the same bytes.
 set -euo pipefail
 out=$1
 work=$2
@@ -14,11 +15,17 @@ RATE=44100
 
 sx() { "$SOX" -R -V1 "$@"; }
 
-# gen FILE EFFECT...: synthesise FILE from nothing, mono at the common rate.
+# gen FILE EFFECT...: synthesise FILE from nothing, mono at the common rate, 12 dB down like the
+# voices, so that mixes keep clear of full scale (sox clips there); ":" starts the next piece.
 gen() {
     local file=$1
     shift
-    sx -r $RATE -c 1 -n -b 16 "$file" "$@"
+    local -a chain=()
+    for e in "$@"; do
+        [ "$e" = : ] && chain+=(gain -12)
+        chain+=("$e")
+    done
+    sx -r $RATE -c 1 -n -e floating-point -b 32 "$file" "${chain[@]}" gain -12
 }
 
 # voice FILE BPM INSTRUMENT TOKEN...: one voice of a piece (see voice.py).
@@ -40,27 +47,55 @@ cat_() {
 
 stat_of() { sx "$1" -n stats 2>&1 | awk -v k="$2" 'index($0, k) == 1 { print $NF }'; }
 
-# level IN OUT RMS_DB: bring IN to the given loudness, but keep its peaks under -1.5 dBFS (the encoder overshoots a little), so
-# that the sounds sit together without any clipping.
+# level IN OUT LUFS [PREROLL]: bring IN to the given integrated loudness (see loudness.py) with its
+# peaks under -1.5 dBFS (the encoder overshoots a little), so that the sounds sit together without
+# any clipping. Its DC is taken out first. A sound whose peaks would go over is limited: a compander
+# with 2 ms of look-ahead pulls the peaks in, and the rest is levelled again. The first PREROLL
+# seconds only set up the filters and are then cut, so that a loop fed its own end first starts as
+# it ends.
 level() {
-    local rms pk gain
-    rms=$(stat_of "$1" "RMS lev dB")
-    pk=$(stat_of "$1" "Pk lev dB")
-    gain=$(awk -v t="$3" -v r="$rms" -v p="$pk" 'BEGIN { g = t - r; if (p + g > -1.5) g = -1.5 - p; printf "%.2f", g }')
+    local src=dc.wav lufs pk gain
+    sx "$1" dc.wav highpass 10
+    read -r lufs pk < <(measure dc.wav)
+    gain=$(awk -v t="$3" -v l="$lufs" 'BEGIN { printf "%.2f", t - l }')
+    if awk -v g="$gain" -v p="$pk" 'BEGIN { exit !(p + g > -1.5) }'; then
+        # Worked 12 dB down, as sox holds no level over full scale.
+        sx dc.wav limited.wav gain "$(awk -v g="$gain" 'BEGIN { print g - 12 }')" \
+            compand 0.002,0.12 2:-90,-90,-21,-21,-12,-17,-3,-14.5 0 -21 0.002
+        src=limited.wav
+        read -r lufs pk < <(measure limited.wav)
+    fi
+    gain=$(awk -v t="$3" -v l="$lufs" -v p="$pk" 'BEGIN { g = t - l; if (p + g > -1.5) g = -1.5 - p; printf "%.2f", g }')
+    local -a skip=()
+    [ -n "${4:-}" ] && skip=(trim "$4")
     case $2 in
-    *.ogg) sx "$1" -C 6 "$2" gain "$gain" ;;
-    *) sx "$1" -b 16 "$2" gain "$gain" ;;
+    *.ogg) sx "$src" -C 6 "$2" gain "$gain" "${skip[@]}" ;;
+    *) sx "$src" "$2" gain "$gain" "${skip[@]}" ;;
     esac
 }
 
-# finish IN RMS_DB: a one-shot: short fades against clicks, levelled, written as Ogg.
+# measure FILE: its loudness in LUFS and its peak in dBFS.
+measure() { echo "$(python3 "$here/loudness.py" "$1") $(stat_of "$1" "Pk lev dB")"; }
+
+# finish IN LUFS: a one-shot: levelled, what rings on under -58 dBFS cut, short fades against clicks,
+# and levelled again on what is left (a sound shorter than a block is measured over its own length),
+# written as Ogg. Nothing under 40 Hz is kept, so that a short knock carries no offset.
 finish() {
-    sx "$1" faded.wav fade t 0.003 -0 0.01
+    sx "$1" deep.wav highpass 40
+    level deep.wav levelled.wav "$2"
+    sx levelled.wav trimmed.wav reverse silence 1 0.002 -58d reverse
+    sx trimmed.wav faded.wav fade t 0.003 -0 0.01
     level faded.wav "$out" "$2"
 }
 
-# finish_loop IN RMS_DB: a loop: no fades, its ends already meet.
-finish_loop() { level "$1" "$out" "$2"; }
+# finish_loop IN LUFS: a loop: no fades, its ends already meet; its last second runs into it first.
+finish_loop() {
+    local total
+    total=$(soxi -D "$1")
+    sx "$1" end.wav trim "$(awk -v t="$total" 'BEGIN { print t - 1 }')"
+    sx end.wav "$1" round.wav
+    level round.wav "$out" "$2" 1
+}
 
 # wrap IN OUT SECONDS: cut IN to SECONDS and lay what rings on after that over its start, as if
 # the piece had been playing round already; the loop then joins without a step.
@@ -80,6 +115,10 @@ seam() {
     sx "$1" middle.wav trim "$3" "$(awk -v t="$total" -v x="$3" 'BEGIN { print t - 2 * x }')"
     sx joined.wav middle.wav "$2"
 }
+
+# cut IN OUT SECONDS: keep the first SECONDS of IN, fading out over their last third, for a
+# sampled note that would ring on past its sound's length.
+cut() { sx "$1" "$2" trim 0 "$3" fade t 0 "$3" "$(awk -v s="$3" 'BEGIN { print s / 3 }')"; }
 
 # rep N TOKEN...: the tokens N times over, for repeated bars.
 rep() {
