@@ -50,21 +50,22 @@ stat_of() { sx "$1" -n stats 2>&1 | awk -v k="$2" 'index($0, k) == 1 { print $NF
 # level IN OUT LUFS [PREROLL]: bring IN to the given integrated loudness (see loudness.py) with its
 # peaks under -1.5 dBFS (the encoder overshoots a little), so that the sounds sit together without
 # any clipping. Its DC is taken out first. A sound whose peaks would go over is limited: a compander
-# with 2 ms of look-ahead pulls the peaks in, and the rest is levelled again. The first PREROLL
-# seconds only set up the filters and are then cut, so that a loop fed its own end first starts as
-# it ends.
+# with 2 ms of look-ahead pulls the peaks in, up to three times, and the rest is levelled again.
+# The first PREROLL seconds only set up the filters and are then cut, so that a loop fed its own
+# end first starts as it ends.
 level() {
-    local src=dc.wav lufs pk gain
+    local src=dc.wav lufs pk gain pass
     sx "$1" dc.wav highpass 10
     read -r lufs pk < <(measure dc.wav)
-    gain=$(awk -v t="$3" -v l="$lufs" 'BEGIN { printf "%.2f", t - l }')
-    if awk -v g="$gain" -v p="$pk" 'BEGIN { exit !(p + g > -1.5) }'; then
+    for pass in 1 2 3; do
+        gain=$(awk -v t="$3" -v l="$lufs" 'BEGIN { printf "%.2f", t - l }')
+        awk -v g="$gain" -v p="$pk" 'BEGIN { exit !(p + g > -1.5) }' || break
         # Worked 12 dB down, as sox holds no level over full scale.
-        sx dc.wav limited.wav gain "$(awk -v g="$gain" 'BEGIN { print g - 12 }')" \
+        sx "$src" limited$pass.wav gain "$(awk -v g="$gain" 'BEGIN { print g - 12 }')" \
             compand 0.002,0.12 2:-90,-90,-21,-21,-12,-17,-3,-14.5 0 -21 0.002
-        src=limited.wav
-        read -r lufs pk < <(measure limited.wav)
-    fi
+        src=limited$pass.wav
+        read -r lufs pk < <(measure "$src")
+    done
     gain=$(awk -v t="$3" -v l="$lufs" -v p="$pk" 'BEGIN { g = t - l; if (p + g > -1.5) g = -1.5 - p; printf "%.2f", g }')
     local -a skip=()
     [ -n "${4:-}" ] && skip=(trim "$4")
