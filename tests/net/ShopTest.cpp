@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/QVLocalizationManager.h"
 #include "model/ProductsData.h"
 #include "model/UserDataManager.h"
 #include "net/NetworkManager.h"
@@ -86,17 +87,10 @@ TEST_F(ShopTest, AnErrorOfAGemPurchaseConfirmsNoPaidPurchase) {
     EXPECT_EQ(Pending(), 1u);
 }
 
-// A receipt handed off while a gem purchase also waits for its answer, on a socket of the test's hand. Answers carry
-// no id: an error that either purchase may have got must never complete the paid one toward the store.
-struct Interleaving {
-    const char* name;
-    std::vector<const char*> answers;
-    bool completed;
-};
-
-class InterleavedPurchaseTest : public HandTest, public ::testing::WithParamInterface<Interleaving> {
+/// The store on the desktop over a socket of the test's hand, logged in, with one real-money and one gem product.
+class HandShopTest : public HandTest {
 protected:
-    InterleavedPurchaseTest() {
+    HandShopTest() {
         heard->Listen({NotifType::HideMainLoadingLayout});
         device->desktopStore->SetSheetHook([](PurchaseSheet sheet) { sheet.buy(); });
         UserDataManager::Instance()->SetProducts(ProductsData(Json::parse(R"({"d": {"v": 1, "products": [
@@ -107,21 +101,51 @@ protected:
         socket = &Open();
         Ws().LoggedIn = true;
     }
+    /// Buys the real-money product and waits until its receipt has gone to the server.
+    void HandOff() {
+        ShopManager& shop = *ShopManager::Instance();
+        ASSERT_TRUE(shop.IsInitialized());
+        shop.BuyItemWithId("gem_1");
+        for (int i = 0; i < 60 && !shop.IsHandedOff(); ++i) Frames(1);
+        ASSERT_TRUE(shop.IsHandedOff());
+    }
 
     HandNetwork::Socket* socket = nullptr;
 };
 
+// The player reads the price in their own culture; the server gets a number it can read whatever the device.
+TEST_F(HandShopTest, ATurkishPriceShowsWithACommaButGoesToTheServerWithAPoint) {
+    QVLocalizationManager::Instance()->WakeUp("tr");
+    ShopManager::Instance()->LoadIapProducsts({});
+    Frames();
+    const QVProductData* product = UserDataManager::Instance()->Products()->Find("gem_1");
+    ASSERT_TRUE(product && product->IapCost);
+    EXPECT_EQ(*product->IapCost, "0,99");
+    EXPECT_EQ(*product->IapCurrency, "$");
+    HandOff();
+    const Json sent = Json::parse(network.sent.back());
+    ASSERT_EQ(sent["n"], "purchase");
+    EXPECT_EQ(sent["d"]["cost"], "0.99");
+    EXPECT_EQ(sent["d"]["currency"], "USD");
+}
+
+// A receipt handed off while a gem purchase also waits for its answer, on a socket of the test's hand. Answers carry
+// no id: an error that either purchase may have got must never complete the paid one toward the store.
+struct Interleaving {
+    const char* name;
+    std::vector<const char*> answers;
+    bool completed;
+};
+
+class InterleavedPurchaseTest : public HandShopTest, public ::testing::WithParamInterface<Interleaving> {};
+
 TEST_P(InterleavedPurchaseTest, OnlyAnAnswerThatIsSurelyTheReceiptsSettlesIt) {
-    ShopManager& shop = *ShopManager::Instance();
-    ASSERT_TRUE(shop.IsInitialized());
-    shop.BuyItemWithId("gem_1");
-    for (int i = 0; i < 60 && !shop.IsHandedOff(); ++i) Frames(1);
-    ASSERT_TRUE(shop.IsHandedOff());
+    HandOff();
     Ws().Purchase("coin_box");
     for (const char* answer : GetParam().answers) socket->handlers.onMessage(answer);
     Frames();
     EXPECT_EQ(device->desktopStore->Pending().empty(), GetParam().completed);
-    EXPECT_EQ(shop.IsPending(), !GetParam().completed);
+    EXPECT_EQ(ShopManager::Instance()->IsPending(), !GetParam().completed);
     EXPECT_GE(heard->Count(NotifType::HideMainLoadingLayout), 1) << "the veil goes whoever the answer was for";
 }
 
