@@ -125,8 +125,9 @@ void LaunchSceneController::HandleStatus(GameMod mode) {
         return;
     }
     if (mode != GameMod::online) return;
-    // The nickname entry stays while the player types; the device check behind it is done.
-    if (nicknameShown) return;
+    // The nickname entry stays while the player types; the device check behind it is done. A line that said the
+    // server was gone would now be wrong.
+    if (nicknameShown) return HideStatus();
     ShowStatus(Checking);
     Refresh(++attempt);
 }
