@@ -10,7 +10,6 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
-#include "model/QVAlertData.h"
 #include "model/UserDataManager.h"
 #include "net/NetDevice.h"
 #include "net/NetTexts.h"
