@@ -181,6 +181,8 @@ private:
     void UpdateBadges();
     void ProfileReceived(const Notification& notification);
     void ConnectionStatusChanged(const Notification& notification);
+    /// Refreshes the catalogue and logs in again; `attempt` goes no further once a newer report has come.
+    void Reconnect(int attempt);
     void ShowPromoVideo();
     void SendPreMatch();
     void PreMatchFailed();
@@ -194,6 +196,8 @@ private:
     int openPopupCount = 0;
     double pausedAt = 0;
     bool claimVideoPromoOnConnect = false;
+    /// Counts the watch's reports; a reconnection of an earlier one stops.
+    int reconnectAttempt = 0;
     bool matchCreated = false;
     bool matchAnswered = false;
     /// Something has already told the player why the waiting request failed.

@@ -7,6 +7,7 @@
 #include "arena/GameController.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
@@ -115,30 +116,45 @@ void MainSceneController::ConnectionStatusChanged(const Notification& notificati
     const auto* mode = std::any_cast<QVConstants::GameMod>(&notification.Data);
     if (!mode) return;
     if (*mode == QVConstants::GameMod::offline) {
+        ++reconnectAttempt;
         // Over a running match the popup alone is shown: the match stays in sight for when the connection returns.
         if (!handedOver) SetMenuShown(true);
         if (auto* page = gamePage.Get()) page->PauseGame();
         ShowNoConnectionPopup();
     } else if (*mode == QVConstants::GameMod::online) {
-        UserDataManager* store = UserDataManager::Instance();
-        if (!store) return;
-        store->GetParamsAndCheckVersions([] {
-            RegisterLoginManager* login = RegisterLoginManager::Instance();
-            UserDataManager* s = UserDataManager::Instance();
-            if (!login || !s) return;
-            if (s->IsRegistered()) {
-                login->StartLoginProcess();
-                return;
-            }
-            login->CheckDevice([](bool known) {
-                if (known) {
-                    if (RegisterLoginManager* again = RegisterLoginManager::Instance()) again->StartLoginProcess();
-                } else if (SceneManager* scenes = SceneManager::Instance()) {
-                    scenes->GotoLaunchScene();
-                }
-            });
-        });
+        Reconnect(++reconnectAttempt);
     }
+}
+
+void MainSceneController::Reconnect(int mine) {
+    UserDataManager* store = UserDataManager::Instance();
+    if (!store) return;
+    store->GetParamsAndCheckVersions(
+        WhileAlive(*this,
+                   [this, mine] {
+                       if (mine != reconnectAttempt) return;
+                       RegisterLoginManager* login = RegisterLoginManager::Instance();
+                       UserDataManager* s = UserDataManager::Instance();
+                       if (!login || !s) return;
+                       if (s->IsRegistered()) {
+                           login->StartLoginProcess();
+                           return;
+                       }
+                       login->CheckDevice([](bool known) {
+                           if (known) {
+                               if (RegisterLoginManager* again = RegisterLoginManager::Instance())
+                                   again->StartLoginProcess();
+                           } else if (SceneManager* scenes = SceneManager::Instance()) {
+                               scenes->GotoLaunchScene();
+                           }
+                       });
+                   }),
+        // The server answers its port but not its HTTP: no report of the watch will come, so ask again.
+        WhileAlive(*this, [this, mine](const std::string&) {
+            After(*this, UserDataManager::RefreshRetryDelay, [this, mine] {
+                if (mine == reconnectAttempt) Reconnect(mine);
+            });
+        }));
 }
 
 void MainSceneController::ProfileReceived(const Notification& notification) {

@@ -18,6 +18,7 @@
 #include "model/QVAllItemsData.h"
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
+#include "net/NetTexts.h"
 #include "net/WSAPI.h"
 #include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
 
@@ -124,10 +125,7 @@ void MainSceneController::SendPreMatch() {
 
 void MainSceneController::PreMatchFailed() {
     preMatchTimeout.Cancel();
-    if (!preMatchAlerted)
-        NotificationCenter::Post(
-            this, NotifType::ShowAlertPopup,
-            QVAlertData(AlertType::warning, kit::Localized("something_went_wrong"), AlertActionType::ok));
+    if (!preMatchAlerted) NotificationCenter::Post(this, NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
     matchCreated = false;
     SearchEnded();
 }

@@ -1,5 +1,7 @@
 #include "model/QVParams.h"
 
+#include <nlohmann/json.hpp>
+
 #include "model/Models.h"
 #include "model/RecordLists.h"
 
@@ -25,7 +27,9 @@ QVParams::QVParams(const Json& json) {
     MaxLifeCount = params.Int("max_life_count");
     LifeGemCost = params.Int("life_gem_cost");
     MinIosVersion = OptionalText(params, "min_ios_version");
-    MinAndroidVersion = OptionalText(params, "min_android_version");
+    // A minimum that is not even a text is as unreadable as a malformed one: it forces no update and refuses nothing.
+    if (params.Has("min_android_version") && params.Required("min_android_version").is_string())
+        MinAndroidVersion = params.String("min_android_version");
     ShopMostPopular = OptionalText(params, "shop_most_popular");
     ShopBestValue = OptionalText(params, "shop_best_value");
     ABTestEnabled = params.Bool("ab_test_enabled");

@@ -125,8 +125,9 @@ void LaunchSceneController::HandleStatus(GameMod mode) {
         return;
     }
     if (mode != GameMod::online) return;
-    // The nickname entry stays while the player types; the device check behind it is done.
-    if (nicknameShown) return;
+    // The nickname entry stays while the player types; the device check behind it is done. A line that said the
+    // server was gone would now be wrong.
+    if (nicknameShown) return HideStatus();
     ShowStatus(Checking);
     Refresh(++attempt);
 }
@@ -141,8 +142,12 @@ void LaunchSceneController::Refresh(int mine) {
                                                 }),
                                      WhileAlive(*this, [this, mine](const std::string& error) {
                                          Log::Info("The catalogue refresh failed: {}", error);
+                                         if (mine != attempt || forceUpdateShown) return;
+                                         ShowStatus(Offline);
                                          After(*this, UserDataManager::RefreshRetryDelay, [this, mine] {
-                                             if (mine == attempt && !forceUpdateShown) Refresh(mine);
+                                             if (mine != attempt || forceUpdateShown) return;
+                                             ShowStatus(Checking);
+                                             Refresh(mine);
                                          });
                                      }));
 }
@@ -246,6 +251,7 @@ void LaunchSceneController::LoggedIn(const Notification& notification) {
 
 void LaunchSceneController::EntryStalled() {
     Log::Info("The records that open the menu never all came after the login; the road starts again");
+    groupRetry.Cancel();
     WSAPI* ws = WSAPI::Instance();
     // As for a failed login: the socket's loss reports offline, and the next report logs in again.
     if (ws && ws->isConnected) {
@@ -264,17 +270,27 @@ void LaunchSceneController::ProfileReceived(const Notification& notification) {
 }
 
 void LaunchSceneController::LeagueDataReceived(const Notification&) {
+    RequestGroupParams();
+}
+
+void LaunchSceneController::RequestGroupParams() {
+    groupRetry.Cancel();
     UserDataManager* store = UserDataManager::Instance();
     store->GetGroupParams(WhileAlive(*this, [this](const std::string& error) {
         Log::Info("The group parameters cannot be had: {}", error);
-        // Leave no one on a silent screen: the watch's next report starts the road again.
-        if (!IsGone())
-            if (NetworkManager* watch = NetworkManager::Instance()) watch->ReportOffline();
+        if (IsGone()) return;
+        // The socket is fine, only the HTTP side failed: say so and ask again, as for the catalogue.
+        ShowStatus(Offline);
+        groupRetry = After(*this, UserDataManager::RefreshRetryDelay, [this] {
+            ShowStatus(LoggingIn);
+            RequestGroupParams();
+        });
     }));
 }
 
 void LaunchSceneController::GroupParamsReceived(const Notification&) {
     entryTimer.Cancel();
+    groupRetry.Cancel();
     if (PNManager* reminders = PNManager::Instance()) reminders->Init();
     if (SceneManager* scenes = SceneManager::Instance()) scenes->GotoMainScene();
 }

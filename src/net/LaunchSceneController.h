@@ -85,6 +85,8 @@ private:
     /// The texts of the screen, once the table is loaded.
     void ShowTexts();
     void EntryStalled();
+    /// Asks for the group parameters, and again after a pause while they fail.
+    void RequestGroupParams();
 
     std::string status;
     std::string nicknameLine;
@@ -94,7 +96,7 @@ private:
     /// Counts reachable reports; a step of an earlier one that answers late goes no further.
     int attempt = 0;
     Ref<QVPopupBase> _forceUpdatePopup;
-    Tween entryTimer;
+    Tween entryTimer, groupRetry;
 };
 
 }  // namespace qv

@@ -15,4 +15,9 @@ std::string UpperText(std::string_view key) {
     return ExtensionMethods::ToQVUpper(Text(key));
 }
 
+QVAlertData UnknownErrorAlert() {
+    return QVAlertData(QVConstants::AlertType::attention, Text("something_went_wrong"),
+                       QVConstants::AlertActionType::ok);
+}
+
 }  // namespace qv::NetTexts

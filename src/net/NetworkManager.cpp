@@ -9,6 +9,7 @@
 #include "frame/SceneManager.h"
 #include "model/UserDataManager.h"
 #include "net/NetDevice.h"
+#include "net/WSAPI.h"
 #include "platform/Network.h"
 
 namespace qv {
@@ -98,6 +99,15 @@ void NetworkManager::ReportOffline() {
 }
 
 void NetworkManager::RequestFreshReport() {
+    const WSAPI* ws = WSAPI::Instance();
+    if (ws && ws->isConnected) {
+        // The open socket is the answer: nothing probes beside it, and a failed probe would report a false loss.
+        _controllActive = false;
+        StopCheck();
+        GameMod = GameMod::online;
+        NotificationCenter::Post(this, NotifType::ConnectionStatusChanged, GameMod::online);
+        return;
+    }
     GameMod = GameMod::none;
     _controllActive = true;
     StartNetworkCheck();

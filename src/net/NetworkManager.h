@@ -34,7 +34,8 @@ public:
     void NetworkCheck(Callback onSuccess, Callback onFail = {});
     /// Takes the mode offline, reports it and switches probing on: the next reachable probe reports online again.
     void ReportOffline();
-    /// Forgets the mode and probes anew, so that the next result is reported whatever it is.
+    /// Forgets the mode and probes anew, so that the next result is reported whatever it is; with the WebSocket open it
+    /// reports online at once and leaves probing off.
     void RequestFreshReport();
     /// Whether the watch is switched on.
     bool IsActive() const { return _controllActive; }

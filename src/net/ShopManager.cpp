@@ -10,7 +10,6 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
-#include "model/QVAlertData.h"
 #include "model/UserDataManager.h"
 #include "net/NetDevice.h"
 #include "net/NetTexts.h"
@@ -18,6 +17,7 @@
 #include "net/WSAPI.h"
 #include "platform/Adverts.h"
 #include "platform/Attribution.h"
+#include "platform/Currency.h"
 #include "platform/SocialNetwork.h"
 
 namespace qv {
@@ -55,13 +55,7 @@ bool ShopManager::IsFinalError(const std::string& error) {
 }
 
 std::string ShopManager::TryGetCurrencySymbol(const std::string& isoCode) {
-    // The currencies of the regions the game is sold in; any other shows as its code.
-    static const std::vector<std::pair<std::string, std::string>> symbols{
-        {"USD", "$"}, {"EUR", "€"}, {"TRY", "₺"},  {"GBP", "£"},   {"JPY", "¥"},  {"CNY", "¥"},   {"RUB", "₽"},
-        {"INR", "₹"}, {"KRW", "₩"}, {"BRL", "R$"}, {"CAD", "CA$"}, {"AUD", "A$"}, {"CHF", "CHF"}, {"PLN", "zł"}};
-    for (const auto& [code, symbol] : symbols)
-        if (code == isoCode) return symbol;
-    return isoCode;
+    return CurrencySymbol(isoCode);
 }
 
 std::string ShopManager::FormatPrice(double price) {
@@ -246,9 +240,7 @@ void ShopManager::PurchaseFailed(const Notification& notification) {
     NotificationCenter::Post(this, NotifType::HideMainLoadingLayout);
     const std::string* error = std::any_cast<std::string>(&notification.Data);
     if (error && IsFinalError(*error)) return ConfirmAndClear();
-    NotificationCenter::Post(this, NotifType::ShowAlertPopup,
-                             QVAlertData(QVConstants::AlertType::attention, NetTexts::Text("something_went_wrong"),
-                                         QVConstants::AlertActionType::ok));
+    NotificationCenter::Post(this, NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
 }
 
 void ShopManager::ConfirmAndClear() {

@@ -78,6 +78,7 @@ void WSAPI::OnOpen(int from) {
     if (from != generation) return;
     Log::Debug("WebSocket connected...");
     isConnected = true;
+    currencyPurchases = 0;
     NotificationCenter::Post(this, NotifType::SocketConnected);
 }
 
@@ -100,6 +101,8 @@ void WSAPI::OnClose(int from) {
         return;
     }
     LoggedIn = false;
+    // The answers of a closed socket never come.
+    currencyPurchases = 0;
     if (_throwSocketDisconnected) {
         Log::Debug("Socket Disconnected Calling");
         NotificationCenter::Post(this, NotifType::SocketDisconnected);
@@ -206,6 +209,7 @@ void WSAPI::ChangeNickname(const std::string& nickname) {
     Send(WSCommand("change_nickname", Json{{"nickname", nickname}}));
 }
 void WSAPI::Purchase(const std::string& productId) {
+    if (isConnected) ++currencyPurchases;
     Purchase(productId, "", "", "", "", "");
 }
 void WSAPI::Purchase(const std::string& productId, const std::string& store, const std::string& receipt,

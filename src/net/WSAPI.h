@@ -108,12 +108,18 @@ private:
     /// The received line for the log, with the data of the answers that carry credentials left out.
     static std::string LogLine(std::string_view text, const WSMessage& message);
     void HandleEvent(const WSMessage& message);
+    /// A "purchase" answer with an error: the store's hand-off hears of it only when it cannot be a coin or gem
+    /// purchase's.
+    void PurchaseError(const WSMessage& message);
     void HandleAnswer(const WSMessage& message);
 
     std::unique_ptr<WebSocket> _ws;
     /// Counts the clients made; an event carries its client's number and is dropped unless it is the current one.
     int generation = 0;
     bool _throwSocketDisconnected = true;
+    /// Coin and gem purchases sent on this socket whose answer may still come. Answers carry no request id, so the
+    /// count falls only for an answer that is surely one of theirs; it may stay high, never low.
+    int currencyPurchases = 0;
 };
 
 }  // namespace qv

@@ -32,6 +32,7 @@
 #include "model/WSMessage.h"
 #include "net/NetTexts.h"
 #include "net/RegisterLoginManager.h"
+#include "net/ShopManager.h"
 
 namespace qv {
 
@@ -42,13 +43,13 @@ using QVConstants::NotifType;
 
 namespace {
 
-UserDataManager& Store() {
+UserDataManager& PlayerStore() {
     return *UserDataManager::Instance();
 }
 
 // An answer that changes the profile needs one; without it the frame fails like one that lacks a part.
 QVProfile& Profile() {
-    QVProfile* profile = Store().Profile();
+    QVProfile* profile = PlayerStore().Profile();
     if (!profile) throw RecordError("no profile is held for this answer");
     return *profile;
 }
@@ -98,6 +99,8 @@ void WSAPI::ParseMessage(std::string_view text) {
     Log::Debug("{}", LogLine(text, message));
     try {
         if (message.Error == "not_enough_gem" || message.Error == "not_enough_coin") {
+            // Only a coin or gem purchase can lack the currency.
+            if (message.Reply == "purchase" && currencyPurchases > 0) --currencyPurchases;
             const bool gem = message.Error == "not_enough_gem";
             const NavigationType section = gem ? NavigationType::shop_gem_section : NavigationType::shop_coin_section;
             const auto navigate = [section] {
@@ -118,7 +121,23 @@ void WSAPI::ParseMessage(std::string_view text) {
             Log::Warning("On message error: the \"{}\" answer cannot be read", message.Reply);
         else
             Log::Warning("On message error: {}", error.what());
+        // The search waits for this answer with no way back: an unreadable one ends it as a refusal would.
+        if (message.Reply == "pre_match") Post(this, NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
     }
+}
+
+void WSAPI::PurchaseError(const WSMessage& message) {
+    const ShopManager* shop = ShopManager::Instance();
+    if (!shop || !shop->IsHandedOff()) {
+        // No receipt waits for the server: the answer is a coin or gem purchase's.
+        if (currencyPurchases > 0) --currencyPurchases;
+    } else if (currencyPurchases > 0) {
+        // Either may be the one refused, and taking it for the receipt's could complete toward the store a purchase
+        // the server never credited. The paid one stays pending and is handed off again after the next login.
+        Log::Info("A purchase error that may answer a coin or gem purchase is not taken for the store's");
+        return Post(this, NotifType::HideMainLoadingLayout);
+    }
+    Post(this, NotifType::IapFailed, message.Error);
 }
 
 void WSAPI::HandleEvent(const WSMessage& message) {
@@ -132,7 +151,7 @@ void WSAPI::HandleEvent(const WSMessage& message) {
              }));
     } else if (message.Name == "mc") {
         if (message.HasError()) return;
-        UserDataManager& store = Store();
+        UserDataManager& store = PlayerStore();
         const std::string local = store.Profile() ? store.Profile()->UId : std::string();
         const qv::GroupParams group = store.GroupParams() ? *store.GroupParams() : qv::GroupParams();
         auto first = std::make_shared<MatchData>(data, local, group);
@@ -146,7 +165,7 @@ void WSAPI::HandleEvent(const WSMessage& message) {
 void WSAPI::HandleAnswer(const WSMessage& message) {
     const std::string& r = message.Reply;
     const Json& data = *message.Data;
-    UserDataManager& store = Store();
+    UserDataManager& store = PlayerStore();
 
     if (r == "login") {
         if (message.Error == "not_found") return Post(this, NotifType::LoginError);
@@ -158,7 +177,10 @@ void WSAPI::HandleAnswer(const WSMessage& message) {
         LoggedIn = true;
         return Post(this, NotifType::LoggedIn, info);
     }
-    if (r == "purchase" && message.HasError()) return Post(this, NotifType::IapFailed, message.Error);
+    if (r == "purchase" && message.HasError()) return PurchaseError(message);
+    // The search has no way back once its request is out: a refusal ends it at once, with the reason unknown.
+    if (r == "pre_match" && message.HasError())
+        return Post(this, NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
     if (r == "social_link" || r == "social_unlink") {
         if (message.HasError()) {
             if (message.Error == "id_already_linked") {
@@ -273,6 +295,7 @@ void WSAPI::HandleAnswer(const WSMessage& message) {
         Profile().VideoPromoClaimed(data);
         Post(this, NotifType::VideoPromoClaimed, data);
     } else if (r == "purchase") {
+        if (message.Name != "iap_purchase" && currencyPurchases > 0) --currencyPurchases;
         const PurchasedData purchased(data, context.AllItems());
         Profile().UpdateWithPurchaseData(purchased);
         Post(this, NotifType::UpdateInventory);

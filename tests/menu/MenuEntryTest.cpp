@@ -12,6 +12,8 @@
 #include "menu/widgets/MainMenuHeader.h"
 #include "model/BoxRewards.h"
 #include "model/RewardsAnimData.h"
+#include "net/WSAPI.h"
+#include "platform/Http.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace qv::testing {
@@ -203,6 +205,37 @@ TEST_F(MenuEntry, OneNoConnectionPopupStaysThroughTwoLossesAndTheNextProfileTake
     EXPECT_EQ(Scene().OpenPopupCount(), 0);
 }
 
+/// Fails every request at once and counts them: the server's port answers, its HTTP does not.
+class FailingHttp : public Http {
+public:
+    int asked = 0;
+    void Get(std::string, HttpHandler onDone) override {
+        ++asked;
+        onDone({false, 503, "", "HTTP response code said error"});
+    }
+    void PostForm(std::string url, const FormFields&, HttpHandler onDone) override { Get(url, std::move(onDone)); }
+    void DownloadImage(std::string url, HttpHandler onDone) override { Get(url, std::move(onDone)); }
+    void Poll() override {}
+};
+
+TEST_F(MenuEntry, AReconnectionWhoseRefreshFailsTriesAgainEveryThreeSecondsUntilTheNextReport) {
+    FailingHttp http;
+    store->Use({preferences.get(), cipher.get(), &http, nullptr, "http://server.test:7070/", "1.0.0", "TR"});
+    Open();
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::offline);
+    finger->Seconds(1);
+    const int before = http.asked;
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::online);
+    finger->Seconds(0.5f);
+    EXPECT_EQ(http.asked, before + 1);
+    finger->Seconds(6);
+    EXPECT_EQ(http.asked, before + 3) << "again after 3 s and after 6 s";
+    EXPECT_THAT(Up(), ElementsAre("NoConnectionPopup")) << "still trying to reconnect";
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::offline);
+    finger->Seconds(7);
+    EXPECT_EQ(http.asked, before + 3) << "a loss reported meanwhile ends the tries; the next online starts anew";
+}
+
 TEST_F(MenuEntry, ARequestForThePopupBeingOpenedIsDroppedUntilItCloses) {
     Open();
     opened.clear();
@@ -313,6 +346,25 @@ TEST_F(MenuEntry, ACancelledSearchReturnsToTheMenuAndOneWhoseRequestWentOutCanno
     EXPECT_FALSE(Scene().Searching());
     EXPECT_FALSE(Scene().MatchRequested());
     EXPECT_TRUE(Scene().PageView->IsEnabled());
+}
+
+// The server refusing the match request, or answering what cannot be read, ends the search at once and says so.
+TEST_F(MenuEntry, ARefusedOrUnreadableMatchRequestEndsTheSearchAtOnce) {
+    Open();
+    for (const char* answer : {R"({"r":"pre_match","n":"pre_match","e":"no_opponent","d":"undefined"})",
+                               R"({"r":"pre_match","n":"pre_match","e":"","d":{"match":{},"pm_data":{}}})"}) {
+        Scene().SearchStarted();
+        finger->Seconds(2.1f);
+        ASSERT_TRUE(Scene().MatchRequested()) << answer;
+        WSAPI::Instance()->ParseMessage(answer);
+        finger->Seconds(1);
+        EXPECT_FALSE(Scene().Searching()) << answer;
+        EXPECT_FALSE(Scene().MatchRequested()) << answer;
+        EXPECT_TRUE(Scene().PageView->IsEnabled()) << answer;
+        EXPECT_TRUE(finger->Exists("AlertPopup")) << answer;
+        Scene().CloseAllPopups();
+        finger->Seconds(1);
+    }
 }
 
 }  // namespace

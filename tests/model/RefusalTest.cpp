@@ -109,7 +109,7 @@ TEST(Refusal, NamesTheKeyOfAMissingRequiredPartAWrongTypeOrANumberThatDoesNotFit
         {"offer end as text", [](const Json& j) { VideoPromoData(JsonReader(j), 0); },
          Json::parse(R"({"ends_at": "soon"})"), "ends_at"},
         {"parameter text of the wrong type", [](const Json& j) { QVParams{j}; },
-         Json::parse(R"({"min_android_version": 12})"), "min_android_version"},
+         Json::parse(R"({"shop_most_popular": 12})"), "shop_most_popular"},
         {"opponent type as a number", [](const Json& j) { GroupParams{j}; },
          Json::parse(R"({"d": {"v": 1, "group_params": {"bot_type": 5}}})"), "bot_type"},
         {"league member trophies", [](const Json& j) { LeagueData(j, 0); },

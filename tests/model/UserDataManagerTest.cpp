@@ -110,15 +110,25 @@ TEST_F(UserDataManagerTest, OnlyStaleSetsAreFetchedAgainAndAnOlderServerVersionC
 
 TEST_F(UserDataManagerTest, AMinimumVersionAboveTheInstalledOneForcesAnUpdateAndFetchesNothing) {
     struct Case {
-        const char* minimum;
+        Json minimum;
         const char* installed;
         bool forced;
     };
     const Case cases[] = {
-        {"1.2.0", "1.2", true},          {"1.2", "1.2.0", false},    {"1.2", "1.2", false},
-        {"1.10", "1.9.5", true},         {"2.0.0.1", "2.0.0", true}, {"1.2.3.4.5", "1.0", false},
-        {"1.x", "1.0", false},           {"", "1.0", false},         {"-2.0", "1.0", false},
-        {"99999999999.0", "1.0", false}, {"9.0", "1.0 beta", false},
+        {"1.2.0", "1.2", true},
+        {"1.2", "1.2.0", false},
+        {"1.2", "1.2", false},
+        {"1.10", "1.9.5", true},
+        {"2.0.0.1", "2.0.0", true},
+        {"1.2.3.4.5", "1.0", false},
+        {"1.x", "1.0", false},
+        {"", "1.0", false},
+        {"-2.0", "1.0", false},
+        {"99999999999.0", "1.0", false},
+        {"9.0", "1.0 beta", false},
+        // Not a text at all: unreadable too, and the launch goes on.
+        {12, "1.0", false},
+        {Json::array({2, 0}), "1.0", false},
     };
     for (const Case& c : cases) {
         Restart(c.installed);
@@ -130,8 +140,8 @@ TEST_F(UserDataManagerTest, AMinimumVersionAboveTheInstalledOneForcesAnUpdateAnd
         catalogue["params"] = params.dump();
         const int completed = Refresh(catalogue);
         EXPECT_EQ(inbox->Count(QVConstants::NotifType::NeedForceUpdate), c.forced ? 1 : 0)
-            << c.minimum << " " << c.installed;
-        EXPECT_EQ(completed, c.forced ? 0 : 1) << c.minimum << " " << c.installed;
+            << c.minimum.dump() << " " << c.installed;
+        EXPECT_EQ(completed, c.forced ? 0 : 1) << c.minimum.dump() << " " << c.installed;
         if (c.forced) {
             EXPECT_EQ(http.asked, std::vector<std::string>{"params"});
         }

@@ -99,9 +99,19 @@ TEST_F(FaultTest, CatalogueAnswersThatFailAreTriedAgain) {
     http->canned.push_back({"/params", HtmlPage()});
     http->canned.push_back({"/items", HtmlPage()});
     Launch();
+    ASSERT_TRUE(ShowsStatus(LaunchSceneController::Offline)) << "the screen says why it waits";
     ASSERT_TRUE(ShowsNickname());
     EXPECT_FALSE(LinesWith("Handler Error: ").empty());
     EXPECT_TRUE(Store().Items()) << "the set that failed came on a later try";
+
+    // The group parameters fail after the login: asked again over the same socket, with no second login.
+    heard->Listen({NotifType::LoggedIn});
+    http->canned.push_back({"/group_params", Status500(), 2});
+    Controller()->SubmitNickname("Patient");
+    ASSERT_TRUE(ShowsStatus(LaunchSceneController::Offline));
+    ASSERT_TRUE(ReachesMainScene());
+    EXPECT_EQ(heard->Count(NotifType::LoggedIn), 1);
+    EXPECT_FALSE(NetworkManager::Instance()->IsProbing());
 }
 
 TEST_F(FaultTest, AFailedDeviceCheckLeadsToTheNicknameAndAFailedRegistrationBringsItBack) {

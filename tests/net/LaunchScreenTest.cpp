@@ -75,6 +75,13 @@ TEST_F(LaunchScreenTest, TheNicknameEntrySlidesInAndComesBackWithItsTextWhenRegi
     EXPECT_EQ(controller->NicknameLine(), LaunchSceneController::RegisterFailed);
     EXPECT_EQ(controller->NicknameField->Value(), "Kite");
     EXPECT_EQ(controller->NicknameError->GetText(), NetTexts::Text(LaunchSceneController::RegisterFailed));
+
+    // The server comes back while the entry waits: the line that says it is gone goes, and the entry stays.
+    EXPECT_EQ(controller->Status(), LaunchSceneController::Offline);
+    network.reachable = true;
+    ASSERT_TRUE(RunUntil([this] { return controller->Status().empty(); }));
+    EXPECT_TRUE(controller->NicknameShown());
+    EXPECT_FALSE(controller->StatusPanel->IsActiveSelf());
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ TEST_F(LaunchTest, UnknownCredentialsAreForgottenAndTheLaunchStartsAgainAsANewDe
     EXPECT_FALSE(Store().IsRegistered());
     Controller()->SubmitNickname("Late Bird");
     ASSERT_TRUE(ReachesMainScene());
+    EXPECT_FALSE(NetworkManager::Instance()->IsProbing()) << "the new login went over the socket that stayed open";
 }
 
 TEST_F(LaunchTest, ServerDownShowsOfflineAndTheLaunchGoesOnWhenItComesBack) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "frame/QVLocalizationManager.h"
+#include "model/ProductsData.h"
 #include "model/UserDataManager.h"
 #include "net/NetworkManager.h"
 #include "net/ShopManager.h"
 #include "net/WSAPI.h"
 #include "platform/DesktopStore.h"
+#include "tests/net/HandFixture.h"
 #include "tests/support/NetFixture.h"
 
 namespace qv::testing {
@@ -84,13 +87,100 @@ TEST_F(ShopTest, AnErrorOfAGemPurchaseConfirmsNoPaidPurchase) {
     EXPECT_EQ(Pending(), 1u);
 }
 
+/// The store on the desktop over a socket of the test's hand, logged in, with one real-money and one gem product.
+class HandShopTest : public HandTest {
+protected:
+    HandShopTest() {
+        heard->Listen({NotifType::HideMainLoadingLayout});
+        device->desktopStore->SetSheetHook([](PurchaseSheet sheet) { sheet.buy(); });
+        UserDataManager::Instance()->SetProducts(ProductsData(Json::parse(R"({"d": {"v": 1, "products": [
+            {"product_id": "gem_1", "currency": "iap", "cost": 0, "content": []},
+            {"product_id": "coin_box", "currency": "gem", "cost": 60, "content": []}]}})")));
+        ShopManager::Instance()->LoadIapProducsts({});
+        Frames();
+        socket = &Open();
+        Ws().LoggedIn = true;
+    }
+    /// Buys the real-money product and waits until its receipt has gone to the server.
+    void HandOff() {
+        ShopManager& shop = *ShopManager::Instance();
+        ASSERT_TRUE(shop.IsInitialized());
+        shop.BuyItemWithId("gem_1");
+        for (int i = 0; i < 60 && !shop.IsHandedOff(); ++i) Frames(1);
+        ASSERT_TRUE(shop.IsHandedOff());
+    }
+
+    HandNetwork::Socket* socket = nullptr;
+};
+
+// The player reads the price in their own culture; the server gets a number it can read whatever the device.
+TEST_F(HandShopTest, ATurkishPriceShowsWithACommaButGoesToTheServerWithAPoint) {
+    QVLocalizationManager::Instance()->WakeUp("tr");
+    ShopManager::Instance()->LoadIapProducsts({});
+    Frames();
+    const QVProductData* product = UserDataManager::Instance()->Products()->Find("gem_1");
+    ASSERT_TRUE(product && product->IapCost);
+    EXPECT_EQ(*product->IapCost, "0,99");
+    EXPECT_EQ(*product->IapCurrency, "$");
+    HandOff();
+    const Json sent = Json::parse(network.sent.back());
+    ASSERT_EQ(sent["n"], "purchase");
+    EXPECT_EQ(sent["d"]["cost"], "0.99");
+    EXPECT_EQ(sent["d"]["currency"], "USD");
+}
+
+// A receipt handed off while a gem purchase also waits for its answer, on a socket of the test's hand. Answers carry
+// no id: an error that either purchase may have got must never complete the paid one toward the store.
+struct Interleaving {
+    const char* name;
+    std::vector<const char*> answers;
+    bool completed;
+};
+
+class InterleavedPurchaseTest : public HandShopTest, public ::testing::WithParamInterface<Interleaving> {};
+
+TEST_P(InterleavedPurchaseTest, OnlyAnAnswerThatIsSurelyTheReceiptsSettlesIt) {
+    HandOff();
+    Ws().Purchase("coin_box");
+    for (const char* answer : GetParam().answers) socket->handlers.onMessage(answer);
+    Frames();
+    EXPECT_EQ(device->desktopStore->Pending().empty(), GetParam().completed);
+    EXPECT_EQ(ShopManager::Instance()->IsPending(), !GetParam().completed);
+    EXPECT_GE(heard->Count(NotifType::HideMainLoadingLayout), 1) << "the veil goes whoever the answer was for";
+}
+
+constexpr const char* Refused = R"({"r":"purchase","n":"purchase","e":"already_validated","d":"undefined"})";
+constexpr const char* GemPurchaseDone =
+    R"({"r":"purchase","n":"store_purchase","e":"","d":{"product_id":"coin_box","currency":"gem","cost":60,"box":{"box_id":-1,"rewards":[]}}})";
+constexpr const char* GemsShort = R"({"r":"purchase","n":"purchase","e":"not_enough_gem","d":"undefined"})";
+constexpr const char* ReceiptCredited =
+    R"({"r":"purchase","n":"iap_purchase","e":"","d":{"product_id":"gem_1","currency":"iap","cost":99,"box":{"box_id":-1,"rewards":[]}}})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, InterleavedPurchaseTest,
+    ::testing::Values(Interleaving{"AnErrorEitherMayHaveGot", {Refused}, false},
+                      Interleaving{"TwoErrorsNeitherSure", {Refused, Refused}, false},
+                      Interleaving{"TheErrorThenTheReceiptsOwnSuccess", {Refused, ReceiptCredited}, true},
+                      Interleaving{"TheGemPurchaseDoneFirst", {GemPurchaseDone, Refused}, true},
+                      Interleaving{"TheGemPurchaseShortOfGemsFirst", {GemsShort, Refused}, true}),
+    [](const ::testing::TestParamInfo<Interleaving>& info) { return std::string(info.param.name); });
+
 TEST(ShopFormats, PricesAndCurrencySymbols) {
     EXPECT_EQ(ShopManager::FormatPrice(4.50), "4.5");
     EXPECT_EQ(ShopManager::FormatPrice(3.00), "3");
     EXPECT_EQ(ShopManager::FormatPrice(0.99), "0.99");
     EXPECT_EQ(ShopManager::FormatPrice(1.999), "2");
-    EXPECT_EQ(ShopManager::TryGetCurrencySymbol("TRY"), "₺");
-    EXPECT_EQ(ShopManager::TryGetCurrencySymbol("XYZ"), "XYZ");
+    // Every code that a region uses has its region's symbol; one that no region uses shows as itself.
+    for (const auto& [code, symbol] : std::vector<std::pair<std::string, std::string>>{{"TRY", "₺"},
+                                                                                       {"EUR", "€"},
+                                                                                       {"USD", "$"},
+                                                                                       {"CAD", "$"},
+                                                                                       {"MXN", "$"},
+                                                                                       {"SEK", "kr"},
+                                                                                       {"IDR", "Rp"},
+                                                                                       {"XYZ", "XYZ"},
+                                                                                       {"", ""}})
+        EXPECT_EQ(ShopManager::TryGetCurrencySymbol(code), symbol) << code;
 }
 
 }  // namespace

@@ -57,6 +57,20 @@ TEST_F(WatchTest, AnOpenSocketStopsTheProbesAndAnExpectedLossIsKeptQuiet) {
     EXPECT_FALSE(Watch().IsActive()) << "the watch stays off";
 }
 
+// A launch screen entered again over a socket that a refused login left open must not start probing beside it.
+TEST_F(WatchTest, AFreshReportOverAnOpenSocketIsOnlineWithoutAProbe) {
+    Watch().WakeUp();
+    Run(0.5f);
+    Open();
+    network.reachable = false;
+    const int probes = network.probes;
+    Watch().RequestFreshReport();
+    Run(10);
+    EXPECT_EQ(network.probes, probes);
+    EXPECT_EQ(Reports(), (std::vector{GameMod::online, GameMod::online})) << "no false loss follows";
+    EXPECT_FALSE(Watch().IsActive());
+}
+
 TEST_F(WatchTest, SwitchingOnStartsACycleAtOnceButNotASecondOne) {
     Watch().WakeUp();
     Run(0.5f);
