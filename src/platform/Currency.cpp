@@ -1,6 +1,7 @@
 #include "platform/Currency.h"
 
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/ucurr.h>
 #include <unicode/unistr.h>
 
@@ -26,8 +27,16 @@ std::string CurrencySymbol(std::string_view isoCode) {
         const UChar* symbol =
             ucurr_getName(wide.getTerminatedBuffer(), locale.getName(), UCURR_SYMBOL_NAME, &isChoice, &length, &status);
         if (U_FAILURE(status) || !symbol) continue;
+        // Some regions write theirs in full-width forms (the yen's U+FFE5) that the game's fonts lack; their
+        // compatibility forms are the same signs at the width the fonts draw.
+        icu::UnicodeString written(symbol, length);
+        status = U_ZERO_ERROR;
+        if (const icu::Normalizer2* fold = icu::Normalizer2::getNFKCInstance(status); U_SUCCESS(status)) {
+            icu::UnicodeString folded = fold->normalize(written, status);
+            if (U_SUCCESS(status)) written = folded;
+        }
         std::string text;
-        icu::UnicodeString(symbol, length).toUTF8String(text);
+        written.toUTF8String(text);
         return text;
     }
     return code;

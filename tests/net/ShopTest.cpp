@@ -170,7 +170,8 @@ TEST(ShopFormats, PricesAndCurrencySymbols) {
     EXPECT_EQ(ShopManager::FormatPrice(3.00), "3");
     EXPECT_EQ(ShopManager::FormatPrice(0.99), "0.99");
     EXPECT_EQ(ShopManager::FormatPrice(1.999), "2");
-    // Every code that a region uses has its region's symbol; one that no region uses shows as itself.
+    // Every code that a region uses has its region's symbol, in forms the fonts have; one that no region uses shows
+    // as itself.
     for (const auto& [code, symbol] : std::vector<std::pair<std::string, std::string>>{{"TRY", "₺"},
                                                                                        {"EUR", "€"},
                                                                                        {"USD", "$"},
@@ -178,6 +179,7 @@ TEST(ShopFormats, PricesAndCurrencySymbols) {
                                                                                        {"MXN", "$"},
                                                                                        {"SEK", "kr"},
                                                                                        {"IDR", "Rp"},
+                                                                                       {"JPY", "¥"},
                                                                                        {"XYZ", "XYZ"},
                                                                                        {"", ""}})
         EXPECT_EQ(ShopManager::TryGetCurrencySymbol(code), symbol) << code;
