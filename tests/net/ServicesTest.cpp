@@ -90,6 +90,8 @@ TEST_F(HttpApiTest, AnswersThatCannotBeUsedGoToTheFailureCallback) {
         {"HTML page", {true, 200, "<html><body>hello</body></html>", ""}},
         {"wrong record", {true, 200, R"({"d":"undefined"})", ""}, 1},
         {"not an object", {true, 200, "[1,2]", ""}},
+        // Copying a tree this deep would run the stack out.
+        {"nested too deep", {true, 200, "{\"d\":" + std::string(200000, '[') + std::string(200000, ']') + "}", ""}},
     };
     for (const Row& row : rows) {
         http.answers["group_params?group=b"] = row.response;
