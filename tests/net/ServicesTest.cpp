@@ -4,8 +4,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
+#include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Sprite.h"
 #include "model/GroupParams.h"
 #include "model/PosData.h"
 #include "net/AdManager.h"
@@ -115,6 +122,90 @@ TEST_F(HttpApiTest, APictureIsDownloadedOnceAndAFailedOneCallsNothing) {
     Poll();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(http.asked.size(), 1u);
+}
+
+// The bytes of a real PNG of that size.
+std::string PngBytes(const std::filesystem::path& folder, int width, int height) {
+    const std::filesystem::path file = folder / fmt::format("{}x{}.png", width, height);
+    EXPECT_TRUE(WritePng(Image(width, height), file));
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(HttpApiTest, APictureIsDecodedOnlyWhenItIsAnImageWithinTheLimit) {
+    const std::string png = PngBytes(dir.Path(), 4, 3);
+    std::string huge = png;
+    // Width and height of the header patched: a file of a few bytes that would need gigabytes decoded.
+    huge.replace(16, 8, std::string("\x00\x00\xea\x60\x00\x00\xea\x60", 8));
+    struct Row {
+        const char* name;
+        std::string body;
+        int width = 0;
+        /// The log line that names the refusal.
+        const char* logged = "cannot be used";
+    };
+    const Row rows[] = {
+        {"a PNG", png, 4},
+        {"a PNG at the limit", PngBytes(dir.Path(), HTTPAPI::MaxPictureSide, 1), HTTPAPI::MaxPictureSide},
+        {"a PNG one pixel over it", PngBytes(dir.Path(), HTTPAPI::MaxPictureSide + 1, 1), 0, "over 2048"},
+        {"a PNG that claims 60000 x 60000", huge, 0, "claims 60000 x 60000"},
+        {"a JPEG that claims 60000 x 60000",
+         std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03", 18), 0,
+         "claims 60000 x 60000"},
+        {"a truncated PNG", png.substr(0, 40), 0, "Cannot decode"},
+        {"an empty body", "", 0, "no PNG or JPEG header"},
+        {"a page of text", "<html>not found</html>", 0, "no PNG or JPEG header"},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> lines;
+        const Log::Listener log([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        const std::string address = fmt::format("http://cdn.example/{}.png", &row - rows);
+        http.answers[address] = {true, 200, row.body, ""};
+        std::vector<const Sprite*> got;
+        HTTPAPI::Instance()->DownloadSprite(address, [&](const Sprite* sprite) { got.push_back(sprite); });
+        Poll();
+        ASSERT_EQ(got.size(), 1u) << row.name;
+        EXPECT_EQ(got[0] ? int(got[0]->size.x) : 0, row.width) << row.name;
+        if (!row.width) {
+            EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+                return line.find(row.logged) != std::string::npos;
+            })) << row.name;
+        }
+    }
+}
+
+TEST_F(HttpApiTest, APictureNeedsNoTemporaryFile) {
+    http.answers["p.png"] = {true, 200, PngBytes(dir.Path(), 4, 3), ""};
+    // Where temporary files would go is no folder at all.
+    const std::filesystem::path notAFolder = dir.Path() / "4x3.png";
+    const char* held = std::getenv("TMPDIR");
+    const std::string before = held ? held : "";
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    const Sprite* got = nullptr;
+    HTTPAPI::Instance()->DownloadSprite("http://cdn.example/p.png", [&](const Sprite* sprite) { got = sprite; });
+    Poll();
+    if (held)
+        setenv("TMPDIR", before.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_NE(got, nullptr);
+}
+
+TEST_F(HttpApiTest, TwoDownloadsOfOneAddressGiveTheSpriteThatCameFirst) {
+    http.answers["p.png"] = {true, 200, PngBytes(dir.Path(), 4, 3), ""};
+    std::vector<const Sprite*> got;
+    const auto keep = [&](const Sprite* sprite) { got.push_back(sprite); };
+    HTTPAPI::Instance()->DownloadSprite("http://cdn.example/p.png", keep);
+    HTTPAPI::Instance()->DownloadSprite("http://cdn.example/p.png", keep);
+    Poll();
+    ASSERT_EQ(got.size(), 2u);
+    ASSERT_NE(got[0], nullptr);
+    // The first may be on screen already: replacing it would free what is drawn.
+    EXPECT_EQ(got[1], got[0]);
+    EXPECT_EQ(got[0]->size.x, 4);
+    HTTPAPI::Instance()->DownloadSprite("http://cdn.example/p.png", keep);
+    EXPECT_EQ(got.back(), got[0]) << "the held sprite answers at once";
+    EXPECT_EQ(HTTPAPI::Instance()->DownloadedSpriteCount(), 1);
 }
 
 TEST(Reminders, FireTimesCountFromTheLocalDay) {

@@ -6,20 +6,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
 
 namespace qv {
 
-std::optional<Image> ReadImage(const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+namespace {
+
+// Takes the surface; nothing when it is none.
+std::optional<Image> Premultiplied(SDL_Surface* loaded) {
     SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
-    if (!surface) {
-        Log::Warning("Cannot read the image {}: {}", path.string(), IMG_GetError());
-        return std::nullopt;
-    }
+    if (!surface) return std::nullopt;
     Image image(surface->w, surface->h);
     for (int y = 0; y < image.height; ++y) {
         const auto* source = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
@@ -32,6 +32,90 @@ std::optional<Image> ReadImage(const std::filesystem::path& path) {
         }
     }
     SDL_FreeSurface(surface);
+    return image;
+}
+
+unsigned Byte(std::string_view bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
+
+unsigned BigEndian16(std::string_view bytes, std::size_t at) {
+    return Byte(bytes, at) << 8 | Byte(bytes, at + 1);
+}
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+    return std::uint32_t(BigEndian16(bytes, at)) << 16 | BigEndian16(bytes, at + 2);
+}
+
+std::optional<ImageHeader> Sized(const char* format, std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > 1u << 30 || height > 1u << 30) return std::nullopt;
+    return ImageHeader{format, int(width), int(height)};
+}
+
+// The first frame header, which the decoder reads too, walking the segments before it.
+std::optional<ImageHeader> PeekJpeg(std::string_view bytes) {
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (Byte(bytes, at) != 0xFF) return std::nullopt;
+        const unsigned marker = Byte(bytes, at + 1);
+        if (marker == 0xFF) {
+            ++at;  // fill byte
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;  // a marker without a segment
+            continue;
+        }
+        // The image data starts, or the image ends, before any frame header.
+        if (marker == 0xDA || marker == 0xD9) return std::nullopt;
+        const unsigned length = BigEndian16(bytes, at + 2);
+        if (length < 2) return std::nullopt;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return Sized("JPG", BigEndian16(bytes, at + 7), BigEndian16(bytes, at + 5));
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Image> ReadImage(const std::filesystem::path& path) {
+    std::optional<Image> image = Premultiplied(IMG_Load(path.c_str()));
+    if (!image) Log::Warning("Cannot read the image {}: {}", path.string(), IMG_GetError());
+    return image;
+}
+
+std::optional<ImageHeader> PeekImage(std::string_view bytes) {
+    constexpr std::string_view png = "\x89PNG\r\n\x1a\n";
+    if (bytes.starts_with(png)) {
+        if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+        return Sized("PNG", BigEndian32(bytes, 16), BigEndian32(bytes, 20));
+    }
+    if (bytes.size() >= 3 && Byte(bytes, 0) == 0xFF && Byte(bytes, 1) == 0xD8 && Byte(bytes, 2) == 0xFF)
+        return PeekJpeg(bytes);
+    return std::nullopt;
+}
+
+std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
+    const std::optional<ImageHeader> header = PeekImage(bytes);
+    if (!header) {
+        Log::Warning("Refused an image of {} bytes: no PNG or JPEG header", bytes.size());
+        return std::nullopt;
+    }
+    if (header->width > maxSide || header->height > maxSide) {
+        Log::Warning("Refused an image of {} bytes that claims {} x {} pixels, over {} on a side", bytes.size(),
+                     header->width, header->height, maxSide);
+        return std::nullopt;
+    }
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return std::nullopt;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    std::optional<Image> image = Premultiplied(memory ? IMG_LoadTyped_RW(memory, 1, header->format) : nullptr);
+    // The decoder must have read the header that was checked; anything else is refused all the same.
+    if (image && (image->width != header->width || image->height != header->height)) image.reset();
+    if (!image) Log::Warning("Cannot decode an image of {} bytes: {}", bytes.size(), IMG_GetError());
     return image;
 }
 
