@@ -132,6 +132,13 @@ std::string PngBytes(const std::filesystem::path& folder, int width, int height)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The PNG with the length of its first chunk after the header patched to 2 GB, as a few hundred bytes found by
+// fuzzing did: the decoder would read on past the end for seconds.
+std::string WithHugeChunk(std::string png) {
+    png.replace(33, 4, std::string("\x7f\xff\xff\xff", 4));
+    return png;
+}
+
 TEST_F(HttpApiTest, APictureIsDecodedOnlyWhenItIsAnImageWithinTheLimit) {
     const std::string png = PngBytes(dir.Path(), 4, 3);
     std::string huge = png;
@@ -152,7 +159,8 @@ TEST_F(HttpApiTest, APictureIsDecodedOnlyWhenItIsAnImageWithinTheLimit) {
         {"a JPEG that claims 60000 x 60000",
          std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03", 18), 0,
          "claims 60000 x 60000"},
-        {"a truncated PNG", png.substr(0, 40), 0, "Cannot decode"},
+        {"a truncated PNG", png.substr(0, 40), 0, "cut short"},
+        {"a PNG whose chunk claims 2 GB", WithHugeChunk(png), 0, "cut short"},
         {"an empty body", "", 0, "no PNG or JPEG header"},
         {"a page of text", "<html>not found</html>", 0, "no PNG or JPEG header"},
     };

@@ -80,6 +80,19 @@ std::optional<ImageHeader> PeekJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+// The PNG reader takes a chunk's length on trust and, past the end of the bytes, goes on reading nothing: a few bytes
+// that claim a chunk of 2 GB hold it for seconds. So every chunk must end within the bytes, up to the last one.
+bool PngChunksFit(std::string_view bytes) {
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const std::uint32_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += 12 + std::size_t(length);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<Image> ReadImage(const std::filesystem::path& path) {
@@ -108,6 +121,10 @@ std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
     if (header->width > maxSide || header->height > maxSide) {
         Log::Warning("Refused an image of {} bytes that claims {} x {} pixels, over {} on a side", bytes.size(),
                      header->width, header->height, maxSide);
+        return std::nullopt;
+    }
+    if (std::string_view(header->format) == "PNG" && !PngChunksFit(bytes)) {
+        Log::Warning("Refused a PNG of {} bytes that is cut short", bytes.size());
         return std::nullopt;
     }
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return std::nullopt;

@@ -19,8 +19,8 @@ struct ImageHeader {
 std::optional<ImageHeader> PeekImage(std::string_view bytes);
 
 /// Decodes bytes from outside, held in memory, the same way. Only a PNG or a JPEG whose header claims at most
-/// `maxSide` pixels on either side is decoded, so that a small file cannot ask for gigabytes. Nothing, logged, for
-/// anything else.
+/// `maxSide` pixels on either side is decoded, so that a small file cannot ask for gigabytes, and only a PNG whose
+/// chunks all end within the bytes, so that it cannot hold the decoder up. Nothing, logged, for anything else.
 std::optional<Image> DecodeImage(std::string_view bytes, int maxSide);
 
 /// The image averaged down to `width` by `height` (no larger than it is), each new pixel the mean of the area it
