@@ -19,7 +19,7 @@ namespace qv {
 class ArenasData;
 class BoxPosibilities;
 class DailyBonusRewards;
-class GroupParams;
+struct GroupParams;
 class LeaguesData;
 class ProductsData;
 class QVAllItemsData;
