@@ -139,6 +139,13 @@ std::string WithHugeChunk(std::string png) {
     return png;
 }
 
+// A progressive JPEG of one pixel in 65 empty scans: each scan would go over the whole picture again.
+std::string ManyScans() {
+    std::string jpeg("\xff\xd8\xff\xc2\x00\x0b\x08\x00\x01\x00\x01\x01\x01\x11\x00", 15);
+    for (int scan = 0; scan < 65; ++scan) jpeg += std::string("\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\x00", 11);
+    return jpeg + "\xff\xd9";
+}
+
 TEST_F(HttpApiTest, APictureIsDecodedOnlyWhenItIsAnImageWithinTheLimit) {
     const std::string png = PngBytes(dir.Path(), 4, 3);
     std::string huge = png;
@@ -159,6 +166,7 @@ TEST_F(HttpApiTest, APictureIsDecodedOnlyWhenItIsAnImageWithinTheLimit) {
         {"a JPEG that claims 60000 x 60000",
          std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03", 18), 0,
          "claims 60000 x 60000"},
+        {"a JPEG in 65 scans", ManyScans(), 0, "in more than 64 scans"},
         {"a truncated PNG", png.substr(0, 40), 0, "cut short"},
         {"a PNG whose chunk claims 2 GB", WithHugeChunk(png), 0, "cut short"},
         {"an empty body", "", 0, "no PNG or JPEG header"},

@@ -80,6 +80,32 @@ std::optional<ImageHeader> PeekJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Each scan of a progressive JPEG goes over the whole picture again, so a file of a thousand tiny scans costs seconds
+// to decode. A real picture has a dozen at most.
+constexpr int MaxJpegScans = 64;
+
+int JpegScans(std::string_view bytes) {
+    int scans = 0;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size() && scans <= MaxJpegScans) {
+        if (Byte(bytes, at) != 0xFF) return scans;
+        const unsigned marker = Byte(bytes, at + 1);
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        if (marker == 0xD9) return scans;
+        at += 2 + BigEndian16(bytes, at + 2);
+        if (marker != 0xDA) continue;
+        ++scans;
+        // The coded data runs to the next marker; a zero after 0xFF is a stuffed byte, a restart marker is part of it.
+        while (at + 1 < bytes.size() &&
+               !(Byte(bytes, at) == 0xFF && Byte(bytes, at + 1) != 0 && (Byte(bytes, at + 1) & 0xF8) != 0xD0))
+            ++at;
+    }
+    return scans;
+}
+
 // The PNG reader takes a chunk's length on trust and, past the end of the bytes, goes on reading nothing: a few bytes
 // that claim a chunk of 2 GB hold it for seconds. So every chunk must end within the bytes, up to the last one.
 bool PngChunksFit(std::string_view bytes) {
@@ -125,6 +151,10 @@ std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
     }
     if (std::string_view(header->format) == "PNG" && !PngChunksFit(bytes)) {
         Log::Warning("Refused a PNG of {} bytes that is cut short", bytes.size());
+        return std::nullopt;
+    }
+    if (std::string_view(header->format) == "JPG" && JpegScans(bytes) > MaxJpegScans) {
+        Log::Warning("Refused a JPEG of {} bytes in more than {} scans", bytes.size(), MaxJpegScans);
         return std::nullopt;
     }
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return std::nullopt;
