@@ -5,6 +5,7 @@
 
 #include "engine/assets/SpriteStore.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/Textures.h"
 #include "net/HTTPAPI.h"
 #include "tests/fuzz/FuzzStage.h"
 
@@ -15,5 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!image) return 0;
     if (image->width > qv::HTTPAPI::MaxPictureSide || image->height > qv::HTTPAPI::MaxPictureSide) __builtin_trap();
     const qv::Sprite sprite = qv::SpriteStore::FromImage(std::move(*image), "picture");
+    // The game keeps its pictures for the run; here each would be a texture more, until the run ran out of memory.
+    qv::Textures::Release(sprite.texture);
+    qv::Textures::TakeReleased();
     return 0;
 }
