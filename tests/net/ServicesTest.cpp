@@ -167,6 +167,12 @@ TEST_F(HttpApiTest, APictureIsDecodedOnlyWhenItIsAnImageWithinTheLimit) {
          std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03", 18), 0,
          "claims 60000 x 60000"},
         {"a JPEG in 65 scans", ManyScans(), 0, "in more than 64 scans"},
+        // Found by fuzzing: the general reader took it for the drawing it holds, and leaked. No zero byte comes
+        // before the drawing, or it would not be seen; so the header claims 1028 x 771.
+        {"a JPEG header over a drawing",
+         std::string("\xff\xd8\xff\xc0\x01\x11\x08\x03\x03\x04\x04\x01\x01\x11", 14) +
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="1028" height="771"><rect width="9" height="9"/></svg>)",
+         0, "Cannot decode"},
         {"a truncated PNG", png.substr(0, 40), 0, "cut short"},
         {"a PNG whose chunk claims 2 GB", WithHugeChunk(png), 0, "cut short"},
         {"an empty body", "", 0, "no PNG or JPEG header"},

@@ -47,7 +47,7 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
     return std::uint32_t(BigEndian16(bytes, at)) << 16 | BigEndian16(bytes, at + 2);
 }
 
-std::optional<ImageHeader> Sized(const char* format, std::uint32_t width, std::uint32_t height) {
+std::optional<ImageHeader> Sized(ImageFormat format, std::uint32_t width, std::uint32_t height) {
     if (width == 0 || height == 0 || width > 1u << 30 || height > 1u << 30) return std::nullopt;
     return ImageHeader{format, int(width), int(height)};
 }
@@ -73,7 +73,7 @@ std::optional<ImageHeader> PeekJpeg(std::string_view bytes) {
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
-            return Sized("JPG", BigEndian16(bytes, at + 7), BigEndian16(bytes, at + 5));
+            return Sized(ImageFormat::jpeg, BigEndian16(bytes, at + 7), BigEndian16(bytes, at + 5));
         }
         at += 2 + length;
     }
@@ -131,7 +131,7 @@ std::optional<ImageHeader> PeekImage(std::string_view bytes) {
     constexpr std::string_view png = "\x89PNG\r\n\x1a\n";
     if (bytes.starts_with(png)) {
         if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-        return Sized("PNG", BigEndian32(bytes, 16), BigEndian32(bytes, 20));
+        return Sized(ImageFormat::png, BigEndian32(bytes, 16), BigEndian32(bytes, 20));
     }
     if (bytes.size() >= 3 && Byte(bytes, 0) == 0xFF && Byte(bytes, 1) == 0xD8 && Byte(bytes, 2) == 0xFF)
         return PeekJpeg(bytes);
@@ -149,17 +149,22 @@ std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
                      header->width, header->height, maxSide);
         return std::nullopt;
     }
-    if (std::string_view(header->format) == "PNG" && !PngChunksFit(bytes)) {
+    if (header->format == ImageFormat::png && !PngChunksFit(bytes)) {
         Log::Warning("Refused a PNG of {} bytes that is cut short", bytes.size());
         return std::nullopt;
     }
-    if (std::string_view(header->format) == "JPG" && JpegScans(bytes) > MaxJpegScans) {
+    if (header->format == ImageFormat::jpeg && JpegScans(bytes) > MaxJpegScans) {
         Log::Warning("Refused a JPEG of {} bytes in more than {} scans", bytes.size(), MaxJpegScans);
         return std::nullopt;
     }
     if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return std::nullopt;
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    std::optional<Image> image = Premultiplied(memory ? IMG_LoadTyped_RW(memory, 1, header->format) : nullptr);
+    // The format's own reader: the general one goes by what the bytes look like, and would take a JPEG that holds
+    // "<svg" for a drawing.
+    SDL_Surface* loaded = nullptr;
+    if (memory) loaded = header->format == ImageFormat::png ? IMG_LoadPNG_RW(memory) : IMG_LoadJPG_RW(memory);
+    if (memory) SDL_RWclose(memory);
+    std::optional<Image> image = Premultiplied(loaded);
     // The decoder must have read the header that was checked; anything else is refused all the same.
     if (image && (image->width != header->width || image->height != header->height)) image.reset();
     if (!image) Log::Warning("Cannot decode an image of {} bytes: {}", bytes.size(), IMG_GetError());

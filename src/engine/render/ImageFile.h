@@ -12,8 +12,9 @@ namespace qv {
 std::optional<Image> ReadImage(const std::filesystem::path& path);
 
 /// The size a PNG or JPEG says it has, read from its header alone; nothing for any other bytes.
+enum class ImageFormat { png, jpeg };
 struct ImageHeader {
-    const char* format;
+    ImageFormat format;
     int width, height;
 };
 std::optional<ImageHeader> PeekImage(std::string_view bytes);
