@@ -21,6 +21,15 @@ if(QUORVEX_SANITIZE)
     endif()
 endif()
 
+# The fuzz targets' kind, built with clang: every library carries libFuzzer's coverage and both checkers, and only
+# the targets link libFuzzer's driver.
+option(QUORVEX_FUZZ "Build the fuzz targets instead of the game and its tests" OFF)
+if(QUORVEX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -g1)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache, precompiled header included.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "frame/QVLocalizationManager.h"
 #include "model/CatalogueSet.h"
 #include "model/JsonRead.h"
@@ -26,7 +27,7 @@ constexpr std::string_view CatalogueKeys[] = {UserDataManager::ItemsKey,    User
 
 std::optional<Json> ParseStored(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    Json json = Json::parse(text, nullptr, false);
+    Json json = ParseJson(text);
     if (json.is_discarded()) return std::nullopt;
     return json;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "model/DottedVersion.h"
@@ -39,8 +40,8 @@ void UserDataManager::Get(std::string path, std::function<void(const Json&)> onA
     };
     device.http->Get(device.serverAddress + path, [onAnswer = std::move(onAnswer), fail](HttpResponse response) {
         if (!response.ok) return fail(response.error);
-        const Json json = Json::parse(response.body, nullptr, false);
-        if (json.is_discarded()) return fail("the answer is not JSON");
+        const Json json = ParseJson(response.body);
+        if (json.is_discarded()) return fail("the answer is not JSON, or nests too deep");
         try {
             onAnswer(json);
         } catch (const RecordError& error) {

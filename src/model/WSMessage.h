@@ -20,7 +20,7 @@ public:
     std::shared_ptr<const Json> Data;
 
     /// Refuses a message that is no JSON object, or whose envelope keys are not texts.
-    explicit WSMessage(const Json& message);
+    explicit WSMessage(Json message);
     /// The same from a received text.
     static WSMessage Parse(std::string_view text);
 

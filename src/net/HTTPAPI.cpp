@@ -7,6 +7,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "model/ArenasData.h"
 #include "model/BoxPosibilities.h"
 #include "model/DailyBonusRewards.h"
@@ -69,10 +70,10 @@ void HTTPAPI::Request(const std::string& path, const Fields* fields, Reader read
     auto done = [fail, reader = std::move(reader)](HttpResponse response) {
         if (!response.ok)
             return fail(response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error);
-        const Json json = Json::parse(response.body, nullptr, false);
+        const Json json = ParseJson(response.body);
         // The size only: a body may be anything, credentials included.
         if (json.is_discarded())
-            return fail(fmt::format("an answer of {} bytes that is not JSON", response.body.size()));
+            return fail(fmt::format("an answer of {} bytes that is not JSON, or nests too deep", response.body.size()));
         Callback deliver;
         try {
             deliver = reader(json);

@@ -19,7 +19,7 @@ namespace qv {
 class ArenasData;
 class BoxPosibilities;
 class DailyBonusRewards;
-class GroupParams;
+struct GroupParams;
 class LeaguesData;
 class ProductsData;
 class QVAllItemsData;
@@ -70,7 +70,11 @@ public:
         Request(path, &fields, Wrap(std::move(parser), std::move(onSuccess)), std::move(onFailure));
     }
 
+    /// The widest or tallest picture taken from a download; a larger one is refused before it is decoded.
+    static constexpr int MaxPictureSide = 2048;
+
     /// The picture at an absolute address, cached by address for the whole run; a failed download calls nothing.
+    /// Every call for one address gets the same sprite, which lives as long as the service.
     void DownloadSprite(const std::string& address, std::function<void(const Sprite*)> onComplete);
     /// Pictures held by that cache, a texture each.
     int DownloadedSpriteCount() const { return static_cast<int>(_downloadedSprites.size()); }

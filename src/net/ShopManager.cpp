@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "engine/tween/Tweens.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
@@ -34,13 +35,13 @@ struct AndroidReceipt {
 
 std::optional<Json> ParseText(const Json& object, const char* key) {
     if (!object.is_object() || !object.contains(key) || !object[key].is_string()) return std::nullopt;
-    Json inner = Json::parse(object[key].get<std::string>(), nullptr, false);
+    Json inner = ParseJson(object[key].get<std::string>());
     if (inner.is_discarded()) return std::nullopt;
     return inner;
 }
 
 AndroidReceipt ReadAndroidReceipt(const std::string& receipt) {
-    const Json outer = Json::parse(receipt, nullptr, false);
+    const Json outer = ParseJson(receipt);
     if (outer.is_discarded()) return {};
     const auto payload = ParseText(outer, "Payload");
     const auto json = payload ? ParseText(*payload, "json") : std::nullopt;

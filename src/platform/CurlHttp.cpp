@@ -158,7 +158,9 @@ void CurlHttp::Poll() {
         done.emplace_back(std::move(transfer->onDone), std::move(response));
     }
     for (auto& [handler, response] : done) {
-        if (handler) Guarded("An HTTP handler", [&] { handler(std::move(response)); });
+        // Captured under names of its own: clang before 16 cannot capture a structured binding.
+        if (handler)
+            Guarded("An HTTP handler", [&handler = handler, &response = response] { handler(std::move(response)); });
     }
 }
 

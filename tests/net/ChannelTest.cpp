@@ -110,6 +110,14 @@ void PrintTo(const Frame& frame, std::ostream* out) {
     *out << frame.name;
 }
 
+// Within the frame limit, yet deep enough that going down it recursively runs the stack out.
+std::string Deep(const std::string& head) {
+    constexpr int depth = 200000;
+    return head + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+const std::string DeepProfile = Deep(R"({"r":"my_profile","d":)");
+const std::string DeepEvent = Deep(R"({"n":"tmm","d":)");
+
 class ReplyTest : public HandTest, public ::testing::WithParamInterface<Frame> {};
 
 TEST_P(ReplyTest, PostsItsNotificationsInOrder) {
@@ -147,7 +155,15 @@ INSTANTIATE_TEST_SUITE_P(
         Frame{"nickname", R"({"r":"change_nickname","d":"Zed"})", {NotifType::UpdateHeader, NotifType::UpdateNickname}},
         Frame{"deleted_announcement", R"({"r":"delete_announcement","d":{"ann_id":4}})", {NotifType::AnnDeleted}},
         Frame{"boosters", R"({"r":"select_boosters","d":[3,-1]})", {NotifType::SelectedBoosterChanged}},
-        Frame{"unknown_answer", R"({"r":"get_life","d":{}})", {}}),
+        Frame{"unknown_answer", R"({"r":"get_life","d":{}})", {}},
+        Frame{"number_beyond_any_range", R"({"r":"select_boosters","d":[1e400]})", {}},
+        Frame{"number_beyond_an_int", R"({"r":"select_boosters","d":[3e9]})", {}},
+        Frame{"invalid_utf8", "{\"r\":\"change_nickname\",\"d\":\"Z\xff\xfe\"}", {}},
+        // The last of a key counts, as any reader of the text would take it.
+        Frame{"duplicate_keys",
+              R"({"r":"change_nickname","r":"select_boosters","d":[3]})",
+              {NotifType::SelectedBoosterChanged}},
+        Frame{"deeply_nested_answer", DeepProfile.c_str(), {}}, Frame{"deeply_nested_event", DeepEvent.c_str(), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChannelTest, AnswersChangeTheStoreBeforeTheyArePosted) {

@@ -4,8 +4,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
+#include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Sprite.h"
 #include "model/GroupParams.h"
 #include "model/PosData.h"
 #include "net/AdManager.h"
@@ -90,6 +97,8 @@ TEST_F(HttpApiTest, AnswersThatCannotBeUsedGoToTheFailureCallback) {
         {"HTML page", {true, 200, "<html><body>hello</body></html>", ""}},
         {"wrong record", {true, 200, R"({"d":"undefined"})", ""}, 1},
         {"not an object", {true, 200, "[1,2]", ""}},
+        // Copying a tree this deep would run the stack out.
+        {"nested too deep", {true, 200, "{\"d\":" + std::string(200000, '[') + std::string(200000, ']') + "}", ""}},
     };
     for (const Row& row : rows) {
         http.answers["group_params?group=b"] = row.response;
@@ -113,6 +122,112 @@ TEST_F(HttpApiTest, APictureIsDownloadedOnceAndAFailedOneCallsNothing) {
     Poll();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(http.asked.size(), 1u);
+}
+
+// The bytes of a real PNG of that size.
+std::string PngBytes(const std::filesystem::path& folder, int width, int height) {
+    const std::filesystem::path file = folder / fmt::format("{}x{}.png", width, height);
+    EXPECT_TRUE(WritePng(Image(width, height), file));
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The PNG with the length of its first chunk after the header patched to 2 GB, as a few hundred bytes found by
+// fuzzing did: the decoder would read on past the end for seconds.
+std::string WithHugeChunk(std::string png) {
+    png.replace(33, 4, std::string("\x7f\xff\xff\xff", 4));
+    return png;
+}
+
+// A progressive JPEG of one pixel in 65 empty scans: each scan would go over the whole picture again.
+std::string ManyScans() {
+    std::string jpeg("\xff\xd8\xff\xc2\x00\x0b\x08\x00\x01\x00\x01\x01\x01\x11\x00", 15);
+    for (int scan = 0; scan < 65; ++scan) jpeg += std::string("\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\x00", 11);
+    return jpeg + "\xff\xd9";
+}
+
+TEST_F(HttpApiTest, APictureIsDecodedOnlyWhenItIsAnImageWithinTheLimit) {
+    const std::string png = PngBytes(dir.Path(), 4, 3);
+    std::string huge = png;
+    // Width and height of the header patched: a file of a few bytes that would need gigabytes decoded.
+    huge.replace(16, 8, std::string("\x00\x00\xea\x60\x00\x00\xea\x60", 8));
+    struct Row {
+        const char* name;
+        std::string body;
+        int width = 0;
+        /// The log line that names the refusal.
+        const char* logged = "cannot be used";
+    };
+    const Row rows[] = {
+        {"a PNG", png, 4},
+        {"a PNG at the limit", PngBytes(dir.Path(), HTTPAPI::MaxPictureSide, 1), HTTPAPI::MaxPictureSide},
+        {"a PNG one pixel over it", PngBytes(dir.Path(), HTTPAPI::MaxPictureSide + 1, 1), 0, "over 2048"},
+        {"a PNG that claims 60000 x 60000", huge, 0, "claims 60000 x 60000"},
+        {"a JPEG that claims 60000 x 60000",
+         std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08\xea\x60\xea\x60\x03", 18), 0,
+         "claims 60000 x 60000"},
+        {"a JPEG in 65 scans", ManyScans(), 0, "in more than 64 scans"},
+        // Found by fuzzing: the general reader took it for the drawing it holds, and leaked. No zero byte comes
+        // before the drawing, or it would not be seen; so the header claims 1028 x 771.
+        {"a JPEG header over a drawing",
+         std::string("\xff\xd8\xff\xc0\x01\x11\x08\x03\x03\x04\x04\x01\x01\x11", 14) +
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="1028" height="771"><rect width="9" height="9"/></svg>)",
+         0, "Cannot decode"},
+        {"a truncated PNG", png.substr(0, 40), 0, "cut short"},
+        {"a PNG whose chunk claims 2 GB", WithHugeChunk(png), 0, "cut short"},
+        {"an empty body", "", 0, "no PNG or JPEG header"},
+        {"a page of text", "<html>not found</html>", 0, "no PNG or JPEG header"},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> lines;
+        const Log::Listener log([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        const std::string address = fmt::format("http://cdn.example/{}.png", &row - rows);
+        http.answers[address] = {true, 200, row.body, ""};
+        std::vector<const Sprite*> got;
+        HTTPAPI::Instance()->DownloadSprite(address, [&](const Sprite* sprite) { got.push_back(sprite); });
+        Poll();
+        ASSERT_EQ(got.size(), 1u) << row.name;
+        EXPECT_EQ(got[0] ? int(got[0]->size.x) : 0, row.width) << row.name;
+        if (!row.width) {
+            EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+                return line.find(row.logged) != std::string::npos;
+            })) << row.name;
+        }
+    }
+}
+
+TEST_F(HttpApiTest, APictureNeedsNoTemporaryFile) {
+    http.answers["p.png"] = {true, 200, PngBytes(dir.Path(), 4, 3), ""};
+    // Where temporary files would go is no folder at all.
+    const std::filesystem::path notAFolder = dir.Path() / "4x3.png";
+    const char* held = std::getenv("TMPDIR");
+    const std::string before = held ? held : "";
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    const Sprite* got = nullptr;
+    HTTPAPI::Instance()->DownloadSprite("http://cdn.example/p.png", [&](const Sprite* sprite) { got = sprite; });
+    Poll();
+    if (held)
+        setenv("TMPDIR", before.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_NE(got, nullptr);
+}
+
+TEST_F(HttpApiTest, TwoDownloadsOfOneAddressGiveTheSpriteThatCameFirst) {
+    http.answers["p.png"] = {true, 200, PngBytes(dir.Path(), 4, 3), ""};
+    std::vector<const Sprite*> got;
+    const auto keep = [&](const Sprite* sprite) { got.push_back(sprite); };
+    HTTPAPI::Instance()->DownloadSprite("http://cdn.example/p.png", keep);
+    HTTPAPI::Instance()->DownloadSprite("http://cdn.example/p.png", keep);
+    Poll();
+    ASSERT_EQ(got.size(), 2u);
+    ASSERT_NE(got[0], nullptr);
+    // The first may be on screen already: replacing it would free what is drawn.
+    EXPECT_EQ(got[1], got[0]);
+    EXPECT_EQ(got[0]->size.x, 4);
+    HTTPAPI::Instance()->DownloadSprite("http://cdn.example/p.png", keep);
+    EXPECT_EQ(got.back(), got[0]) << "the held sprite answers at once";
+    EXPECT_EQ(HTTPAPI::Instance()->DownloadedSpriteCount(), 1);
 }
 
 TEST(Reminders, FireTimesCountFromTheLocalDay) {

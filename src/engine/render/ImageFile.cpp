@@ -6,20 +6,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
 
 namespace qv {
 
-std::optional<Image> ReadImage(const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+namespace {
+
+// Takes the surface; nothing when it is none.
+std::optional<Image> Premultiplied(SDL_Surface* loaded) {
     SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
-    if (!surface) {
-        Log::Warning("Cannot read the image {}: {}", path.string(), IMG_GetError());
-        return std::nullopt;
-    }
+    if (!surface) return std::nullopt;
     Image image(surface->w, surface->h);
     for (int y = 0; y < image.height; ++y) {
         const auto* source = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
@@ -32,6 +32,142 @@ std::optional<Image> ReadImage(const std::filesystem::path& path) {
         }
     }
     SDL_FreeSurface(surface);
+    return image;
+}
+
+unsigned Byte(std::string_view bytes, std::size_t at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
+
+unsigned BigEndian16(std::string_view bytes, std::size_t at) {
+    return Byte(bytes, at) << 8 | Byte(bytes, at + 1);
+}
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+    return std::uint32_t(BigEndian16(bytes, at)) << 16 | BigEndian16(bytes, at + 2);
+}
+
+std::optional<ImageHeader> Sized(ImageFormat format, std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > 1u << 30 || height > 1u << 30) return std::nullopt;
+    return ImageHeader{format, int(width), int(height)};
+}
+
+// The first frame header, which the decoder reads too, walking the segments before it.
+std::optional<ImageHeader> PeekJpeg(std::string_view bytes) {
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (Byte(bytes, at) != 0xFF) return std::nullopt;
+        const unsigned marker = Byte(bytes, at + 1);
+        if (marker == 0xFF) {
+            ++at;  // fill byte
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;  // a marker without a segment
+            continue;
+        }
+        // The image data starts, or the image ends, before any frame header.
+        if (marker == 0xDA || marker == 0xD9) return std::nullopt;
+        const unsigned length = BigEndian16(bytes, at + 2);
+        if (length < 2) return std::nullopt;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return Sized(ImageFormat::jpeg, BigEndian16(bytes, at + 7), BigEndian16(bytes, at + 5));
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// Each scan of a progressive JPEG goes over the whole picture again, so a file of a thousand tiny scans costs seconds
+// to decode. A real picture has a dozen at most.
+constexpr int MaxJpegScans = 64;
+
+int JpegScans(std::string_view bytes) {
+    int scans = 0;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size() && scans <= MaxJpegScans) {
+        if (Byte(bytes, at) != 0xFF) return scans;
+        const unsigned marker = Byte(bytes, at + 1);
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        if (marker == 0xD9) return scans;
+        at += 2 + BigEndian16(bytes, at + 2);
+        if (marker != 0xDA) continue;
+        ++scans;
+        // The coded data runs to the next marker; a zero after 0xFF is a stuffed byte, a restart marker is part of it.
+        while (at + 1 < bytes.size() &&
+               !(Byte(bytes, at) == 0xFF && Byte(bytes, at + 1) != 0 && (Byte(bytes, at + 1) & 0xF8) != 0xD0))
+            ++at;
+    }
+    return scans;
+}
+
+// The PNG reader takes a chunk's length on trust and, past the end of the bytes, goes on reading nothing: a few bytes
+// that claim a chunk of 2 GB hold it for seconds. So every chunk must end within the bytes, up to the last one.
+bool PngChunksFit(std::string_view bytes) {
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const std::uint32_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += 12 + std::size_t(length);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<Image> ReadImage(const std::filesystem::path& path) {
+    std::optional<Image> image = Premultiplied(IMG_Load(path.c_str()));
+    if (!image) Log::Warning("Cannot read the image {}: {}", path.string(), IMG_GetError());
+    return image;
+}
+
+std::optional<ImageHeader> PeekImage(std::string_view bytes) {
+    constexpr std::string_view png = "\x89PNG\r\n\x1a\n";
+    if (bytes.starts_with(png)) {
+        if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+        return Sized(ImageFormat::png, BigEndian32(bytes, 16), BigEndian32(bytes, 20));
+    }
+    if (bytes.size() >= 3 && Byte(bytes, 0) == 0xFF && Byte(bytes, 1) == 0xD8 && Byte(bytes, 2) == 0xFF)
+        return PeekJpeg(bytes);
+    return std::nullopt;
+}
+
+std::optional<Image> DecodeImage(std::string_view bytes, int maxSide) {
+    const std::optional<ImageHeader> header = PeekImage(bytes);
+    if (!header) {
+        Log::Warning("Refused an image of {} bytes: no PNG or JPEG header", bytes.size());
+        return std::nullopt;
+    }
+    if (header->width > maxSide || header->height > maxSide) {
+        Log::Warning("Refused an image of {} bytes that claims {} x {} pixels, over {} on a side", bytes.size(),
+                     header->width, header->height, maxSide);
+        return std::nullopt;
+    }
+    if (header->format == ImageFormat::png && !PngChunksFit(bytes)) {
+        Log::Warning("Refused a PNG of {} bytes that is cut short", bytes.size());
+        return std::nullopt;
+    }
+    if (header->format == ImageFormat::jpeg && JpegScans(bytes) > MaxJpegScans) {
+        Log::Warning("Refused a JPEG of {} bytes in more than {} scans", bytes.size(), MaxJpegScans);
+        return std::nullopt;
+    }
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return std::nullopt;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // The format's own reader: the general one goes by what the bytes look like, and would take a JPEG that holds
+    // "<svg" for a drawing.
+    SDL_Surface* loaded = nullptr;
+    if (memory) loaded = header->format == ImageFormat::png ? IMG_LoadPNG_RW(memory) : IMG_LoadJPG_RW(memory);
+    if (memory) SDL_RWclose(memory);
+    std::optional<Image> image = Premultiplied(loaded);
+    // The decoder must have read the header that was checked; anything else is refused all the same.
+    if (image && (image->width != header->width || image->height != header->height)) image.reset();
+    if (!image) Log::Warning("Cannot decode an image of {} bytes: {}", bytes.size(), IMG_GetError());
     return image;
 }
 

@@ -102,18 +102,21 @@ Tween TweenBuilder::Alpha(float to, Seconds span) {
         *n, to, span, [n] { return n->Opacity(); }, [n](float a) { n->SetOpacity(a); });
 }
 
+// The lambdas copy the structured bindings into captures of their own: clang before 16 cannot capture a binding.
 Tween TweenBuilder::Color(qv::Color to, Seconds span) {
     auto [tinted, holder] = Find<Tinted>(*node, component);
     if (!tinted) throw std::logic_error("no coloured component on " + node->Path());
     return Property(
-        *holder, to, span, [tinted] { return tinted->GetColor(); }, [tinted](qv::Color c) { tinted->SetColor(c); });
+        *holder, to, span, [tinted = tinted] { return tinted->GetColor(); },
+        [tinted = tinted](qv::Color c) { tinted->SetColor(c); });
 }
 
 Tween TweenBuilder::Fill(float to, Seconds span) {
     auto [filled, holder] = Find<Filled>(*node, component);
     if (!filled) throw std::logic_error("no filled component on " + node->Path());
     return Property(
-        *holder, to, span, [filled] { return filled->FillAmount(); }, [filled](float f) { filled->SetFillAmount(f); });
+        *holder, to, span, [filled = filled] { return filled->FillAmount(); },
+        [filled = filled](float f) { filled->SetFillAmount(f); });
 }
 
 Tween TweenBuilder::Value(float from, float to, Seconds span, std::function<void(float)> onUpdate) {
