@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "engine/scene/Node.h"
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
@@ -61,7 +62,7 @@ SocialToken SocialAccess() {
 
 /// The ids in the "data" list of the network's friends answer; nothing when the answer is not such a list.
 std::optional<std::vector<std::string>> FriendIds(const std::string& answer) {
-    const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+    const Json json = ParseJson(answer);
     if (!json.is_object() || !json.contains("data") || !json["data"].is_array()) return std::nullopt;
     std::vector<std::string> ids;
     for (const auto& entry : json["data"])

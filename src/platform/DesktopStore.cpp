@@ -3,10 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "platform/Files.h"
 #include "platform/SecureRandom.h"
 
@@ -24,16 +26,21 @@ void Later(const std::shared_ptr<DesktopStore*>& self, Action action) {
 std::vector<StorePurchase> ReadPending(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::Read(file);
     if (!text) return {};
+    const auto unreadable = [&file](std::string_view why) {
+        const std::filesystem::path aside = Files::SetAside(file);
+        Log::Warning("The pending purchases were unreadable ({}) and are kept as {}", why, aside.string());
+        return std::vector<StorePurchase>{};
+    };
+    const Json list = ParseJson(*text);
+    if (!list.is_array()) return unreadable("not a list");
     std::vector<StorePurchase> pending;
     try {
-        for (const Json& entry : Json::parse(*text)) {
+        for (const Json& entry : list) {
             pending.push_back({entry.at("product_id").get<std::string>(), entry.at("receipt").get<std::string>(),
                                entry.at("transaction_id").get<std::string>()});
         }
     } catch (const Json::exception& failure) {
-        const std::filesystem::path aside = Files::SetAside(file);
-        Log::Warning("The pending purchases were unreadable ({}) and are kept as {}", failure.what(), aside.string());
-        return {};
+        return unreadable(failure.what());
     }
     return pending;
 }

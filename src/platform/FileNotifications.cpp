@@ -8,6 +8,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseJson.h"
 #include "platform/Files.h"
 
 namespace qv {
@@ -45,7 +46,8 @@ FileNotifications::FileNotifications(std::filesystem::path file, std::optional<i
     : file(std::move(file)) {
     if (const std::optional<std::string> text = Files::Read(this->file)) {
         try {
-            const Json stored = Json::parse(*text);
+            // A text that is no JSON reads as a discarded value, which the first `at` refuses.
+            const Json stored = ParseJson(*text);
             for (const Json& channel : stored.at("channels")) {
                 channels.push_back({channel.at("id").get<std::string>(), channel.at("name").get<std::string>(),
                                     channel.at("description").get<std::string>(), channel.at("importance").get<int>()});
