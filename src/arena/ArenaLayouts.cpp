@@ -196,10 +196,15 @@ void BuildArena(Node& root, int id) {
     Walls(root, group, arena);
     for (bool mine : {true, false}) {
         const float y = mine ? F::Bottom + 8 : F::Bottom + F::Height - 8;
-        for (float x : {263.5f, 620.5f})
-            Art(root, "Post", group + (mine ? "/post" : "/post_opp"), At(x, mine ? 0.0f : 1595.0f), {46, 46});
+        // The posts and the shield span the rules' mouth; a goal booster moves them with it.
+        GoalSet& goal = mine ? arena.MyGoal : arena.OppGoal;
+        for (float x : {263.5f, 620.5f}) {
+            Picture& post =
+                Art(root, "Post", group + (mine ? "/post" : "/post_opp"), At(x, mine ? 0.0f : 1595.0f), {46, 46});
+            (x < 442 ? goal.leftPost : goal.rightPost) = &post.GetNode();
+        }
         Picture& shield = Sliced(root, mine ? "P1Shield" : "P2Shield", mine ? "match/shield" : "match/shield_opp",
-                                 {540, y}, {3.53f * 98.46f, 50}, 0.7f);
+                                 {540, y}, {357 * F::Scale, 50}, 0.7f);
         shield.GetNode().SetActive(false);
         (mine ? arena.P1Shield : arena.P2Shield) = &shield.GetNode();
     }
@@ -220,6 +225,19 @@ void BuildArena(Node& root, int id) {
     ballTrail.SetBlend(Blend::Additive);
     streak.Add<CanvasRenderer>();
     arena.BallTrailView = &ballTrail;
+    // The particle trail: soft glows left behind where the ball passed, as many for each pixel it travels.
+    ParticleSystem& sparks = Effect(root, "BallParticles",
+                                    {.sprite = "ui/glow",
+                                     .rate = 1,
+                                     .speed = 12,
+                                     .life = 0.3f,
+                                     .size = 64,
+                                     .endSize = 0.15f,
+                                     .color = trail.WithAlpha(0.8f)});
+    sparks.Settings().ratePerSecond = 0;
+    sparks.Settings().ratePerUnit = 0.25f;
+    sparks.Settings().space = SimulationSpace::World;
+    arena.BallParticle = &sparks;
     Picture& light = Art(root, "BallLight", "match/ball_light", At(442, 797.5f), {170, 170});
     light.blend = Blend::Additive;
     light.SetColor(Color::White.WithAlpha(0.6f));

@@ -65,12 +65,10 @@ void GameController::Start() {
     // The menu hands the safe area over after the page has loaded, so the header is placed here.
     if (safeArea.width <= 0) safeArea = Engine::Current()->SafeArea();
     if (Header) {
-        // At the safe area's top edge, but no higher than the design's, so the plates stay beside the field's end.
+        // At the top of the safe area, clear of a notch.
         const Vec2 top{safeArea.x + safeArea.width / 2, safeArea.y + safeArea.height};
         Node* parent = Header->GetNode().Parent();
-        Vec2 at = parent ? parent->ToLocal(top) : top;
-        at.y = std::min(at.y, MatchDesign.y);
-        Header->GetNode().SetPosition(at);
+        Header->GetNode().SetPosition(parent ? parent->ToLocal(top) : top);
     }
 }
 
@@ -187,19 +185,25 @@ void GameController::GiveUp() {
     });
 }
 
+bool GameController::MatchOver() const {
+    return ended || !arena || arena->Ended();
+}
+
 void GameController::CameraIntro() {
+    // A match given up during the intro is over: nothing of the intro goes on behind its result.
     After(*this, Seconds(6.5f), [this] {
+        if (MatchOver()) return;
         Animate(*this)
             .Value(defaultCamSize + 1.5f, defaultCamSize, Seconds(2),
                    [this](float size) { Cam->SetOrthographicSize(size); })
             .Ease(OutQuint)
             .Then([this] {
+                if (MatchOver()) return;
                 matchData->CalcRatio(arena->BotRightPoint->WorldPosition().x - arena->BotLeftPoint->WorldPosition().x);
                 arena->InitPositions();
                 CountdownStep(5);
                 After(*this, 5s, [this] {
-                    if (PauseButton) PauseButton->SetActive(true);
-                    arena->StartSingleMatch();
+                    if (arena->StartSingleMatch() && PauseButton) PauseButton->SetActive(true);
                 });
             });
     });
@@ -214,6 +218,7 @@ void GameController::CountdownStep(int n) {
     number.SetScale(10).SetOpacity(0);
     Animate(number, *this).Alpha(1, Seconds(0.2f));
     Animate(number, *this).Scale(1, Seconds(0.2f)).Ease(OutQuint).Then([this, n, &number] {
+        if (MatchOver()) return number.SetActive(false);
         if (number.IsActiveSelf()) {
             SoundManager::Instance()->PlayCountdownTick();
             Cam->Shake(0.6f, 8, 0.01f, 0.2f);
@@ -317,7 +322,8 @@ void GameController::EmoteReceivedBot(C::EmojiType emote) {
     if (Header && Header->P2Bubble) Header->P2Bubble->Show(emote, true);
 }
 
-int GameController::NarratorFontSize(size_t length) {
+int GameController::NarratorFontSize(std::string_view text) {
+    const size_t length = GameHeader::Length(text);
     if (length < 22) return 48;
     if (length <= 30) return 40;
     if (length < 34) return 36;
@@ -330,7 +336,7 @@ void GameController::DisplayNarratorText(const std::string& text) {
     narratorTween.Cancel();
     Node& node = NarratorText->GetNode();
     GetTweens().CancelAll(node);
-    NarratorText->SetFontSize(static_cast<float>(NarratorFontSize(text.size())));
+    NarratorText->SetFontSize(static_cast<float>(NarratorFontSize(text)));
     NarratorText->SetText(QVLocalizationManager::Instance()->UpperCase(text));
     node.SetActive(true);
     node.SetScale(0);

@@ -14,6 +14,8 @@ void GoalSet::Resize(const Object& owner, const Targets& to, Node* shield) {
     const Vec2 wallSize = walls.empty() ? Vec2{0, 0} : walls[0]->Size();
     const Vec2 bgSize = backgrounds.empty() ? Vec2{0, 0} : backgrounds[0]->Size();
     const Vec2 shieldSize = shield ? shield->Size() : Vec2{0, 0};
+    const float postsAt = leftPost && rightPost ? (leftPost->Position().x + rightPost->Position().x) / 2 : 0;
+    const float postsHalf = leftPost && rightPost ? (rightPost->Position().x - leftPost->Position().x) / 2 : 0;
     const float targetLine = to.line * PixelsPerUnit;
     const float delta = targetLine - lineSize.x;
     const float sign = reversedColliders ? -1.0f : 1.0f;
@@ -37,6 +39,11 @@ void GoalSet::Resize(const Object& owner, const Targets& to, Node* shield) {
         }
         for (Node* bg : copy.backgrounds) bg->SetSize({toward(bgSize.x, to.background * PixelsPerUnit, f), bgSize.y});
         if (shield) shield->SetSize({toward(shieldSize.x, to.shield * PixelsPerUnit, f), shieldSize.y});
+        if (copy.leftPost && copy.rightPost) {
+            const float half = toward(postsHalf, to.mouth * PixelsPerUnit / 2, f);
+            copy.leftPost->SetX(postsAt - half);
+            copy.rightPost->SetX(postsAt + half);
+        }
     });
 }
 

@@ -1,3 +1,4 @@
+#include "arena/ArenaLayouts.h"
 #include "arena/Burst.h"
 #include "arena/EmojiBubble.h"
 #include "arena/EmojiPanel.h"
@@ -12,6 +13,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Picture.h"
+#include "sim/GamePhysics.h"
 #include "tests/arena/ArenaFixture.h"
 
 namespace qv::testing {
@@ -44,10 +46,81 @@ TEST_F(Views, AGoalBoosterResizesTheGoalAndMovesItsColliders) {
     EXPECT_NEAR(goal.lines->Size().x, 3.7f * PixelsPerUnit, 0.01f);
     EXPECT_NEAR(goal.net->Size().x, 2.5f * PixelsPerUnit, 0.01f);
     // The shield is hidden, so it keeps its size.
-    EXPECT_NEAR(Arena().P1Shield->Size().x, 3.53f * PixelsPerUnit, 0.01f);
+    EXPECT_NEAR(Arena().P1Shield->Size().x, 357 * FieldPlace::Scale, 0.01f);
     Variant().NormalizeGoal(true);
     finger->Seconds(0.35f);
     EXPECT_NEAR(goal.lines->Size().x, 4.73f * PixelsPerUnit, 0.01f);
+}
+
+// A goal booster moves the rules' end walls; the posts, the end walls and a shield are drawn where the ball now
+// turns, and a goal scored at the edge of a widened mouth flies on into its net from where it went in.
+TEST_F(Views, AResizedGoalIsDrawnWhereTheRulesTurnTheBall) {
+    const struct {
+        int arena;
+        BlockTypes user;
+        BoosterTypes booster;
+        bool mine;         // the player's goal changes
+        bool shieldFirst;  // the shield stands when the goal changes, or comes up after
+    } cases[] = {
+        {1, BlockTypes::p2, BoosterTypes::goal_enlarge, true, true},
+        {2, BlockTypes::p2, BoosterTypes::goal_shrink, false, false},
+        {3, BlockTypes::p1, BoosterTypes::goal_enlarge, false, false},
+        {3, BlockTypes::p2, BoosterTypes::goal_enlarge, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "arena " << c.arena << " booster " << EnumName(c.booster));
+        Load(c.arena);
+        finger->Seconds(IntroSeconds + 0.2f);
+        Match().BallPosition = {442, 797};
+        Match().BallSpeed = {1, 0};
+        const auto use = [&](BoosterTypes booster, BlockTypes side) {
+            bool used = false;
+            MatchHelper::UseBooster(Match(), static_cast<int>(booster), side, used);
+            ASSERT_TRUE(used) << EnumName(booster);
+            finger->Seconds(0.4f);
+        };
+        const BlockTypes owner = c.mine ? BlockTypes::p1 : BlockTypes::p2;
+        if (c.shieldFirst) use(BoosterTypes::shield, owner);
+        use(c.booster, c.user);
+        if (!c.shieldFirst) use(BoosterTypes::shield, owner);
+        const StadiumData& stad = Match().Stad;
+        const Line& left = *(c.mine ? stad.Wall3 : stad.Wall5);
+        const Line& right = *(c.mine ? stad.Wall4 : stad.Wall6);
+        EXPECT_GT(std::abs((right.start.x - left.end.x) - stad.GoalWidth), 50) << "the rules moved the walls";
+        const GoalSet& goal = c.mine ? Variant().MyGoal : Variant().OppGoal;
+        EXPECT_NEAR(goal.leftPost->WorldPosition().x, Screen(left.end).x, 1);
+        EXPECT_NEAR(goal.rightPost->WorldPosition().x, Screen(right.start).x, 1);
+        EXPECT_NEAR(goal.walls[0]->ScreenRect().Max().x, Screen(left.end).x, 1);
+        EXPECT_NEAR(goal.walls[1]->ScreenRect().Min().x, Screen(right.start).x, 1);
+        const Rect shield = (c.mine ? Arena().P1Shield : Arena().P2Shield)->ScreenRect();
+        EXPECT_NEAR(shield.Min().x, Screen(left.end).x, 1);
+        EXPECT_NEAR(shield.Max().x, Screen(right.start).x, 1);
+        if (c.booster == BoosterTypes::goal_enlarge) {
+            // Just inside the widened mouth, outside the default one.
+            const float x = left.end.x + 50;
+            const float y = c.mine ? 40.0f : stad.Height - 40;
+            // The shield goes, so that the ball gets in.
+            std::erase_if(Match().ActiveBoosters, [](auto& b) { return b.BT == BoosterTypes::shield; });
+            GamePhysics::TimeoutShield(owner);
+            Match().BallPosition = {x, y};
+            Match().BallSpeed = {0, c.mine ? -900.0f : 900.0f};
+            // Measured from the post, as the celebration shakes the whole field.
+            const auto fromPost = [&] { return Arena().Ball->WorldPosition().x - goal.leftPost->WorldPosition().x; };
+            float before = 0;
+            for (int i = 0; i < 30 && Match().Status == GameStatus::inplay; ++i) {
+                before = fromPost();
+                finger->Frames();
+            }
+            ASSERT_EQ(Match().Status, GameStatus::kickoff);
+            // The default mouth would pull it some 40 pixels sideways.
+            for (int frame = 0; frame < 10; ++frame) {
+                finger->Frames();
+                EXPECT_NEAR(fromPost(), before, 3) << "frame " << frame;
+                before = fromPost();
+            }
+        }
+        TearDown();
+    }
 }
 
 TEST_F(Views, TheCannonCountsItsShotsAndHidesAfterTheLast) {
@@ -151,10 +224,14 @@ TEST_F(Views, InvisibilityHidesTheBallFromThePlayerOnlyForTheOpponents) {
     EXPECT_NEAR(Arena().Ball->Opacity(), 0.6f, 1e-3);
 }
 
+// Lengths count letters: a Turkish line keeps the size of an English one as long.
 TEST(NarratorText, FontShrinksWithTheLength) {
     const std::pair<size_t, int> cases[] = {{21, 48}, {22, 40}, {30, 40}, {31, 36},
                                             {33, 36}, {34, 30}, {40, 30}, {41, 24}};
-    for (auto [length, size] : cases) EXPECT_EQ(GameController::NarratorFontSize(length), size) << length;
+    for (auto [length, size] : cases)
+        EXPECT_EQ(GameController::NarratorFontSize(std::string(length, 'A')), size) << length;
+    EXPECT_EQ(GameController::NarratorFontSize("Kimse göz kırpmıyor!"), 48);
+    EXPECT_EQ(GameController::NarratorFontSize("Kurtarış üstüne kurtarış!"), 40);
 }
 
 }  // namespace
