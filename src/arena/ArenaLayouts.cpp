@@ -211,6 +211,10 @@ void BuildArena(Node& root, int id) {
     Picture& obstacle = Sliced(root, "ObstacleRef", group + "/obstacle", {0, 0}, {200, 40}, 0.7f);
     obstacle.GetNode().SetActive(false);
     arena.ObstacleRef = &obstacle.GetNode();
+    // The extra-time banner stays for the rest of the match in front of the opponent's goal: under the ball.
+    Picture& extra = Art(root, "ExtraTimeText", "match/extra_time", {540, 1700}, {150, 80});
+    extra.GetNode().SetActive(false);
+    arena.ExtraTimeText = &extra.GetNode();
     arena.BarLayer = &root.AddChild("Bars");
     arena.P1GhostBlock = &root.AddChild("P1GhostBlock").Add<QVBlockBase>();
 
@@ -287,9 +291,6 @@ void BuildArena(Node& root, int id) {
     arena.PowerExtinguisherOnHit = &Effect(
         root, "ExtinguisherHit",
         {.sprite = "match/bokeh", .count = 30, .speed = 380, .life = 0.6f, .size = 40, .color = Color::Hex(0xB9D9FF)});
-    Picture& extra = Art(root, "ExtraTimeText", "match/extra_time", {540, 1700}, {150, 80});
-    extra.GetNode().SetActive(false);
-    arena.ExtraTimeText = &extra.GetNode();
     if (first) first->BallOldSprite = "arena1/ball_old";
     for (int n = 1; n <= 3; ++n) arena.CountdownSprites.push_back(group + "/count_" + std::to_string(n));
     arena.GoalSprites = {group + "/goal_g", group + "/goal_o", group + "/goal_a", group + "/goal_l"};

@@ -34,6 +34,7 @@
 #include "model/UserDataManager.h"
 #include "model/WSCommand.h"
 #include "net/WSAPI.h"
+#include "platform/Handset.h"
 #include "sim/MatchHelper.h"
 
 namespace qv {
@@ -46,6 +47,8 @@ void GameController::SetData(GameEndCallback callback, Rect area) {
 }
 
 void GameController::Awake() {
+    // The player watches the match rather than touches it all the time: the screen must not sleep meanwhile.
+    Handset::HoldScreenAwake(true);
     matchArt = SpriteStore::Instance().Lease("match");
     if (PauseButton) PauseButton->SetActive(false);
     if (Cam) {
@@ -77,6 +80,12 @@ void GameController::WireArena(Node* instance) {
     if (!arena) return GiveUp();
     instance->SetAsLastSibling();
     if (FrontLayer) FrontLayer->SetAsLastSibling();
+    // The double-goal marks stand in the goal mouths for seconds: they go under the ball, so that they never hide it.
+    for (Node* mark : {P1DoubleGoalSprite, P2DoubleGoalSprite}) {
+        if (!mark || !arena->Ball) continue;
+        mark->SetParent(*instance);
+        mark->SetSiblingIndex(arena->Ball->SiblingIndex());
+    }
     const PageViews views{BoosterPanel, PowerExtinguisher, MyCannon,          OppCannon,          MyFrozenBar,
                           OppFrozenBar, FrozenBall,        Teleport1,         Teleport2,          TeleportTrail,
                           Header,       P1ExtraTimeSprite, P2ExtraTimeSprite, P1DoubleGoalSprite, P2DoubleGoalSprite,
@@ -348,6 +357,7 @@ void GameController::DisplayNarratorText(const std::string& text) {
 }
 
 void GameController::GoalAnimCallback() {
+    if (auto* store = UserDataManager::Instance(); store && store->Settings().Vibration) Handset::Vibrate();
     if (GoalAnim) GoalAnim->Play();
     if (Cam) Cam->Shake(1.5f, 12, 0.1f, 0.6f);
     // The report's answer is waited for from the final whistle; a goal is no reason to wait.
@@ -383,6 +393,7 @@ void GameController::RetreatClicked() {
 }
 
 void GameController::OnDestroy() {
+    Handset::HoldScreenAwake(false);
     QVBaseBehaviour::OnDestroy();
 }
 

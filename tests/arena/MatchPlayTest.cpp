@@ -22,7 +22,12 @@
 #include "model/PosData.h"
 #include "model/PostMatchData.h"
 #include "net/WSAPI.h"
+#include "platform/CredentialCipher.h"
+#include "platform/Handset.h"
+#include "platform/KeyStorage.h"
+#include "platform/Preferences.h"
 #include "tests/arena/ArenaFixture.h"
+#include "tests/common/TempDir.h"
 
 namespace qv::testing {
 namespace {
@@ -294,6 +299,44 @@ TEST_F(Flow, AGoalCelebratesAndKicksOffAfterFourSeconds) {
     EXPECT_EQ(Match().Status, GameStatus::kickoff);
     finger->Seconds(0.4f);
     EXPECT_EQ(Match().Status, GameStatus::inplay);
+}
+
+// A goal buzzes the device only with the vibration switch on; while the page stands the screen does not sleep.
+TEST_F(Flow, AGoalBuzzesByTheSettingAndTheMatchKeepsTheScreenAwake) {
+    // The switch is kept in the player's preferences.
+    TempDir dir;
+    Preferences preferences(dir.Path() / "preferences.db");
+    const CredentialCipher cipher(KeyStorage::LoadOrCreate(dir.Path() / "key"));
+    int buzzes = 0;
+    Handset::UseVibrator([&buzzes] { ++buzzes; });
+    for (const bool vibration : {true, false}) {
+        SCOPED_TRACE(vibration);
+        TearDown();
+        buzzes = 0;
+        // Only a window has a screen to keep awake.
+        Open(1, {}, vibration);
+        UserDataManager::Instance()->Use({.preferences = &preferences, .credentials = &cipher});
+        QVSettings settings;
+        settings.Vibration = vibration;
+        UserDataManager::Instance()->SetSettings(settings);
+        finger->Seconds(IntroSeconds + 0.2f);
+        if (window) {
+            EXPECT_TRUE(Handset::ScreenHeldAwake());
+        }
+        EXPECT_EQ(buzzes, 0);
+        Match().BallPosition = {442, 1560};
+        Match().BallSpeed = {0, 1400};
+        for (int i = 0; i < 60 && Match().Status == GameStatus::inplay; ++i) finger->Frames();
+        ASSERT_EQ(Match().Status, GameStatus::kickoff);
+        EXPECT_EQ(buzzes, vibration ? 1 : 0);
+        page->Destroy();
+        finger->Frames();
+        if (window) {
+            EXPECT_FALSE(Handset::ScreenHeldAwake());
+        }
+    }
+    Handset::UseVibrator({});
+    TearDown();
 }
 
 TEST_F(Flow, LevelScoresAtTheWhistleGiveOneExtraTimeThenTheEnd) {

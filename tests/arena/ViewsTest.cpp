@@ -13,6 +13,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Picture.h"
+#include "engine/world/TrailRenderer.h"
 #include "sim/GamePhysics.h"
 #include "tests/arena/ArenaFixture.h"
 
@@ -121,6 +122,43 @@ TEST_F(Views, AResizedGoalIsDrawnWhereTheRulesTurnTheBall) {
         }
         TearDown();
     }
+}
+
+// The old-trail option draws the ball's ribbon; without it the particle trail streams behind the ball, and after a
+// goal the chosen one comes back at the kick-off.
+TEST_F(Views, TheOldTrailOptionPicksTheBallsTrail) {
+    for (const bool old : {true, false}) {
+        SCOPED_TRACE(old);
+        GroupParams group;
+        group.OldTrail = old;
+        Open(1, {}, false, 1, group);
+        finger->Seconds(IntroSeconds + 0.5f);
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(Arena().BallTrailView->IsEmitting(), old);
+            EXPECT_EQ(Arena().BallParticle->IsPlaying(), !old);
+            EXPECT_EQ(Arena().BallParticle->Particles().empty(), old);
+            Match().BallPosition = {442, 1560};
+            Match().BallSpeed = {0, 1400};
+            for (int i = 0; i < 60 && Match().Status == GameStatus::inplay; ++i) finger->Frames();
+            finger->Seconds(4.5f);
+            ASSERT_EQ(Match().Status, GameStatus::inplay);
+            finger->Seconds(0.3f);
+        }
+        TearDown();
+    }
+}
+
+// What stays on the field for seconds in front of a goal is drawn under the ball, which it would otherwise hide.
+TEST_F(Views, TheMarksInFrontOfTheGoalsLieUnderTheBall) {
+    Load(1);
+    const Node& ball = *Arena().Ball;
+    for (const Node* mark : {Arena().ExtraTimeText, controller->P1DoubleGoalSprite, controller->P2DoubleGoalSprite}) {
+        EXPECT_EQ(mark->Parent(), ball.Parent()) << mark->Name();
+        EXPECT_LT(mark->SiblingIndex(), ball.SiblingIndex()) << mark->Name();
+    }
+    // Moved under the arena, the double-goal marks keep their place on the screen: just inside the player's goal.
+    finger->Seconds(IntroSeconds);
+    EXPECT_NEAR(controller->P1DoubleGoalSprite->WorldPosition().y, Screen({442, 0}).y, 100);
 }
 
 TEST_F(Views, TheCannonCountsItsShotsAndHidesAfterTheLast) {

@@ -9,6 +9,7 @@
 #include "frame/NotifType.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
+#include "model/PostMatchData.h"
 #include "model/QVAlertData.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/sim/MatchFixture.h"
@@ -125,6 +126,27 @@ TEST_F(HandOff, ARefusedOrSilentRequestClosesTheSearchAndALateAnswerStillPlaysIt
     EXPECT_FALSE(Scene().PageView->IsEnabled());
     Wait(7.5f);
     EXPECT_FALSE(MenuShown());
+}
+
+// A match that ends with the server's result shows the result; one without (a report left unanswered, an arena
+// that never loaded) leads straight back to the menu, with no result screen of zero rewards.
+TEST_F(HandOff, AMatchWithoutAResultLeadsStraightBackToTheMenu) {
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered);
+        Open();
+        Found();
+        Wait(7.5f);
+        GameController* page = Scene().GamePage();
+        ASSERT_NE(page, nullptr);
+        page->GameOver(answered ? std::make_shared<PostMatchData>() : nullptr);
+        Wait(2);
+        EXPECT_EQ(finger->Exists("GameEndPopup"), answered);
+        EXPECT_EQ(Scene().GamePage() != nullptr, answered);
+        EXPECT_TRUE(MenuShown());
+        if (answered) Scene().BackFromGame(false);
+        stage->Scene().Find("Canvas")->Destroy();
+        finger->Frames(2);
+    }
 }
 
 TEST_F(HandOff, TheRetreatQuestionShowsOverTheRunningMatchWhichTakesTouchesAgainAfterwards) {
