@@ -269,6 +269,10 @@ void TutorialController::ShowIngameTimedMsg(std::string msgKey, Callback onCompl
 void RegisterTutorialLayouts(Layouts& layouts) {
     layouts.Register(TutorialPopup::AssetKey, BuildTutorialPopup);
     MatchHelper::AllIngameTutorialsCompleted = TeachingDone;
+    MatchHelper::TutorialKickOffs = [] {
+        const UserDataManager* store = Store();
+        return store && !store->IsAllIngameTutorialsCompleted();
+    };
     MenuTutorial::Build = [](Node& canvas, MainSceneController& scene) {
         Node& node = canvas.AddChild("TutorialContainer");
         node.Stretch();
