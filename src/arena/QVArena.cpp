@@ -296,8 +296,10 @@ bool QVArena::UpdateMe(float seconds) {
             Obstacles[i]->SetRotation(std::atan2(d.y, d.x) * Rad2Deg);
         }
     }
-    if (!m.IsMulti && m.Status == GameStatus::inplay && now > m.EndsAt) {
-        if (m.ExtraTimeUsed || m.P1.Score != m.P2.Score) {
+    // A match given up ends in this frame, whatever the clock says: one given up before its start has no rules to
+    // run.
+    if (!m.IsMulti && m.Status == GameStatus::inplay && (now > m.EndsAt || givenUp)) {
+        if (givenUp || m.ExtraTimeUsed || m.P1.Score != m.P2.Score) {
             PostMatch();
             return false;
         }

@@ -5,6 +5,7 @@
 
 #include "arena/ArenaLayouts.h"
 #include "arena/GameController.h"
+#include "arena/QVArena.h"
 #include "engine/ui/Graphic.h"
 #include "frame/NotifType.h"
 #include "menu/QVFooter.h"
@@ -96,6 +97,24 @@ TEST_F(HandOff, AfterAReconnectionAMatchPausedOverTenSecondsIsGivenUpAndAShorter
         stage->Scene().Find("Canvas")->Destroy();
         finger->Frames(2);
     }
+}
+
+// The same blip in the count-down gives the match up before it starts: it is reported once, and no match is played
+// behind its result.
+TEST_F(HandOff, AMatchGivenUpAfterAReconnectionInItsCountDownNeverStarts) {
+    Open();
+    auto match = Found();
+    Wait(11.5f);
+    ASSERT_EQ(match->Status, GameStatus::not_started);
+    Scene().OnPause(true);
+    clock.Advance(std::chrono::seconds(11));
+    Post(NotifType::ProfileReceived, std::make_shared<QVProfile>(Profile()));
+    Wait(10);
+    EXPECT_EQ(match->Status, GameStatus::ended);
+    EXPECT_EQ(match->P2.Score, 3);
+    ASSERT_NE(Scene().GamePage(), nullptr);
+    EXPECT_EQ(Scene().GamePage()->GetArena()->GetBot(), nullptr) << "an opponent plays behind the result";
+    Scene().BackFromGame(false);
 }
 
 TEST_F(HandOff, ARefusedOrSilentRequestClosesTheSearchAndALateAnswerStillPlaysItsMatch) {
