@@ -30,13 +30,7 @@ void GoalSet::Resize(const Object& owner, const Targets& to, Node* shield) {
     Animate(*lines, owner).Value(0, 1, Seconds(0.3f), [=](float f) {
         copy.lines->SetSize({toward(lineSize.x, targetLine, f), lineSize.y});
         if (copy.net) copy.net->SetSize({toward(netSize.x, to.net * PixelsPerUnit, f), netSize.y});
-        for (Node* wall : copy.walls) {
-            if (copy.wallsByHeight) {
-                wall->SetSize({wallSize.x, toward(wallSize.y, to.walls * PixelsPerUnit, f)});
-            } else {
-                wall->SetSize({toward(wallSize.x, to.walls * PixelsPerUnit, f), wallSize.y});
-            }
-        }
+        for (Node* wall : copy.walls) wall->SetSize({toward(wallSize.x, to.walls * PixelsPerUnit, f), wallSize.y});
         for (Node* bg : copy.backgrounds) bg->SetSize({toward(bgSize.x, to.background * PixelsPerUnit, f), bgSize.y});
         if (shield) shield->SetSize({toward(shieldSize.x, to.shield * PixelsPerUnit, f), shieldSize.y});
         if (copy.leftPost && copy.rightPost) {

@@ -27,8 +27,6 @@ struct GoalSet {
     /// The posts at the ends of the mouth, where the ball turns off the end walls.
     Node* leftPost = nullptr;
     Node* rightPost = nullptr;
-    /// The wall pieces' length along the goal line is their height (the ice arena) rather than their width.
-    bool wallsByHeight = false;
     /// The side colliders move the other way (the lava arena's opponent goal).
     bool reversedColliders = false;
 

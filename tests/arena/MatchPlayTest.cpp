@@ -582,6 +582,8 @@ TEST_P(ScreenShapes, TheFieldFitsAndTheBarLiesUnderTheFinger) {
     }
     const Rect score = finger->Find("Header/P2Score").ScreenRect();
     EXPECT_TRUE(Rect::Between({0, 0}, GetParam()).Contains(score.Max())) << score.Max().y;
+    // The header hangs from the top of the safe area, here the whole screen.
+    EXPECT_NEAR(controller->Header->GetNode().WorldPosition().y, GetParam().y, 1);
     const Vec2 from = Screen({300, 300}), to = Screen({520, 340});
     finger->DragAt(from, to, 4);
     ASSERT_TRUE(Match().P1.Block && Match().P1.Block->Line);

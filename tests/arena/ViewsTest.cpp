@@ -4,6 +4,7 @@
 #include "arena/EmojiPanel.h"
 #include "arena/GameBoosterPanel.h"
 #include "arena/GameHeader.h"
+#include "arena/GoalAnimation.h"
 #include "arena/IceSheet.h"
 #include "arena/MatchCamera.h"
 #include "arena/QVArena1.h"
@@ -159,6 +160,27 @@ TEST_F(Views, TheMarksInFrontOfTheGoalsLieUnderTheBall) {
     // Moved under the arena, the double-goal marks keep their place on the screen: just inside the player's goal.
     finger->Seconds(IntroSeconds);
     EXPECT_NEAR(controller->P1DoubleGoalSprite->WorldPosition().y, Screen({442, 0}).y, 100);
+}
+
+// On a screen wider than the design, the letters that fly in from the left start off the screen still.
+TEST_F(Views, TheCelebrationsLettersFlyInFromOffTheScreen) {
+    Open(1, {}, false, 1, {}, {1080, 1440});
+    finger->Seconds(IntroSeconds);
+    GoalAnimation& celebration = *controller->GoalAnim;
+    int flights = 0;
+    for (int play = 0; play < 12; ++play) {
+        celebration.Play();
+        finger->Frames(7);
+        for (const Picture* letter : celebration.GoalTextSprites) {
+            const Node& node = letter->GetNode();
+            // Only the fly-in puts a letter this far left of the middle.
+            if (node.Position().x > -700) continue;
+            ++flights;
+            EXPECT_LE(node.ScreenRect().Max().x, 0.5f);
+        }
+        finger->Seconds(3.2f);
+    }
+    EXPECT_GT(flights, 0);
 }
 
 TEST_F(Views, TheCannonCountsItsShotsAndHidesAfterTheLast) {
