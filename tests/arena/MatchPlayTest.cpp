@@ -246,6 +246,17 @@ TEST_F(Drawing, ATapThatCannotBeTakenYetIsLostAndAHeldPressWaits) {
              ASSERT_EQ(Match().Status, GameStatus::inplay);
          }},
         {"pause", [&] { controller->PauseGame(); }, [&] { controller->ResumeGame(); }},
+        {"count-down",
+         [&] {
+             TearDown();
+             Open(1);
+             finger->Seconds(IntroSeconds - 1.5f);
+             ASSERT_EQ(Match().Status, GameStatus::not_started);
+         },
+         [&] {
+             finger->Seconds(1.7f);
+             ASSERT_EQ(Match().Status, GameStatus::inplay);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
