@@ -196,16 +196,25 @@ void BuildArena(Node& root, int id) {
     Walls(root, group, arena);
     for (bool mine : {true, false}) {
         const float y = mine ? F::Bottom + 8 : F::Bottom + F::Height - 8;
-        for (float x : {263.5f, 620.5f})
-            Art(root, "Post", group + (mine ? "/post" : "/post_opp"), At(x, mine ? 0.0f : 1595.0f), {46, 46});
+        // The posts and the shield span the rules' mouth; a goal booster moves them with it.
+        GoalSet& goal = mine ? arena.MyGoal : arena.OppGoal;
+        for (float x : {263.5f, 620.5f}) {
+            Picture& post =
+                Art(root, "Post", group + (mine ? "/post" : "/post_opp"), At(x, mine ? 0.0f : 1595.0f), {46, 46});
+            (x < 442 ? goal.leftPost : goal.rightPost) = &post.GetNode();
+        }
         Picture& shield = Sliced(root, mine ? "P1Shield" : "P2Shield", mine ? "match/shield" : "match/shield_opp",
-                                 {540, y}, {3.53f * 98.46f, 50}, 0.7f);
+                                 {540, y}, {357 * F::Scale, 50}, 0.7f);
         shield.GetNode().SetActive(false);
         (mine ? arena.P1Shield : arena.P2Shield) = &shield.GetNode();
     }
     Picture& obstacle = Sliced(root, "ObstacleRef", group + "/obstacle", {0, 0}, {200, 40}, 0.7f);
     obstacle.GetNode().SetActive(false);
     arena.ObstacleRef = &obstacle.GetNode();
+    // The extra-time banner stays for the rest of the match in front of the opponent's goal: under the ball.
+    Picture& extra = Art(root, "ExtraTimeText", "match/extra_time", {540, 1700}, {150, 80});
+    extra.GetNode().SetActive(false);
+    arena.ExtraTimeText = &extra.GetNode();
     arena.BarLayer = &root.AddChild("Bars");
     arena.P1GhostBlock = &root.AddChild("P1GhostBlock").Add<QVBlockBase>();
 
@@ -220,6 +229,19 @@ void BuildArena(Node& root, int id) {
     ballTrail.SetBlend(Blend::Additive);
     streak.Add<CanvasRenderer>();
     arena.BallTrailView = &ballTrail;
+    // The particle trail: soft glows left behind where the ball passed, as many for each pixel it travels.
+    ParticleSystem& sparks = Effect(root, "BallParticles",
+                                    {.sprite = "ui/glow",
+                                     .rate = 1,
+                                     .speed = 12,
+                                     .life = 0.3f,
+                                     .size = 64,
+                                     .endSize = 0.15f,
+                                     .color = trail.WithAlpha(0.8f)});
+    sparks.Settings().ratePerSecond = 0;
+    sparks.Settings().ratePerUnit = 0.25f;
+    sparks.Settings().space = SimulationSpace::World;
+    arena.BallParticle = &sparks;
     Picture& light = Art(root, "BallLight", "match/ball_light", At(442, 797.5f), {170, 170});
     light.blend = Blend::Additive;
     light.SetColor(Color::White.WithAlpha(0.6f));
@@ -269,9 +291,6 @@ void BuildArena(Node& root, int id) {
     arena.PowerExtinguisherOnHit = &Effect(
         root, "ExtinguisherHit",
         {.sprite = "match/bokeh", .count = 30, .speed = 380, .life = 0.6f, .size = 40, .color = Color::Hex(0xB9D9FF)});
-    Picture& extra = Art(root, "ExtraTimeText", "match/extra_time", {540, 1700}, {150, 80});
-    extra.GetNode().SetActive(false);
-    arena.ExtraTimeText = &extra.GetNode();
     if (first) first->BallOldSprite = "arena1/ball_old";
     for (int n = 1; n <= 3; ++n) arena.CountdownSprites.push_back(group + "/count_" + std::to_string(n));
     arena.GoalSprites = {group + "/goal_g", group + "/goal_o", group + "/goal_a", group + "/goal_l"};

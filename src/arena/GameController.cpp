@@ -34,6 +34,7 @@
 #include "model/UserDataManager.h"
 #include "model/WSCommand.h"
 #include "net/WSAPI.h"
+#include "platform/Handset.h"
 #include "sim/MatchHelper.h"
 
 namespace qv {
@@ -46,6 +47,8 @@ void GameController::SetData(GameEndCallback callback, Rect area) {
 }
 
 void GameController::Awake() {
+    // The player watches the match rather than touches it all the time: the screen must not sleep meanwhile.
+    Handset::HoldScreenAwake(true);
     matchArt = SpriteStore::Instance().Lease("match");
     if (PauseButton) PauseButton->SetActive(false);
     if (Cam) {
@@ -65,12 +68,10 @@ void GameController::Start() {
     // The menu hands the safe area over after the page has loaded, so the header is placed here.
     if (safeArea.width <= 0) safeArea = Engine::Current()->SafeArea();
     if (Header) {
-        // At the safe area's top edge, but no higher than the design's, so the plates stay beside the field's end.
+        // At the top of the safe area, clear of a notch.
         const Vec2 top{safeArea.x + safeArea.width / 2, safeArea.y + safeArea.height};
         Node* parent = Header->GetNode().Parent();
-        Vec2 at = parent ? parent->ToLocal(top) : top;
-        at.y = std::min(at.y, MatchDesign.y);
-        Header->GetNode().SetPosition(at);
+        Header->GetNode().SetPosition(parent ? parent->ToLocal(top) : top);
     }
 }
 
@@ -79,6 +80,12 @@ void GameController::WireArena(Node* instance) {
     if (!arena) return GiveUp();
     instance->SetAsLastSibling();
     if (FrontLayer) FrontLayer->SetAsLastSibling();
+    // The double-goal marks stand in the goal mouths for seconds: they go under the ball, so that they never hide it.
+    for (Node* mark : {P1DoubleGoalSprite, P2DoubleGoalSprite}) {
+        if (!mark || !arena->Ball) continue;
+        mark->SetParent(*instance);
+        mark->SetSiblingIndex(arena->Ball->SiblingIndex());
+    }
     const PageViews views{BoosterPanel, PowerExtinguisher, MyCannon,          OppCannon,          MyFrozenBar,
                           OppFrozenBar, FrozenBall,        Teleport1,         Teleport2,          TeleportTrail,
                           Header,       P1ExtraTimeSprite, P2ExtraTimeSprite, P1DoubleGoalSprite, P2DoubleGoalSprite,
@@ -187,19 +194,25 @@ void GameController::GiveUp() {
     });
 }
 
+bool GameController::MatchOver() const {
+    return ended || !arena || arena->Ended();
+}
+
 void GameController::CameraIntro() {
+    // A match given up during the intro is over: nothing of the intro goes on behind its result.
     After(*this, Seconds(6.5f), [this] {
+        if (MatchOver()) return;
         Animate(*this)
             .Value(defaultCamSize + 1.5f, defaultCamSize, Seconds(2),
                    [this](float size) { Cam->SetOrthographicSize(size); })
             .Ease(OutQuint)
             .Then([this] {
+                if (MatchOver()) return;
                 matchData->CalcRatio(arena->BotRightPoint->WorldPosition().x - arena->BotLeftPoint->WorldPosition().x);
                 arena->InitPositions();
                 CountdownStep(5);
                 After(*this, 5s, [this] {
-                    if (PauseButton) PauseButton->SetActive(true);
-                    arena->StartSingleMatch();
+                    if (arena->StartSingleMatch() && PauseButton) PauseButton->SetActive(true);
                 });
             });
     });
@@ -214,6 +227,7 @@ void GameController::CountdownStep(int n) {
     number.SetScale(10).SetOpacity(0);
     Animate(number, *this).Alpha(1, Seconds(0.2f));
     Animate(number, *this).Scale(1, Seconds(0.2f)).Ease(OutQuint).Then([this, n, &number] {
+        if (MatchOver()) return number.SetActive(false);
         if (number.IsActiveSelf()) {
             SoundManager::Instance()->PlayCountdownTick();
             Cam->Shake(0.6f, 8, 0.01f, 0.2f);
@@ -317,7 +331,8 @@ void GameController::EmoteReceivedBot(C::EmojiType emote) {
     if (Header && Header->P2Bubble) Header->P2Bubble->Show(emote, true);
 }
 
-int GameController::NarratorFontSize(size_t length) {
+int GameController::NarratorFontSize(std::string_view text) {
+    const size_t length = GameHeader::Length(text);
     if (length < 22) return 48;
     if (length <= 30) return 40;
     if (length < 34) return 36;
@@ -330,7 +345,7 @@ void GameController::DisplayNarratorText(const std::string& text) {
     narratorTween.Cancel();
     Node& node = NarratorText->GetNode();
     GetTweens().CancelAll(node);
-    NarratorText->SetFontSize(static_cast<float>(NarratorFontSize(text.size())));
+    NarratorText->SetFontSize(static_cast<float>(NarratorFontSize(text)));
     NarratorText->SetText(QVLocalizationManager::Instance()->UpperCase(text));
     node.SetActive(true);
     node.SetScale(0);
@@ -342,6 +357,7 @@ void GameController::DisplayNarratorText(const std::string& text) {
 }
 
 void GameController::GoalAnimCallback() {
+    if (auto* store = UserDataManager::Instance(); store && store->Settings().Vibration) Handset::Vibrate();
     if (GoalAnim) GoalAnim->Play();
     if (Cam) Cam->Shake(1.5f, 12, 0.1f, 0.6f);
     // The report's answer is waited for from the final whistle; a goal is no reason to wait.
@@ -377,6 +393,7 @@ void GameController::RetreatClicked() {
 }
 
 void GameController::OnDestroy() {
+    Handset::HoldScreenAwake(false);
     QVBaseBehaviour::OnDestroy();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/SpriteStore.h"
@@ -110,7 +111,8 @@ public:
     /// A server time as a time of the device's clock.
     double ServerTSToClient(double serverMs) const { return serverMs + deltaTime; }
     bool IsPaused() const { return gamePaused; }
-    static int NarratorFontSize(size_t length);
+    /// The narrator's font size for `text`, smaller as the line grows longer.
+    static int NarratorFontSize(std::string_view text);
 
     void Awake() override;
     void Start() override;
@@ -123,6 +125,8 @@ private:
     void CountdownStep(int n);
     void PowerBarProgressAnim(BlockTypes side, Vec2 from, MatchData& record);
     void GiveUp();
+    /// The match has ended, or has been given up, before or after its start.
+    bool MatchOver() const;
 
     std::shared_ptr<MatchData> matchData;
     float defaultCamSize = 0;

@@ -9,10 +9,7 @@
 
 namespace qv {
 
-namespace {
-
-// Lengths count 16-bit units, as the nickname's own string would.
-size_t Units(std::string_view text) {
+size_t GameHeader::Length(std::string_view text) {
     size_t units = 0;
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -22,8 +19,6 @@ size_t Units(std::string_view text) {
     }
     return units;
 }
-
-}  // namespace
 
 int GameHeader::FindFontSize(size_t n) {
     if (n < 12) return 30;
@@ -35,8 +30,8 @@ int GameHeader::FindFontSize(size_t n) {
 }
 
 GameHeader::Arranged GameHeader::ArrangeText(std::string_view nick) {
-    if (Units(nick) <= 14 || nick.find(' ') == std::string_view::npos)
-        return {std::string(nick), FindFontSize(Units(nick))};
+    if (Length(nick) <= 14 || nick.find(' ') == std::string_view::npos)
+        return {std::string(nick), FindFontSize(Length(nick))};
     std::vector<std::string_view> words;
     for (size_t start = 0;;) {
         const size_t space = nick.find(' ', start);
@@ -46,14 +41,14 @@ GameHeader::Arranged GameHeader::ArrangeText(std::string_view nick) {
     }
     if (words.size() == 2) {
         return {std::string(words[0]) + "\n" + std::string(words[1]),
-                FindFontSize(std::max(Units(words[0]), Units(words[1])))};
+                FindFontSize(std::max(Length(words[0]), Length(words[1])))};
     }
     size_t total = 0;
-    for (auto word : words) total += Units(word);
+    for (auto word : words) total += Length(word);
     size_t best = 0, bestLeft = 0, left = 0;
     long bestImbalance = -1;
     for (size_t i = 0; i + 1 < words.size(); ++i) {
-        left += Units(words[i]);
+        left += Length(words[i]);
         const long imbalance = std::labs(static_cast<long>(left) - static_cast<long>(total - left));
         if (bestImbalance < 0 || imbalance < bestImbalance) bestImbalance = imbalance, best = i, bestLeft = left;
     }

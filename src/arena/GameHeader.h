@@ -40,6 +40,8 @@ public:
     /// A long nickname broken into two lines at its most balanced space, with the size its longer line allows.
     static Arranged ArrangeText(std::string_view nick);
     static int FindFontSize(size_t length);
+    /// A text's length as sizes are chosen by it: in 16-bit units, so that a letter is one whatever its bytes.
+    static size_t Length(std::string_view text);
     /// The first letter of an upper-cased nickname, whole even when it takes several bytes.
     static std::string Initial(std::string_view nick);
 

@@ -1,9 +1,12 @@
 #include "arena/GoalAnimation.h"
 
+#include <cmath>
+
 #include "arena/Burst.h"
 #include "arena/MatchCamera.h"
 #include "engine/core/Random.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Easing.h"
@@ -38,6 +41,10 @@ void GoalAnimation::Play() {
         GetTweens().CancelAll(GoalTextSprites[i]->GetNode());
         GoalTextSprites[i]->GetNode().SetPosition(homes[i]);
     }
+    // The width the camera shows, in the celebration's units: a letter that flies in starts just off the screen,
+    // whatever its shape.
+    const Vec2 screen = GetScreenSize();
+    cameraWidth = std::abs(GetNode().ToLocal({screen.x, screen.y / 2}).x - GetNode().ToLocal({0, screen.y / 2}).x);
     lastEntrance = Random::Range(0, 3);
     if (lastEntrance == 0) StartLetterAnim1();
     if (lastEntrance == 1) StartLetterAnim2();

@@ -39,6 +39,7 @@ private:
     void Stop();
 
     std::vector<Vec2> homes;
+    /// The visible width, measured as a celebration starts.
     float cameraWidth = 1080;
     int lastEntrance = -1;
 };

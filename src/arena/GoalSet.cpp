@@ -14,6 +14,8 @@ void GoalSet::Resize(const Object& owner, const Targets& to, Node* shield) {
     const Vec2 wallSize = walls.empty() ? Vec2{0, 0} : walls[0]->Size();
     const Vec2 bgSize = backgrounds.empty() ? Vec2{0, 0} : backgrounds[0]->Size();
     const Vec2 shieldSize = shield ? shield->Size() : Vec2{0, 0};
+    const float postsAt = leftPost && rightPost ? (leftPost->Position().x + rightPost->Position().x) / 2 : 0;
+    const float postsHalf = leftPost && rightPost ? (rightPost->Position().x - leftPost->Position().x) / 2 : 0;
     const float targetLine = to.line * PixelsPerUnit;
     const float delta = targetLine - lineSize.x;
     const float sign = reversedColliders ? -1.0f : 1.0f;
@@ -28,15 +30,14 @@ void GoalSet::Resize(const Object& owner, const Targets& to, Node* shield) {
     Animate(*lines, owner).Value(0, 1, Seconds(0.3f), [=](float f) {
         copy.lines->SetSize({toward(lineSize.x, targetLine, f), lineSize.y});
         if (copy.net) copy.net->SetSize({toward(netSize.x, to.net * PixelsPerUnit, f), netSize.y});
-        for (Node* wall : copy.walls) {
-            if (copy.wallsByHeight) {
-                wall->SetSize({wallSize.x, toward(wallSize.y, to.walls * PixelsPerUnit, f)});
-            } else {
-                wall->SetSize({toward(wallSize.x, to.walls * PixelsPerUnit, f), wallSize.y});
-            }
-        }
+        for (Node* wall : copy.walls) wall->SetSize({toward(wallSize.x, to.walls * PixelsPerUnit, f), wallSize.y});
         for (Node* bg : copy.backgrounds) bg->SetSize({toward(bgSize.x, to.background * PixelsPerUnit, f), bgSize.y});
         if (shield) shield->SetSize({toward(shieldSize.x, to.shield * PixelsPerUnit, f), shieldSize.y});
+        if (copy.leftPost && copy.rightPost) {
+            const float half = toward(postsHalf, to.mouth * PixelsPerUnit / 2, f);
+            copy.leftPost->SetX(postsAt - half);
+            copy.rightPost->SetX(postsAt + half);
+        }
     });
 }
 

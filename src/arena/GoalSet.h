@@ -13,7 +13,8 @@ class Object;
 /// goal line.
 struct GoalSet {
     struct Targets {
-        float line = 0, net = 0, walls = 0, background = 0, shield = 0;
+        /// `mouth` is the gap between the posts.
+        float line = 0, net = 0, walls = 0, background = 0, shield = 0, mouth = 0;
     };
 
     Node* lines = nullptr;
@@ -23,8 +24,9 @@ struct GoalSet {
     Node* leftCollider = nullptr;
     Node* rightCollider = nullptr;
     Node* backCollider = nullptr;
-    /// The wall pieces' length along the goal line is their height (the ice arena) rather than their width.
-    bool wallsByHeight = false;
+    /// The posts at the ends of the mouth, where the ball turns off the end walls.
+    Node* leftPost = nullptr;
+    Node* rightPost = nullptr;
     /// The side colliders move the other way (the lava arena's opponent goal).
     bool reversedColliders = false;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/ArenaLayouts.h"
 #include "arena/Burst.h"
 #include "arena/GameBoosterPanel.h"
 #include "arena/MatchCamera.h"
@@ -59,7 +60,9 @@ void QVArena::Init(MatchData& m, MatchCamera& camera, const PageViews& views, Em
     // In a local match the record received and the one simulated are the same.
     if (!clientMatchData) clientMatchData = &m;
     SetTutorialActive(!MatchHelper::TutorialsDone());
-    After(*this, 3s, [] { SoundManager::Instance()->PlayGameMusic(); });
+    After(*this, 3s, [this] {
+        if (!reported) SoundManager::Instance()->PlayGameMusic();
+    });
 }
 
 void QVArena::SetTutorialActive(bool on) {
@@ -180,12 +183,17 @@ void QVArena::InitPositions() {
         copy.SetWorldPosition(ServerToWorld((line.start + line.end) / 2.0f));
         Obstacles.push_back(&copy);
     }
-    positioned = true;
 }
 
-void QVArena::StartSingleMatch() {
-    SoundManager::Instance()->PlayWhistle();
+bool QVArena::StartSingleMatch() {
     MatchData& m = *clientMatchData;
+    // A match paused before its start begins when it resumes; one given up or ended meanwhile never begins.
+    if (m.Status == GameStatus::paused && gameStatusBeforePause == GameStatus::not_started) {
+        startOnResume = true;
+        return true;
+    }
+    if (Ended() || m.Status != GameStatus::not_started) return false;
+    SoundManager::Instance()->PlayWhistle();
     auto emote = [self = Ref<QVArena>(*this)](C::EmojiType type, float delay) {
         if (!self) return;
         After(*self, Seconds(delay), [self, type] {
@@ -199,6 +207,7 @@ void QVArena::StartSingleMatch() {
     }
     SetTutorialActive(!MatchHelper::TutorialsDone());
     MatchHelper::StartMatch(m, bot.get(), C::GetEpochTimeMS());
+    return true;
 }
 
 void QVArena::Update(float seconds) {
@@ -209,26 +218,41 @@ void QVArena::Update(float seconds) {
 }
 
 void QVArena::TurnBallLight() {
-    if (!clientMatchData || clientMatchData->GroupParams.OldBall || !BallLight || !Ball) return;
+    if (!clientMatchData || !Ball) return;
     const Vec2 at = Ball->WorldPosition();
+    // The trails follow the ball whatever its look.
+    if (BallTrailView) BallTrailView->GetNode().SetWorldPosition(at);
+    if (BallParticle) BallParticle->GetNode().SetWorldPosition(at);
+    if (clientMatchData->GroupParams.OldBall || !BallLight) return;
     const Vec2 towards = lightSourcePos - at;
     BallLight->SetRotation(std::atan2(towards.y, towards.x) * Rad2Deg - lightDefaultAngle);
     BallLight->SetWorldPosition(at);
-    if (BallTrailView) BallTrailView->GetNode().SetWorldPosition(at);
 }
 
 void QVArena::RestartTrail() {
-    if (!BallTrailView) return;
-    BallTrailView->GetNode().SetWorldPosition(Ball->WorldPosition());
-    BallTrailView->Clear();
-    BallTrailView->SetEmitting(true);
+    const bool old = clientMatchData && clientMatchData->GroupParams.OldTrail;
+    if (BallTrailView) {
+        BallTrailView->GetNode().SetWorldPosition(Ball->WorldPosition());
+        BallTrailView->Clear();
+        BallTrailView->SetEmitting(old);
+    }
+    if (BallParticle) {
+        BallParticle->GetNode().SetWorldPosition(Ball->WorldPosition());
+        if (old) {
+            BallParticle->Stop(true);
+        } else {
+            BallParticle->Restart();
+        }
+    }
 }
 
 void QVArena::StopTrail() {
     // A jump of the ball leaves no streak across the field.
-    if (!BallTrailView) return;
-    BallTrailView->Clear();
-    BallTrailView->SetEmitting(false);
+    if (BallTrailView) {
+        BallTrailView->Clear();
+        BallTrailView->SetEmitting(false);
+    }
+    if (BallParticle) BallParticle->Stop(true);
 }
 
 bool QVArena::UpdateMe(float seconds) {
@@ -236,6 +260,7 @@ bool QVArena::UpdateMe(float seconds) {
     MatchData& m = *clientMatchData;
     if (m.Status == GameStatus::not_started || m.Status == GameStatus::ended || m.Status == GameStatus::paused) {
         TurnBallLight();
+        HoldPress();
         return false;
     }
     TurnBallLight();
@@ -250,14 +275,16 @@ bool QVArena::UpdateMe(float seconds) {
             // a fast one does not sail on over the header on a tall screen.
             ballVelocity *= std::pow(0.04f, seconds);
             Ball->SetPosition(Ball->Position() + ballVelocity * seconds);
-            const float centre = m.Stad.Width / 2, half = m.Stad.GoalWidth / 2;
-            const Vec2 a = ServerToWorld({centre - half, 0}), b = ServerToWorld({centre + half, m.Stad.Height});
+            // The net is that of the goal just scored, as wide as its mouth is now.
+            const auto [left, right] = MouthOf(m.Stad, m.LastGoal == BlockTypes::p1 ? BlockTypes::p2 : BlockTypes::p1);
+            const Vec2 a = ServerToWorld({left, 0}), b = ServerToWorld({right, m.Stad.Height});
             const float depth = std::abs(b.y - a.y) * NetDepth;
             Vec2 at = Ball->WorldPosition();
             at.x = std::clamp(at.x, std::min(a.x, b.x), std::max(a.x, b.x));
             at.y = std::clamp(at.y, std::min(a.y, b.y) - depth, std::max(a.y, b.y) + depth);
             Ball->SetWorldPosition(at);
             UpdatePowerBall(Ball->WorldPosition(), std::atan2(ballVelocity.y, ballVelocity.x) * Rad2Deg);
+            HoldPress();
             return false;
         }
     }
@@ -269,8 +296,10 @@ bool QVArena::UpdateMe(float seconds) {
             Obstacles[i]->SetRotation(std::atan2(d.y, d.x) * Rad2Deg);
         }
     }
-    if (!m.IsMulti && m.Status == GameStatus::inplay && now > m.EndsAt) {
-        if (m.ExtraTimeUsed || m.P1.Score != m.P2.Score) {
+    // A match given up ends in this frame, whatever the clock says: one given up before its start has no rules to
+    // run.
+    if (!m.IsMulti && m.Status == GameStatus::inplay && (now > m.EndsAt || givenUp)) {
+        if (givenUp || m.ExtraTimeUsed || m.P1.Score != m.P2.Score) {
             PostMatch();
             return false;
         }
@@ -368,14 +397,22 @@ void QVArena::ClearGhost() {
 void QVArena::MouseDown(Vec2 screenPoint) {
     isMouseDown = true;
     isMouseUp = false;
+    pressWaited = false;
     mousePos = screenPoint;
 }
 
 void QVArena::MouseUp(Vec2 screenPoint) {
-    // A release in the frame of its press keeps the press, so that a quick tap still makes its bar.
     isMouseUp = true;
     releasePos = screenPoint;
-    if (myDrawingStarted) isMouseDown = false;
+    // A release in the frame of its press keeps the press, so that a quick tap still makes its bar; a press that
+    // has already waited a frame without becoming a drag goes with its release.
+    if (myDrawingStarted || pressWaited) isMouseDown = false;
+}
+
+void QVArena::HoldPress() {
+    // A press the driver cannot take yet stays only while the finger is down: a tap made now never becomes a bar.
+    if (!myDrawingStarted && isMouseDown && isMouseUp) isMouseDown = isMouseUp = false;
+    pressWaited = isMouseDown;
 }
 
 void QVArena::HandleDrawing(double now) {
@@ -383,6 +420,7 @@ void QVArena::HandleDrawing(double now) {
     PlayerData& own = m.Player(OwnSide());
     if ((own.Block && own.Block->Line) || tutorialActive) {
         ClearGhost();
+        HoldPress();
         return;
     }
     if (!myDrawingStarted && isMouseDown) {
@@ -462,6 +500,18 @@ bool QVArena::BoosterClicked(int boosterId) {
     if (boosterId == 12) teleportUsedAt = C::GetEpochTimeMS();
     ++counters.usedBoosters;
     return true;
+}
+
+std::pair<float, float> QVArena::MouthOf(const StadiumData& stad, BlockTypes side) {
+    const LineRef& left = side == BlockTypes::p2 ? stad.Wall5 : stad.Wall3;
+    const LineRef& right = side == BlockTypes::p2 ? stad.Wall6 : stad.Wall4;
+    if (!left || !right) return {(stad.Width - stad.GoalWidth) / 2, (stad.Width + stad.GoalWidth) / 2};
+    return {left->end.x, right->start.x};
+}
+
+float QVArena::MouthWidth(const StadiumData& stad, BlockTypes side) {
+    const auto [left, right] = MouthOf(stad, side);
+    return (right - left) * FieldPlace::Scale;
 }
 
 QVArena::Counters QVArena::GetCounters() const {

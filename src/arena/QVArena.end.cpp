@@ -134,11 +134,16 @@ void QVArena::ResumeGame() {
         if (side->Block) side->Block->TimeoutAt += d;
     for (QVSkinBase* view : {P1Skin, P2Skin})
         if (view && view->ln) view->Shift(d);
+    if (startOnResume && m.Status == GameStatus::not_started) {
+        startOnResume = false;
+        StartSingleMatch();
+    }
 }
 
 void QVArena::RetreatGame() {
     MatchData& m = *clientMatchData;
     if (reported || m.Status == GameStatus::ended) return;
+    givenUp = true;
     m.P1.Score = 0;
     m.P2.Score = 3;
     const double now = C::GetEpochTimeMS();

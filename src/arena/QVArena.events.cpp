@@ -153,6 +153,8 @@ void QVArena::PlayAction(const QVFiredAction& action, MatchData& m) {
             Show(p == BlockTypes::p1 ? page.oppFrozenBar : page.myFrozenBar, false);
             break;
         case FiredAction::shield_activated:
+            // The rules' shield closes the mouth as it is now, resized or not.
+            if (Node* shield = p == BlockTypes::p1 ? P1Shield : P2Shield) shield->SetWidth(MouthWidth(m.Stad, p));
             Show(p == BlockTypes::p1 ? P1Shield : P2Shield, true);
             (p == BlockTypes::p1 ? p1ShieldActive : p2ShieldActive) = true;
             break;

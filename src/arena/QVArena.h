@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -65,7 +66,9 @@ public:
     ParticleSystem* GoalParticles = nullptr;
     Node* Ball = nullptr;
     Node* BallLight = nullptr;
+    /// The ball's two trails: the ribbon under the old-trail option, the particles otherwise.
     TrailRenderer* BallTrailView = nullptr;
+    ParticleSystem* BallParticle = nullptr;
     Node* BotLeftPoint = nullptr;
     Node* BotRightPoint = nullptr;
     Node* MidLeftPoint = nullptr;
@@ -101,7 +104,8 @@ public:
     virtual std::vector<std::string> GetCountdownSprites() const = 0;
     virtual std::vector<std::string> GetGoalSprites() const = 0;
 
-    void StartSingleMatch();
+    /// Starts the local match; false when it has been given up or has ended before its start.
+    bool StartSingleMatch();
     /// One frame of the match; true when the frame was active.
     bool UpdateMe(float seconds);
     void MouseDown(Vec2 screenPoint);
@@ -146,6 +150,8 @@ public:
     /// The post-match command as it goes to the server.
     WSCommand BuildReport() const;
     bool Reported() const { return reported; }
+    /// Given up or reported: the match will not be played on.
+    bool Ended() const { return reported || givenUp; }
 
     struct Counters {
         bool canComeBack = false;
@@ -172,6 +178,10 @@ protected:
     MatchCamera* Cam() const { return cam; }
     Vec2 WorldOfScreen(Vec2 screen) const;
     bool ShieldShown(bool mine) const { return mine ? p1ShieldActive : p2ShieldActive; }
+    /// The x range, in field units, of `side`'s goal mouth between the rules' end walls as they stand now.
+    static std::pair<float, float> MouthOf(const StadiumData& stad, BlockTypes side);
+    /// The width of that mouth in the arena's own units, as its layout draws the field.
+    static float MouthWidth(const StadiumData& stad, BlockTypes side);
 
     Vec2 ballDefaultScale{0.9f, 0.9f};
 
@@ -183,6 +193,7 @@ private:
     void UpdatePowerBall(Vec2 position, float angle);
     void HandBarsToViews(double now);
     void HandleDrawing(double now);
+    void HoldPress();
     void UpdateClock(double now);
     void UpdateCrowd();
     void HandleNarratorActs();
@@ -240,11 +251,14 @@ private:
     double lastShakenAt = 0;
     Vec2 mousePos{0, 0}, releasePos{0, 0};
     bool isMouseDown = false, isMouseUp = false;
+    /// The pending press has been through a frame that could not take it.
+    bool pressWaited = false;
     bool tutorialActive = false;
     Color alertColor = Color::Hex(0xCD5363);
     bool animatingFanSound = false;
     bool reported = false;
-    bool positioned = false;
+    bool startOnResume = false;
+    bool givenUp = false;
     Vec2 ballVelocity{0, 0};
 };
 

@@ -8,8 +8,8 @@ namespace qv {
 namespace C = QVConstants;
 
 QVArena1::QVArena1()
-    : QVArenaVariant(C::ThemeType::Dark, {4.73f, 3.53f, 0, 0, 3.53f}, {6.3f, 5.1f, 0, 0, 5.1f},
-                     {3.7f, 2.5f, 0, 0, 2.5f}) {}
+    : QVArenaVariant(C::ThemeType::Dark, {.line = 4.73f, .net = 3.53f}, {.line = 6.3f, .net = 5.1f},
+                     {.line = 3.7f, .net = 2.5f}) {}
 
 void QVArena1::InitPositions() {
     QVArena::InitPositions();

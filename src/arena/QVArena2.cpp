@@ -7,9 +7,7 @@ namespace qv {
 
 namespace C = QVConstants;
 
-QVArena2::QVArena2()
-    : QVArenaVariant(C::ThemeType::Light, {4.79f, 0, 1.365f, 0, 3.53f}, {6.36f, 0, 0.58f, 0, 4.65f},
-                     {3.76f, 0, 1.88f, 0, 2.71f}) {}
+QVArena2::QVArena2() : QVArenaVariant(C::ThemeType::Light, {.line = 4.79f}, {.line = 6.36f}, {.line = 3.76f}) {}
 
 void QVArena2::InitPositions() {
     QVArena::InitPositions();

@@ -12,8 +12,8 @@ namespace qv {
 namespace C = QVConstants;
 
 QVArena3::QVArena3()
-    : QVArenaVariant(C::ThemeType::Black, {4.18f, 0, 3.31f, 3.09f, 3.53f}, {6.27f, 0, 2.25f, 2.23f, 4.65f},
-                     {2.79f, 0, 3.9f, 1.35f, 2.71f}) {}
+    : QVArenaVariant(C::ThemeType::Black, {.line = 4.18f, .background = 3.09f}, {.line = 6.27f, .background = 2.23f},
+                     {.line = 2.79f, .background = 1.35f}) {}
 
 void QVArena3::Init(MatchData& m, MatchCamera& camera, const PageViews& views, EmoteCallback emote,
                     std::function<void()> goal, GameOverCallback over, PowerBarCallback powerBar,

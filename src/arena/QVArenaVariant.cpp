@@ -2,32 +2,27 @@
 
 #include "arena/ArenaLayouts.h"
 #include "arena/MatchCamera.h"
+#include "model/MatchData.h"
 
 namespace qv {
 
-namespace {
-
-/// The length, in world units, of an end wall from the corner post to a mouth of `gap` field units, with the tube's
-/// overlap at the corner.
-float EndWallUnits(float gap) {
-    return ((884 - gap) / 2 * FieldPlace::Scale + 2 * FieldPlace::Tube) / PixelsPerUnit;
-}
-
-}  // namespace
-
 QVArenaVariant::QVArenaVariant(QVConstants::ThemeType theme, GoalSet::Targets normal, GoalSet::Targets enlarged,
                                GoalSet::Targets shrunk)
-    : theme(theme), normal(normal), enlarged(enlarged), shrunk(shrunk) {
-    // The rules shrink a goal to two thirds of its width and enlarge it by half.
-    this->normal.walls = EndWallUnits(357);
-    this->enlarged.walls = EndWallUnits(357 * 1.5f);
-    this->shrunk.walls = EndWallUnits(357 * 2.0f / 3);
-}
+    : theme(theme), normal(normal), enlarged(enlarged), shrunk(shrunk) {}
 
 void QVArenaVariant::ChangeGoalSize(bool me, const GoalSet::Targets& to) {
+    const MatchData* m = GetMatchData();
+    if (!m) return;
+    // The rules have already moved the mouth's walls: what is drawn goes where the ball now turns.
+    GoalSet::Targets target = to;
+    const BlockTypes side = me ? OwnSide() : (OwnSide() == BlockTypes::p1 ? BlockTypes::p2 : BlockTypes::p1);
+    const float mouth = MouthWidth(m->Stad, side);
+    target.mouth = target.shield = mouth / PixelsPerUnit;
+    // An end wall runs from the corner to the post, overlapping the corner's tube.
+    target.walls = ((m->Stad.Width * FieldPlace::Scale - mouth) / 2 + 2 * FieldPlace::Tube) / PixelsPerUnit;
     Node* shield = nullptr;
     if (ShieldShown(me)) shield = me ? P1Shield : P2Shield;
-    (me ? MyGoal : OppGoal).Resize(*this, to, shield);
+    (me ? MyGoal : OppGoal).Resize(*this, target, shield);
 }
 
 bool QVArenaVariant::HandleGoalEvent(const QVFiredAction& action) {

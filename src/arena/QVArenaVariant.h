@@ -29,7 +29,8 @@ public:
     void ChangeGoalSize(bool me, const GoalSet::Targets& to);
 
 protected:
-    /// The end walls beside the mouth follow the rules' own walls, whatever the targets say of them.
+    /// `normal`, `enlarged` and `shrunk` size the goal's look; its end walls, posts and shield follow the rules'
+    /// own mouth instead.
     QVArenaVariant(QVConstants::ThemeType theme, GoalSet::Targets normal, GoalSet::Targets enlarged,
                    GoalSet::Targets shrunk);
     /// The goal events every arena plays; false for any other event.

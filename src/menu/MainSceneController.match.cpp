@@ -89,7 +89,9 @@ void MainSceneController::OpponentFound(const Notification& notification) {
 void MainSceneController::OnGameEnd(MatchData& matchData, std::shared_ptr<PostMatchData> pm) {
     handedOver = false;
     SetMenuShown(true);
-    if (!pm) pm = std::make_shared<PostMatchData>();
+    // A match that ends without the server's result (no answer, no arena) has no result to show: the page has said
+    // so, and the player goes straight back to the menu.
+    if (!pm) return BackFromGame(false);
     // The record belongs to the match page, which stays until the end screen lets the player go.
     MatchData* match = &matchData;
     After(*this, EndScreenDelay, [this, match, pm] {

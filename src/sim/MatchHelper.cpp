@@ -87,6 +87,7 @@ bool RemarkHolds(MatchData& match, NarratorAction& remark, double now) {
 }  // namespace
 
 std::function<bool()> MatchHelper::AllIngameTutorialsCompleted;
+std::function<bool()> MatchHelper::TutorialKickOffs;
 
 bool MatchHelper::TutorialsDone() {
     return !AllIngameTutorialsCompleted || AllIngameTutorialsCompleted();

@@ -12,9 +12,13 @@ class QVBotBase;
 /// milliseconds of the device clock, frame times seconds.
 class MatchHelper {
 public:
-    /// Whether the player has done every in-match tutorial step; the player store answers it. Unset means done.
+    /// Whether the match is the player's: every in-match tutorial step that teaches is done (the tutorial answers
+    /// it). Unset means done.
     static std::function<bool()> AllIngameTutorialsCompleted;
     static bool TutorialsDone();
+    /// Whether the ball still starts at the tutorial's angles: until the tutorial's very last in-match step is done,
+    /// also in the free play before it. Unset, it does while the match is in tutorial mode.
+    static std::function<bool()> TutorialKickOffs;
 
     /// One frame of play: time-outs, the ball, the obstacles, the opponent, narrator remarks, goals and the arena's
     /// features. Nothing happens unless the match is in play. `opponent` may be null in a two-player match.

@@ -28,7 +28,7 @@ bool LiesOffField(Vec2 start, Vec2 end, const StadiumData& stad) {
 
 Vec2 MatchHelper::GetBallFirstSpeed(MatchData& match) {
     int angle;
-    if (TutorialsDone()) {
+    if (TutorialKickOffs ? !TutorialKickOffs() : TutorialsDone()) {
         int base;
         if (match.LastGoal == BlockTypes::p2) {
             base = Random::Value() > 0.5f ? 330 : 185;

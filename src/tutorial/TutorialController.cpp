@@ -152,8 +152,8 @@ bool TutorialController::MenuGuard() const {
 }
 
 bool TutorialController::MessageGuard() const {
-    // The match page is reported open once the menu, with its search screen, has stepped aside.
-    return gameOpen && msc && msc->OpenPopupCount() <= 0;
+    // No popup over the match, and the search screen gone.
+    return gameOpen && msc && !msc->AnyPopupOpen();
 }
 
 MatchData* TutorialController::Match() const {
@@ -269,6 +269,10 @@ void TutorialController::ShowIngameTimedMsg(std::string msgKey, Callback onCompl
 void RegisterTutorialLayouts(Layouts& layouts) {
     layouts.Register(TutorialPopup::AssetKey, BuildTutorialPopup);
     MatchHelper::AllIngameTutorialsCompleted = TeachingDone;
+    MatchHelper::TutorialKickOffs = [] {
+        const UserDataManager* store = Store();
+        return store && !store->IsAllIngameTutorialsCompleted();
+    };
     MenuTutorial::Build = [](Node& canvas, MainSceneController& scene) {
         Node& node = canvas.AddChild("TutorialContainer");
         node.Stretch();

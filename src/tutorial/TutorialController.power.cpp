@@ -140,10 +140,12 @@ void TutorialController::ShowBoosterPanel() {
             data.MaskType = QVConstants::TutorialMaskType::rect;
             GameBoosterPanel* panel = gameController ? gameController->BoosterPanel : nullptr;
             if (panel && !panel->BoosterSlots.empty()) {
-                // A single button slides to the panel's origin: the highlight waits for it there.
-                const Node& slot = *panel->BoosterSlots[0];
+                // A single button slides to the panel's origin: the highlight, a slot wide and two high, waits for
+                // it there, measured on the screen as the slot is drawn.
+                TutorialData slot;
+                MaskOver(*panel->BoosterSlots[0], slot);
                 data.MaskPos = ToContainer(panel->GetNode().WorldPosition());
-                data.MaskSize = slot.Size() + Vec2{16, 16};
+                data.MaskSize = {slot.MaskSize.x, 2 * slot.MaskSize.y};
             }
             data.OnActDone = done;
             popup.SetData(std::move(data));

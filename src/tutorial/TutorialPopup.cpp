@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arena/MatchCamera.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
@@ -83,10 +82,8 @@ void TutorialPopup::HideMask() {
     Arrow->SetActive(false);
     BackLayout->Close();
     const bool timed = data.ActionType == TutorialActionType::time;
-    // A timed message stands under the match's header, which keeps to the top of the match's design on a taller
-    // screen.
-    const float top = std::min(totalSize.y, MatchDesign.y) / 2;
-    MsgBox->SetPosition(timed ? Vec2{0, top - 300} : Vec2{0, 0});
+    // A timed message stands high, under the match's header at the top of the screen, clear of the play.
+    MsgBox->SetPosition(timed ? Vec2{0, totalSize.y / 2 - 300} : Vec2{0, 0});
     // A message on a timer lets the match go on under it, touches included.
     BackLayout->SetTakesPointer(!timed);
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "arena/GameBoosterPanel.h"
 #include "arena/GameHeader.h"
@@ -13,6 +14,7 @@
 #include "arena/QVSkinBase.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/InputEvent.h"
 #include "engine/ui/Picture.h"
 #include "frame/NotifType.h"
@@ -20,7 +22,12 @@
 #include "model/PosData.h"
 #include "model/PostMatchData.h"
 #include "net/WSAPI.h"
+#include "platform/CredentialCipher.h"
+#include "platform/Handset.h"
+#include "platform/KeyStorage.h"
+#include "platform/Preferences.h"
 #include "tests/arena/ArenaFixture.h"
+#include "tests/common/TempDir.h"
 
 namespace qv::testing {
 namespace {
@@ -138,6 +145,20 @@ TEST_F(Drawing, TheGhostLineFollowsTheFingerAndBecomesTheBar) {
     EXPECT_TRUE(Arena().P1Skin->SkinBG->GetNode().IsActive());
 }
 
+// The ghost is drawn once over, at half opacity in the colour of the player's skin: every corner of it alike.
+TEST_F(Drawing, TheGhostLineIsHalfOpaqueInItsSkinsColour) {
+    for (const auto& [skin, colour] : {std::pair{1, 0xFEBA02u}, std::pair{23, 0x1E78E4u}}) {
+        QVBlockBase& ghost = *Arena().P1GhostBlock;
+        ghost.Init(skin, BlockTypes::p1ghost, Screen({0, 0}));
+        ghost.Line = qv::Line(Screen({300, 300}), Screen({500, 360}));
+        DrawList list;
+        ghost.Draw(list, ghost.GetNode().WorldMatrix(), 1);
+        ASSERT_FALSE(list.Vertices().empty());
+        const std::uint32_t want = PackColor(Color::Hex(colour), 0.5f);
+        for (const Vertex& corner : list.Vertices()) EXPECT_EQ(corner.rgba, want) << skin;
+    }
+}
+
 TEST_F(Drawing, APressAndReleaseInOneFrameMakeAMinimumBarAlongX) {
     engine->Feed({InputEvent::Kind::PointerDown, Screen({400, 200})});
     engine->Feed({InputEvent::Kind::PointerUp, Screen({400, 200})});
@@ -193,6 +214,85 @@ TEST_F(Drawing, TutorialModeDrawsNothing) {
     EXPECT_FALSE(Arena().P1GhostBlock->Line);
 }
 
+// A tap the driver cannot take when it is made is lost: it never turns into a bar later. A press still held when
+// the driver can take it starts the drag from where it was made.
+TEST_F(Drawing, ATapThatCannotBeTakenYetIsLostAndAHeldPressWaits) {
+    const Vec2 at{400, 200};
+    // Each way of keeping the driver from drawing, and the way of ending it.
+    const struct {
+        const char* name;
+        std::function<void()> hold, release;
+    } cases[] = {
+        {"own bar standing",
+         [&] {
+             finger->DragAt(Screen({300, 400}), Screen({500, 420}), 3);
+             ASSERT_TRUE(Match().P1.Block);
+         },
+         [&] {
+             Match().P1.Block->TimeoutAt = C::GetEpochTimeMS();
+             finger->Frames(2);
+             ASSERT_FALSE(Match().P1.Block);
+         }},
+        {"tutorial mode", [&] { Arena().SetTutorialActive(true); }, [&] { Arena().SetTutorialActive(false); }},
+        {"kick-off wait",
+         [&] {
+             Match().BallPosition = {442, 1560};
+             Match().BallSpeed = {0, 1400};
+             for (int i = 0; i < 60 && Match().Status == GameStatus::inplay; ++i) finger->Frames();
+             ASSERT_EQ(Match().Status, GameStatus::kickoff);
+         },
+         [&] {
+             finger->Seconds(4.2f);
+             ASSERT_EQ(Match().Status, GameStatus::inplay);
+         }},
+        {"pause", [&] { controller->PauseGame(); }, [&] { controller->ResumeGame(); }},
+        {"count-down",
+         [&] {
+             TearDown();
+             Open(1);
+             finger->Seconds(IntroSeconds - 1.5f);
+             ASSERT_EQ(Match().Status, GameStatus::not_started);
+         },
+         [&] {
+             finger->Seconds(1.7f);
+             ASSERT_EQ(Match().Status, GameStatus::inplay);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto park = [&] {
+            Match().BallPosition = {442, 1300};
+            Match().BallSpeed = {0, 10};
+        };
+        park();
+        c.hold();
+        // A tap within one frame, and one over two frames.
+        engine->Feed({InputEvent::Kind::PointerDown, Screen(at)});
+        engine->Feed({InputEvent::Kind::PointerUp, Screen(at)});
+        finger->Frames();
+        finger->TapAt(Screen(at));
+        c.release();
+        park();
+        finger->Frames(3);
+        EXPECT_FALSE(Match().P1.Block) << "a bar from a tap made while the driver could not draw";
+
+        // Held through the same wait, the press starts the drag as soon as the driver can take it.
+        c.hold();
+        engine->Feed({InputEvent::Kind::PointerDown, Screen(at)});
+        finger->Frames(2);
+        c.release();
+        park();
+        finger->Frames();
+        engine->Feed({InputEvent::Kind::PointerUp, Screen({600, 260})});
+        finger->Frames();
+        ASSERT_TRUE(Match().P1.Block && Match().P1.Block->Line);
+        EXPECT_NEAR(Match().P1.Block->Line->start.x, at.x, 1);
+        EXPECT_NEAR(Match().P1.Block->Line->start.y, at.y, 1);
+        Match().P1.Block.reset();
+        finger->Frames();
+    }
+}
+
 class Flow : public ArenaTest {};
 
 TEST_F(Flow, AGoalCelebratesAndKicksOffAfterFourSeconds) {
@@ -210,6 +310,44 @@ TEST_F(Flow, AGoalCelebratesAndKicksOffAfterFourSeconds) {
     EXPECT_EQ(Match().Status, GameStatus::kickoff);
     finger->Seconds(0.4f);
     EXPECT_EQ(Match().Status, GameStatus::inplay);
+}
+
+// A goal buzzes the device only with the vibration switch on; while the page stands the screen does not sleep.
+TEST_F(Flow, AGoalBuzzesByTheSettingAndTheMatchKeepsTheScreenAwake) {
+    // The switch is kept in the player's preferences.
+    TempDir dir;
+    Preferences preferences(dir.Path() / "preferences.db");
+    const CredentialCipher cipher(KeyStorage::LoadOrCreate(dir.Path() / "key"));
+    int buzzes = 0;
+    Handset::UseVibrator([&buzzes] { ++buzzes; });
+    for (const bool vibration : {true, false}) {
+        SCOPED_TRACE(vibration);
+        TearDown();
+        buzzes = 0;
+        // Only a window has a screen to keep awake.
+        Open(1, {}, vibration);
+        UserDataManager::Instance()->Use({.preferences = &preferences, .credentials = &cipher});
+        QVSettings settings;
+        settings.Vibration = vibration;
+        UserDataManager::Instance()->SetSettings(settings);
+        finger->Seconds(IntroSeconds + 0.2f);
+        if (window) {
+            EXPECT_TRUE(Handset::ScreenHeldAwake());
+        }
+        EXPECT_EQ(buzzes, 0);
+        Match().BallPosition = {442, 1560};
+        Match().BallSpeed = {0, 1400};
+        for (int i = 0; i < 60 && Match().Status == GameStatus::inplay; ++i) finger->Frames();
+        ASSERT_EQ(Match().Status, GameStatus::kickoff);
+        EXPECT_EQ(buzzes, vibration ? 1 : 0);
+        page->Destroy();
+        finger->Frames();
+        if (window) {
+            EXPECT_FALSE(Handset::ScreenHeldAwake());
+        }
+    }
+    Handset::UseVibrator({});
+    TearDown();
 }
 
 TEST_F(Flow, LevelScoresAtTheWhistleGiveOneExtraTimeThenTheEnd) {
@@ -254,6 +392,50 @@ TEST_F(Flow, ARetreatIsReportedAsAThreeNilLoss) {
     const Json body = Json::parse(sent[0])["d"];
     EXPECT_EQ(body["p1s"], 0);
     EXPECT_EQ(body["p2s"], 3);
+}
+
+// A retreat before the match has started ends it there: whenever it comes in the intro, the match is reported once
+// as given up, and nothing starts behind its result.
+TEST_F(Flow, ARetreatDuringTheIntroKeepsTheMatchEnded) {
+    for (const float at : {3.0f, 7.5f, IntroSeconds - 2}) {
+        SCOPED_TRACE(at);
+        TearDown();
+        sounds.clear();
+        sent.clear();
+        Open(1);
+        finger->Seconds(at);
+        const auto ticks = [&] { return std::count(sounds.begin(), sounds.end(), SoundManager::COUNTDOWN_TICK); };
+        const auto ticked = ticks();
+        controller->RetreatGame();
+        finger->Frames(2);
+        ASSERT_EQ(Match().Status, GameStatus::ended);
+        const Vec2 ball = Arena().Ball->WorldPosition();
+        finger->Seconds(IntroSeconds + 10 - at);
+        EXPECT_EQ(Match().Status, GameStatus::ended);
+        EXPECT_EQ(Arena().GetBot(), nullptr) << "an opponent plays behind the result";
+        // A zoom under way may still settle.
+        EXPECT_LT(glm::distance(Arena().Ball->WorldPosition(), ball), 1);
+        EXPECT_EQ(ticks(), ticked) << "the count-down went on";
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundManager::WHISTLE), 1) << "only the final whistle";
+        EXPECT_FALSE(finger->Exists("PauseButton"));
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(Json::parse(sent[0])["d"]["p2s"], 3);
+    }
+}
+
+// A pause in the count-down holds the start back until the match resumes; the match then has all of its time.
+TEST_F(Flow, APauseDuringTheCountDownHoldsTheStartUntilTheResume) {
+    Open(1);
+    finger->Seconds(IntroSeconds - 2);
+    controller->PauseGame();
+    finger->Seconds(6);
+    EXPECT_EQ(Match().Status, GameStatus::paused);
+    EXPECT_EQ(Arena().GetBot(), nullptr);
+    controller->ResumeGame();
+    EXPECT_EQ(Match().Status, GameStatus::inplay);
+    EXPECT_NEAR(Match().EndsAt - C::GetEpochTimeMS(), Match().Stad.GameTime * 1000, 40);
+    finger->Frames(2);
+    EXPECT_EQ(Match().Status, GameStatus::inplay);
 }
 
 // A report lost with the connection is expected and only warned of; one that a connected server leaves unanswered is
@@ -411,6 +593,8 @@ TEST_P(ScreenShapes, TheFieldFitsAndTheBarLiesUnderTheFinger) {
     }
     const Rect score = finger->Find("Header/P2Score").ScreenRect();
     EXPECT_TRUE(Rect::Between({0, 0}, GetParam()).Contains(score.Max())) << score.Max().y;
+    // The header hangs from the top of the safe area, here the whole screen.
+    EXPECT_NEAR(controller->Header->GetNode().WorldPosition().y, GetParam().y, 1);
     const Vec2 from = Screen({300, 300}), to = Screen({520, 340});
     finger->DragAt(from, to, 4);
     ASSERT_TRUE(Match().P1.Block && Match().P1.Block->Line);

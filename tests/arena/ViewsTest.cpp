@@ -1,8 +1,10 @@
+#include "arena/ArenaLayouts.h"
 #include "arena/Burst.h"
 #include "arena/EmojiBubble.h"
 #include "arena/EmojiPanel.h"
 #include "arena/GameBoosterPanel.h"
 #include "arena/GameHeader.h"
+#include "arena/GoalAnimation.h"
 #include "arena/IceSheet.h"
 #include "arena/MatchCamera.h"
 #include "arena/QVArena1.h"
@@ -12,6 +14,8 @@
 #include "engine/core/EnumNames.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Picture.h"
+#include "engine/world/TrailRenderer.h"
+#include "sim/GamePhysics.h"
 #include "tests/arena/ArenaFixture.h"
 
 namespace qv::testing {
@@ -44,10 +48,139 @@ TEST_F(Views, AGoalBoosterResizesTheGoalAndMovesItsColliders) {
     EXPECT_NEAR(goal.lines->Size().x, 3.7f * PixelsPerUnit, 0.01f);
     EXPECT_NEAR(goal.net->Size().x, 2.5f * PixelsPerUnit, 0.01f);
     // The shield is hidden, so it keeps its size.
-    EXPECT_NEAR(Arena().P1Shield->Size().x, 3.53f * PixelsPerUnit, 0.01f);
+    EXPECT_NEAR(Arena().P1Shield->Size().x, 357 * FieldPlace::Scale, 0.01f);
     Variant().NormalizeGoal(true);
     finger->Seconds(0.35f);
     EXPECT_NEAR(goal.lines->Size().x, 4.73f * PixelsPerUnit, 0.01f);
+}
+
+// A goal booster moves the rules' end walls; the posts, the end walls and a shield are drawn where the ball now
+// turns, and a goal scored at the edge of a widened mouth flies on into its net from where it went in.
+TEST_F(Views, AResizedGoalIsDrawnWhereTheRulesTurnTheBall) {
+    const struct {
+        int arena;
+        BlockTypes user;
+        BoosterTypes booster;
+        bool mine;         // the player's goal changes
+        bool shieldFirst;  // the shield stands when the goal changes, or comes up after
+    } cases[] = {
+        {1, BlockTypes::p2, BoosterTypes::goal_enlarge, true, true},
+        {2, BlockTypes::p2, BoosterTypes::goal_shrink, false, false},
+        {3, BlockTypes::p1, BoosterTypes::goal_enlarge, false, false},
+        {3, BlockTypes::p2, BoosterTypes::goal_enlarge, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "arena " << c.arena << " booster " << EnumName(c.booster));
+        Load(c.arena);
+        finger->Seconds(IntroSeconds + 0.2f);
+        Match().BallPosition = {442, 797};
+        Match().BallSpeed = {1, 0};
+        const auto use = [&](BoosterTypes booster, BlockTypes side) {
+            bool used = false;
+            MatchHelper::UseBooster(Match(), static_cast<int>(booster), side, used);
+            ASSERT_TRUE(used) << EnumName(booster);
+            finger->Seconds(0.4f);
+        };
+        const BlockTypes owner = c.mine ? BlockTypes::p1 : BlockTypes::p2;
+        if (c.shieldFirst) use(BoosterTypes::shield, owner);
+        use(c.booster, c.user);
+        if (!c.shieldFirst) use(BoosterTypes::shield, owner);
+        const StadiumData& stad = Match().Stad;
+        const Line& left = *(c.mine ? stad.Wall3 : stad.Wall5);
+        const Line& right = *(c.mine ? stad.Wall4 : stad.Wall6);
+        EXPECT_GT(std::abs((right.start.x - left.end.x) - stad.GoalWidth), 50) << "the rules moved the walls";
+        const GoalSet& goal = c.mine ? Variant().MyGoal : Variant().OppGoal;
+        EXPECT_NEAR(goal.leftPost->WorldPosition().x, Screen(left.end).x, 1);
+        EXPECT_NEAR(goal.rightPost->WorldPosition().x, Screen(right.start).x, 1);
+        EXPECT_NEAR(goal.walls[0]->ScreenRect().Max().x, Screen(left.end).x, 1);
+        EXPECT_NEAR(goal.walls[1]->ScreenRect().Min().x, Screen(right.start).x, 1);
+        const Rect shield = (c.mine ? Arena().P1Shield : Arena().P2Shield)->ScreenRect();
+        EXPECT_NEAR(shield.Min().x, Screen(left.end).x, 1);
+        EXPECT_NEAR(shield.Max().x, Screen(right.start).x, 1);
+        if (c.booster == BoosterTypes::goal_enlarge) {
+            // Just inside the widened mouth, outside the default one.
+            const float x = left.end.x + 50;
+            const float y = c.mine ? 40.0f : stad.Height - 40;
+            // The shield goes, so that the ball gets in.
+            std::erase_if(Match().ActiveBoosters, [](auto& b) { return b.BT == BoosterTypes::shield; });
+            GamePhysics::TimeoutShield(owner);
+            Match().BallPosition = {x, y};
+            Match().BallSpeed = {0, c.mine ? -900.0f : 900.0f};
+            // Measured from the post, as the celebration shakes the whole field.
+            const auto fromPost = [&] { return Arena().Ball->WorldPosition().x - goal.leftPost->WorldPosition().x; };
+            float before = 0;
+            for (int i = 0; i < 30 && Match().Status == GameStatus::inplay; ++i) {
+                before = fromPost();
+                finger->Frames();
+            }
+            ASSERT_EQ(Match().Status, GameStatus::kickoff);
+            // The default mouth would pull it some 40 pixels sideways.
+            for (int frame = 0; frame < 10; ++frame) {
+                finger->Frames();
+                EXPECT_NEAR(fromPost(), before, 3) << "frame " << frame;
+                before = fromPost();
+            }
+        }
+        TearDown();
+    }
+}
+
+// The old-trail option draws the ball's ribbon; without it the particle trail streams behind the ball, and after a
+// goal the chosen one comes back at the kick-off.
+TEST_F(Views, TheOldTrailOptionPicksTheBallsTrail) {
+    for (const bool old : {true, false}) {
+        SCOPED_TRACE(old);
+        GroupParams group;
+        group.OldTrail = old;
+        Open(1, {}, false, 1, group);
+        finger->Seconds(IntroSeconds + 0.5f);
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(Arena().BallTrailView->IsEmitting(), old);
+            EXPECT_EQ(Arena().BallParticle->IsPlaying(), !old);
+            EXPECT_EQ(Arena().BallParticle->Particles().empty(), old);
+            Match().BallPosition = {442, 1560};
+            Match().BallSpeed = {0, 1400};
+            for (int i = 0; i < 60 && Match().Status == GameStatus::inplay; ++i) finger->Frames();
+            finger->Seconds(4.5f);
+            ASSERT_EQ(Match().Status, GameStatus::inplay);
+            finger->Seconds(0.3f);
+        }
+        TearDown();
+    }
+}
+
+// What stays on the field for seconds in front of a goal is drawn under the ball, which it would otherwise hide.
+TEST_F(Views, TheMarksInFrontOfTheGoalsLieUnderTheBall) {
+    Load(1);
+    const Node& ball = *Arena().Ball;
+    for (const Node* mark : {Arena().ExtraTimeText, controller->P1DoubleGoalSprite, controller->P2DoubleGoalSprite}) {
+        EXPECT_EQ(mark->Parent(), ball.Parent()) << mark->Name();
+        EXPECT_LT(mark->SiblingIndex(), ball.SiblingIndex()) << mark->Name();
+    }
+    // Moved under the arena, the double-goal marks keep their place on the screen: just inside the player's goal.
+    finger->Seconds(IntroSeconds);
+    EXPECT_NEAR(controller->P1DoubleGoalSprite->WorldPosition().y, Screen({442, 0}).y, 100);
+}
+
+// On a screen wider than the design, the letters that fly in from the left start off the screen still.
+TEST_F(Views, TheCelebrationsLettersFlyInFromOffTheScreen) {
+    Open(1, {}, false, 1, {}, {1080, 1440});
+    finger->Seconds(IntroSeconds);
+    GoalAnimation& celebration = *controller->GoalAnim;
+    int flights = 0;
+    for (int play = 0; play < 12; ++play) {
+        celebration.Play();
+        finger->Frames(7);
+        for (const Picture* letter : celebration.GoalTextSprites) {
+            const Node& node = letter->GetNode();
+            // Only the fly-in puts a letter this far left of the middle.
+            if (node.Position().x > -700) continue;
+            ++flights;
+            EXPECT_LE(node.ScreenRect().Max().x, 0.5f);
+        }
+        finger->Seconds(3.2f);
+    }
+    EXPECT_GT(flights, 0);
 }
 
 TEST_F(Views, TheCannonCountsItsShotsAndHidesAfterTheLast) {
@@ -151,10 +284,14 @@ TEST_F(Views, InvisibilityHidesTheBallFromThePlayerOnlyForTheOpponents) {
     EXPECT_NEAR(Arena().Ball->Opacity(), 0.6f, 1e-3);
 }
 
+// Lengths count letters: a Turkish line keeps the size of an English one as long.
 TEST(NarratorText, FontShrinksWithTheLength) {
     const std::pair<size_t, int> cases[] = {{21, 48}, {22, 40}, {30, 40}, {31, 36},
                                             {33, 36}, {34, 30}, {40, 30}, {41, 24}};
-    for (auto [length, size] : cases) EXPECT_EQ(GameController::NarratorFontSize(length), size) << length;
+    for (auto [length, size] : cases)
+        EXPECT_EQ(GameController::NarratorFontSize(std::string(length, 'A')), size) << length;
+    EXPECT_EQ(GameController::NarratorFontSize("Kimse göz kırpmıyor!"), 48);
+    EXPECT_EQ(GameController::NarratorFontSize("Kurtarış üstüne kurtarış!"), 40);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include "arena/ArenaLayouts.h"
 #include "arena/GameController.h"
+#include "arena/QVArena.h"
 #include "engine/ui/Graphic.h"
 #include "frame/NotifType.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
+#include "model/PostMatchData.h"
 #include "model/QVAlertData.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/sim/MatchFixture.h"
@@ -97,6 +99,24 @@ TEST_F(HandOff, AfterAReconnectionAMatchPausedOverTenSecondsIsGivenUpAndAShorter
     }
 }
 
+// The same blip in the count-down gives the match up before it starts: it is reported once, and no match is played
+// behind its result.
+TEST_F(HandOff, AMatchGivenUpAfterAReconnectionInItsCountDownNeverStarts) {
+    Open();
+    auto match = Found();
+    Wait(11.5f);
+    ASSERT_EQ(match->Status, GameStatus::not_started);
+    Scene().OnPause(true);
+    clock.Advance(std::chrono::seconds(11));
+    Post(NotifType::ProfileReceived, std::make_shared<QVProfile>(Profile()));
+    Wait(10);
+    EXPECT_EQ(match->Status, GameStatus::ended);
+    EXPECT_EQ(match->P2.Score, 3);
+    ASSERT_NE(Scene().GamePage(), nullptr);
+    EXPECT_EQ(Scene().GamePage()->GetArena()->GetBot(), nullptr) << "an opponent plays behind the result";
+    Scene().BackFromGame(false);
+}
+
 TEST_F(HandOff, ARefusedOrSilentRequestClosesTheSearchAndALateAnswerStillPlaysItsMatch) {
     Open();
     auto alerts = [&] { return static_cast<int>(Scene().Popups->Children().size()); };
@@ -125,6 +145,27 @@ TEST_F(HandOff, ARefusedOrSilentRequestClosesTheSearchAndALateAnswerStillPlaysIt
     EXPECT_FALSE(Scene().PageView->IsEnabled());
     Wait(7.5f);
     EXPECT_FALSE(MenuShown());
+}
+
+// A match that ends with the server's result shows the result; one without (a report left unanswered, an arena
+// that never loaded) leads straight back to the menu, with no result screen of zero rewards.
+TEST_F(HandOff, AMatchWithoutAResultLeadsStraightBackToTheMenu) {
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered);
+        Open();
+        Found();
+        Wait(7.5f);
+        GameController* page = Scene().GamePage();
+        ASSERT_NE(page, nullptr);
+        page->GameOver(answered ? std::make_shared<PostMatchData>() : nullptr);
+        Wait(2);
+        EXPECT_EQ(finger->Exists("GameEndPopup"), answered);
+        EXPECT_EQ(Scene().GamePage() != nullptr, answered);
+        EXPECT_TRUE(MenuShown());
+        if (answered) Scene().BackFromGame(false);
+        stage->Scene().Find("Canvas")->Destroy();
+        finger->Frames(2);
+    }
 }
 
 TEST_F(HandOff, TheRetreatQuestionShowsOverTheRunningMatchWhichTakesTouchesAgainAfterwards) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "arena/GameBoosterPanel.h"
 #include "arena/GameController.h"
 #include "arena/QVArena.h"
 #include "engine/scene/Engine.h"
@@ -83,6 +85,54 @@ TEST(FirstMatch, TheNewcomerDrawsNoBarOfTheirOwnUntilTheOverlayLetsThem) {
         EXPECT_FALSE(m->P1.Block) << "a bar of the player's own in the tutorial's match";
     }
     EXPECT_GT(drags, 5);
+}
+
+// The free play after the cannon is still the tutorial's match: each kick-off starts the ball at 35 or 145 degrees
+// until the closing step is done.
+TEST(FirstMatch, TheFreePlayOfTheFirstMatchKeepsTheTutorialsKickOffs) {
+    Start start(21, TestGroups::a);
+    ASSERT_TRUE(start.named);
+    for (int half = 0; half < 600 && start.player.FreePlayMatch() == 0; ++half) start.player.PlayOn(0.5f);
+    ASSERT_EQ(start.player.FreePlayMatch(), 1);
+    ASSERT_EQ(UserDataManager::Instance()->GetNextTutorial(), TutorialType::ingame_last_info);
+    QVArena* arena = start.player.Page() ? start.player.Page()->GetArena() : nullptr;
+    ASSERT_NE(arena, nullptr);
+    ASSERT_FALSE(arena->TutorialActive());
+    MatchData& m = *arena->GetMatchData();
+    for (int goal = 0; goal < 3; ++goal) {
+        ASSERT_TRUE(start.game.Until([&] { return m.Status == GameStatus::inplay; }, 10));
+        m.BallPosition = {442, 1560};
+        m.BallSpeed = {0, 1400};
+        ASSERT_TRUE(start.game.Until([&] { return m.Status == GameStatus::kickoff; }, 2));
+        ASSERT_TRUE(start.game.Until([&] { return m.Status != GameStatus::kickoff; }, 6));
+        ASSERT_EQ(m.Status, GameStatus::inplay);
+        const float angle = std::atan2(m.BallSpeed.y, m.BallSpeed.x) * Rad2Deg;
+        EXPECT_TRUE(std::abs(angle - 35) < 0.5f || std::abs(angle - 145) < 0.5f) << angle;
+    }
+}
+
+// The booster panel's highlight is a slot wide and two slots high, as the slot is drawn on the screen, whatever the
+// screen's shape.
+TEST(FirstMatch, TheBoosterPanelsHighlightIsASlotWideAndTwoHigh) {
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{720, 960}}) {
+        SCOPED_TRACE(window.x);
+        GameHarness game({.seed = 23, .window = window});
+        Newcomer player(game);
+        ASSERT_TRUE(player.NameItself("Ronja"));
+        ASSERT_TRUE(player.PlayUntil(
+            [](const TutorialPopup& overlay) {
+                return UserDataManager::Instance()->GetNextTutorial() == TutorialType::show_booster_panel &&
+                       overlay.Data().MaskType == QVConstants::TutorialMaskType::rect;
+            },
+            300));
+        const TutorialPopup& overlay = *player.Overlay();
+        const Node& slot = *player.Page()->BoosterPanel->BoosterSlots[0];
+        const Node& container = *overlay.GetNode().Parent();
+        const Rect drawn = slot.ScreenRect();
+        const Vec2 size = glm::abs(container.ToLocal(drawn.Max()) - container.ToLocal(drawn.Min()));
+        EXPECT_NEAR(overlay.Data().MaskSize.x, size.x, 0.5f);
+        EXPECT_NEAR(overlay.Data().MaskSize.y, 2 * size.y, 0.5f);
+    }
 }
 
 TEST(FirstMatch, AStepWhoseOverlayCannotBeMadeIsSkippedAndTheMatchGoesOn) {
