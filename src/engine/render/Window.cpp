@@ -257,14 +257,15 @@ void Window::Finish() {
 
 bool Window::Screenshot(const std::filesystem::path& path) {
     Draw(state->last, state->lastClear);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(state->renderer, &viewport);
-    const float scale = PixelScale();
-    const int width = int(std::lround(viewport.w * scale)), height = int(std::lround(viewport.h * scale));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    // The whole drawable, read by an explicit rectangle: SDL reads its own viewport, in drawable pixels, when given
+    // none, and a surface sized from the logical viewport (rounded down at a fractional scale) can be a row short of
+    // it, which SDL then writes past.
+    const Vec2 pixels = PixelSize();
+    const SDL_Rect whole{0, 0, int(pixels.x), int(pixels.y)};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, whole.w, whole.h, 24, SDL_PIXELFORMAT_RGB24);
     bool written =
         surface &&
-        SDL_RenderReadPixels(state->renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+        SDL_RenderReadPixels(state->renderer, &whole, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
         IMG_SavePNG(surface, path.c_str()) == 0;
     if (!written) Log::Error("Cannot write the screenshot {}: {}", path.string(), SDL_GetError());
     SDL_FreeSurface(surface);
