@@ -2,7 +2,6 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
-#include "frame/QVBaseScreenScaler.h"
 #include "frame/QVCamScaler.h"
 #include "frame/QVHorizontalLayout.h"
 #include "frame/QVScreenScaler.h"
@@ -15,26 +14,17 @@ TEST(QVScreenScaler, MatchesTheWidthOfTallScreensAndFitsThePanelToTheSafeArea) {
     const struct {
         Vec2 screen;
         Rect safe;
-        QVBaseScreenScaler::Match match;
         float scaledHeight, notchBottom, notchTop;
         Vec2 anchorMin, anchorMax;
     } cases[] = {
-        {{720, 1560},
-         {0, 40, 720, 1460},
-         QVBaseScreenScaler::Match::Width,
-         2340,
-         60,
-         90,
-         {0, 40.0f / 1560},
-         {1, 1500.0f / 1560}},
-        {{1080, 1800}, {0, 0, 1080, 1800}, QVBaseScreenScaler::Match::Height, 1800, 0, 0, {0, 0}, {1, 1}},
+        {{720, 1560}, {0, 40, 720, 1460}, 2340, 60, 90, {0, 40.0f / 1560}, {1, 1500.0f / 1560}},
+        {{1080, 1800}, {0, 0, 1080, 1800}, 1800, 0, 0, {0, 0}, {1, 1}},
     };
     for (const auto& c : cases) {
         Engine engine({.screen = c.screen});
         engine.SetSafeArea(c.safe);
         Node& canvas = engine.AddScene("Scene").AddChild("Canvas");
         canvas.SetActive(false);
-        canvas.Add<QVBaseScreenScaler>();
         auto& scaler = canvas.Add<QVScreenScaler>();
         Node& panel = canvas.AddChild("Panel");
         Node& top = canvas.AddChild("Top");
@@ -46,7 +36,6 @@ TEST(QVScreenScaler, MatchesTheWidthOfTallScreensAndFitsThePanelToTheSafeArea) {
         scaler.BotNotchLayout = bottom;
         canvas.SetActive(true);
 
-        EXPECT_EQ(canvas.Get<QVBaseScreenScaler>()->match, c.match) << c.screen.x;
         EXPECT_EQ(scaler.ScaledHeight(), c.scaledHeight) << c.screen.x;
         EXPECT_FLOAT_EQ(QVScreenScaler::NOTCH_BOT, c.notchBottom) << c.screen.x;
         EXPECT_FLOAT_EQ(QVScreenScaler::NOTCH_TOP, c.notchTop) << c.screen.x;

@@ -54,6 +54,12 @@ Vec2 FittingSize() {
 
 }  // namespace
 
+Vec2 LogicalScreen(Vec2 size, Vec2 design) {
+    if (size.x <= 0 || size.y <= 0) return design;
+    if (size.x / size.y < MatchWidthBelow) return {design.x, std::round(design.x * size.y / size.x)};
+    return {std::round(design.y * size.x / size.y), design.y};
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -88,7 +94,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     state->additive = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                                  SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    const Vec2 screen{options.logicalWidth, std::round(options.logicalWidth * size.y / size.x)};
+    const Vec2 screen = LogicalScreen(size, options.design);
     SDL_RenderSetLogicalSize(state->renderer, int(screen.x), int(screen.y));
     std::unique_ptr<Window> window(new Window(std::move(state)));
     window->screenSize = screen;
