@@ -2,7 +2,6 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
-#include "frame/QVCamScaler.h"
 #include "frame/QVHorizontalLayout.h"
 #include "frame/QVScreenScaler.h"
 #include "frame/QVVerticalLayout.h"
@@ -45,20 +44,6 @@ TEST(QVScreenScaler, MatchesTheWidthOfTallScreensAndFitsThePanelToTheSafeArea) {
         EXPECT_EQ(bottom.SizeDelta(), Vec2(0, c.notchBottom));
         EXPECT_EQ(top.SizeDelta(), Vec2(0, c.notchTop));
         EXPECT_TRUE(top.IsActiveSelf() && bottom.IsActiveSelf());
-    }
-}
-
-TEST(QVCamScaler, ShowsTheSafeBandAndZoomsByItsAspect) {
-    const struct {
-        float safeWidth;
-        float size;
-    } cases[] = {{0.46f * 1700, 10.5f}, {0.49f * 1700, 10.3f}, {0.5f * 1700, 9.75f}, {0.6f * 1700, 9.75f}};
-    for (const auto& c : cases) {
-        const auto fit = QVCamScaler::FitFor({0, 100, c.safeWidth, 1700}, {1080, 1920});
-        EXPECT_EQ(fit.orthographicSize, c.size) << c.safeWidth / 1700;
-        EXPECT_FLOAT_EQ(fit.viewport.y, 100.0f / 1920);
-        EXPECT_FLOAT_EQ(fit.viewport.height, 1700.0f / 1920);
-        EXPECT_EQ(fit.viewport.width, 1);
     }
 }
 

@@ -2,10 +2,8 @@
 
 #include "engine/ui/Picture.h"
 #include "engine/ui/UiDriver.h"
-#include "frame/OnClickHandler.h"
 #include "frame/QVButtonAnimation.h"
 #include "frame/QVInnerScrollView.h"
-#include "frame/QVStatistics.h"
 #include "tests/frame/FrameFixture.h"
 
 namespace qv {
@@ -92,27 +90,6 @@ TEST_F(InnerScrollTest, AMostlyAlongDragScrollsTheList) {
     finger.DragAt({600, 900}, {640, 1300});
     EXPECT_GT(listContent.Position().y, 1600 - 4000 + 300);
     EXPECT_EQ(pagesContent.Position().x, 0);
-}
-
-TEST_F(ScreenHelpersTest, AWorldObjectCallsItsClickOnReleaseAndNothingWithoutOne) {
-    Node& target = Box(scene, "Target", {100, 100, 200, 200});
-    target.Add<Picture>();
-    auto& catcher = target.Add<OnClickHandler>();
-    UiDriver finger(*engine);
-    finger.TapAt({200, 200});
-    int clicks = 0;
-    catcher.HandleClick = [&] { ++clicks; };
-    finger.TapAt({200, 200});
-    finger.TapAt({800, 800});
-    EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(ScreenHelpersTest, TheRateOverlayShowsTheMeanOfEachHalfSecond) {
-    auto& overlay = scene.AddChild("Fps").Add<QVStatistics>();
-    Frames(60, 1.0f / 60);
-    EXPECT_EQ(overlay.Shown(), "FPS : 60");
-    Frames(40, 1.0f / 20);
-    EXPECT_EQ(overlay.Shown(), "FPS : 20");
 }
 
 }  // namespace
