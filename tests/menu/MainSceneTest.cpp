@@ -102,6 +102,8 @@ TEST_F(WideMainScene, OnATabletThePageKeepsItsSizeInTheMiddleOfTheScreen) {
     const Node& footer = Scene().Footer->GetNode();
     EXPECT_FLOAT_EQ(footer.ScreenRect().height, 164);
     EXPECT_LT(footer.ScreenRect().Max().y, battle.y);
+    EXPECT_FLOAT_EQ(finger->Find("Footer/Tab1").ScreenRect().Center().x, screen.x / 2);
+    EXPECT_FLOAT_EQ(finger->Find("Footer/Tab0").ScreenRect().x, (screen.x - 1080) / 2);
     EXPECT_TRUE(finger->ScreenFaults().empty()) << ::testing::PrintToString(finger->ScreenFaults());
 }
 
