@@ -85,6 +85,22 @@ TEST_F(InnerScrollTest, AMostlyAcrossDragMovesThePagesFromItsFirstMovementToItsE
     EXPECT_FALSE(list.Get<QVInnerScrollView>()->RoutesToParent());
 }
 
+// A touch that does not move yet stops both the list and the pages around it, as a touch stops any glide.
+TEST_F(InnerScrollTest, ATouchOnTheListStopsTheGlidingPages) {
+    ScrollView& outer = *pages.Get<ScrollView>();
+    ScrollView& inner = *list.Get<QVInnerScrollView>();
+    pagesContent.SetX(-1000);
+    listContent.SetY(-1000);
+    outer.SetVelocity({-3000, 0});
+    inner.SetVelocity({0, 2000});
+    Frames();
+    ASSERT_LT(outer.Velocity().x, -1000);
+    UiDriver finger(*engine);
+    finger.TapAt({600, 900});
+    EXPECT_EQ(outer.Velocity(), Vec2(0, 0));
+    EXPECT_EQ(inner.Velocity(), Vec2(0, 0));
+}
+
 TEST_F(InnerScrollTest, AMostlyAlongDragScrollsTheList) {
     UiDriver finger(*engine);
     finger.DragAt({600, 900}, {640, 1300});
