@@ -14,6 +14,11 @@ void QVInnerScrollView::DoForParents(const std::function<void(PointerHandler&)>&
             action(*handler);
 }
 
+void QVInnerScrollView::OnPotentialDrag(const PointerEvent& event) {
+    DoForParents([&](PointerHandler& outer) { outer.OnPotentialDrag(event); });
+    ScrollView::OnPotentialDrag(event);
+}
+
 void QVInnerScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!MainScrollView) return ScrollView::OnBeginDrag(event);
     const Vec2 d = event.delta;

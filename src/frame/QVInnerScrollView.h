@@ -14,6 +14,8 @@ class QVInnerScrollView : public ScrollView {
 public:
     Ref<Node> MainScrollView;
 
+    /// A touch stops the outer view's glide as well as its own.
+    void OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

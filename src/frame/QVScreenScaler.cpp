@@ -1,14 +1,13 @@
 #include "frame/QVScreenScaler.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
-#include "frame/QVBaseScreenScaler.h"
 
 namespace qv {
 
 Node& QVScreenScaler::SafePanel(Node& canvas, std::string name) {
-    if (!canvas.Get<QVBaseScreenScaler>()) canvas.Add<QVBaseScreenScaler>();
     auto& scaler = canvas.Add<QVScreenScaler>();
     Node& panel = canvas.AddChild(std::move(name));
     panel.Stretch();
@@ -29,13 +28,13 @@ void QVScreenScaler::Awake() {
     Fit();
 }
 
-// Only at creation: a later change of the safe area (a rotation) is not followed.
+// Only at creation: a later change of the safe area (a rotation) is not followed. The engine's logical screen is
+// already the canvas, matched to the width or the height by the window's shape (`LogicalScreen`), so the canvas
+// height worked out here is the screen's, and the cut-off heights come out in the canvas units the layouts use.
 void QVScreenScaler::Fit() {
     const Vec2 screen = Engine::Current()->ScreenSize();
-    const bool tall = screen.y > 0 && screen.x / screen.y < TallAspect;
+    const bool tall = screen.y > 0 && screen.x / screen.y < MatchWidthBelow;
     scaledHeight = tall ? screen.y * DesignWidth / screen.x : screen.y;
-    if (auto* canvas = GetNode().Get<QVBaseScreenScaler>())
-        canvas->match = tall ? QVBaseScreenScaler::Match::Width : QVBaseScreenScaler::Match::Height;
     ApplySafeArea(GetSafeArea());
 }
 

@@ -15,8 +15,6 @@ class Node;
 /// The last scaler applied publishes the cut-off heights for other screens.
 class QVScreenScaler : public Component {
 public:
-    /// Below this aspect (width over height) a screen counts as tall and the width is matched.
-    static constexpr float TallAspect = 0.56f;
     static constexpr float DesignWidth = 1080;
     /// The height that the screens are drawn for.
     static constexpr float DesignHeight = 1920;

@@ -9,6 +9,7 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "kit/Texts.h"
+#include "menu/widgets/Place.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVProfile.h"
 #include "model/SkillLevelsData.h"
@@ -43,7 +44,8 @@ void QVFooter::Awake() {
 }
 
 void QVFooter::Init(QVMenuButton::PageSelect ps) {
-    const float width = GetNode().Size().x;
+    // On a screen wider than the drawn width the tabs keep to a column of that width in the middle.
+    const float width = menu::DesignColumn(GetNode().Size().x);
     const auto n = static_cast<float>(MenuButtons.size());
     for (std::size_t i = 0; i < MenuButtons.size(); ++i) {
         if (!MenuButtons[i]) continue;

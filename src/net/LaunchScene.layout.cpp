@@ -1,7 +1,9 @@
 #include "engine/scene/Layouts.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Picture.h"
 #include "frame/LaunchTest.h"
+#include "frame/QVScreenScaler.h"
 #include "kit/Kit.h"
 #include "net/LaunchSceneController.h"
 #include "net/NetLayouts.h"
@@ -32,7 +34,12 @@ void BuildLaunchScene(Node& root) {
 
     launch.NickNameDesc = kit::Label(scene, {}, kit::TextRole::Heading).Name("NickNameDesc").At({0, 120});
     // The entry slides in from the left as one row: the well that holds the field, then the button.
-    Node& entry = scene.AddChild("Entry");
+    // It waits left of the drawn width, and a screen wider than that (a tablet) would show it waiting, so the row
+    // shows only within a column of the drawn width in the middle.
+    Node& column = scene.AddChild("EntryColumn");
+    column.SetAnchors({0.5f, 0}, {0.5f, 1}).SetSizeDelta({QVScreenScaler::DesignWidth, 0});
+    column.Add<ClipRect>();
+    Node& entry = column.AddChild("Entry");
     entry.Stretch();
     // The row's slide is 1065 wide: a little smaller, it fits the screen with a margin.
     entry.SetX(180);

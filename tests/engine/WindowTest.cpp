@@ -174,3 +174,45 @@ TEST_F(WindowTest, PausesOnceAndResumesOnlyAfterAPause) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A tall window keeps the design's width and a wide one its height, so a tablet or a desktop shows the interface at
+// a phone's size; and a screenshot holds every pixel of the window, also where a window pixel is not a whole number
+// of logical ones (at 1536x2048 a picture sized from the logical viewport was a row short, and SDL wrote past it).
+TEST(WindowShape, TheLogicalScreenFollowsTheShapeAndAScreenshotHoldsTheWholeWindow) {
+    const struct {
+        Vec2 window, logical;
+    } cases[] = {
+        {{540, 960}, {1080, 1920}},   {{1080, 2340}, {1080, 2340}}, {{1536, 2048}, {1440, 1920}},
+        {{1200, 1600}, {1440, 1920}}, {{768, 1024}, {1440, 1920}},  {{1600, 900}, {3413, 1920}},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        EXPECT_EQ(LogicalScreen(c.window), c.logical) << c.window.x << "x" << c.window.y;
+        std::string error;
+        auto window = Window::Open({.size = c.window, .resizable = false}, &error);
+        ASSERT_TRUE(window) << error;
+        ASSERT_EQ(window->ScreenSize(), c.logical);
+        DrawList list;
+        list.AddQuad(WhiteTexture, Blend::Normal, Affine::Identity(), {0, 0, c.logical.x, c.logical.y}, {0, 0, 1, 1},
+                     Color::Hex(0xff0000), 1);
+        window->Present(list, Color::Black);
+        const auto path = dir.Path() / "shot.png";
+        ASSERT_TRUE(window->Screenshot(path));
+        const auto shot = ReadImage(path);
+        ASSERT_TRUE(shot);
+        ASSERT_EQ(Vec2(shot->width, shot->height), c.window) << c.window.x << "x" << c.window.y;
+        // A pixel in from the edges: at 1600x900 the logical width is rounded, which leaves a sliver of a pixel.
+        for (const int y : {1, shot->height - 2}) {
+            for (const int x : {1, shot->width - 2}) {
+                const std::uint8_t* pixel = shot->Row(y) + x * 4;
+                EXPECT_EQ((Rgb{pixel[0], pixel[1], pixel[2]}), (Rgb{255, 0, 0})) << x << "," << y;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv

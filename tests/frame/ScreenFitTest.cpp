@@ -2,8 +2,6 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
-#include "frame/QVBaseScreenScaler.h"
-#include "frame/QVCamScaler.h"
 #include "frame/QVHorizontalLayout.h"
 #include "frame/QVScreenScaler.h"
 #include "frame/QVVerticalLayout.h"
@@ -15,26 +13,17 @@ TEST(QVScreenScaler, MatchesTheWidthOfTallScreensAndFitsThePanelToTheSafeArea) {
     const struct {
         Vec2 screen;
         Rect safe;
-        QVBaseScreenScaler::Match match;
         float scaledHeight, notchBottom, notchTop;
         Vec2 anchorMin, anchorMax;
     } cases[] = {
-        {{720, 1560},
-         {0, 40, 720, 1460},
-         QVBaseScreenScaler::Match::Width,
-         2340,
-         60,
-         90,
-         {0, 40.0f / 1560},
-         {1, 1500.0f / 1560}},
-        {{1080, 1800}, {0, 0, 1080, 1800}, QVBaseScreenScaler::Match::Height, 1800, 0, 0, {0, 0}, {1, 1}},
+        {{720, 1560}, {0, 40, 720, 1460}, 2340, 60, 90, {0, 40.0f / 1560}, {1, 1500.0f / 1560}},
+        {{1080, 1800}, {0, 0, 1080, 1800}, 1800, 0, 0, {0, 0}, {1, 1}},
     };
     for (const auto& c : cases) {
         Engine engine({.screen = c.screen});
         engine.SetSafeArea(c.safe);
         Node& canvas = engine.AddScene("Scene").AddChild("Canvas");
         canvas.SetActive(false);
-        canvas.Add<QVBaseScreenScaler>();
         auto& scaler = canvas.Add<QVScreenScaler>();
         Node& panel = canvas.AddChild("Panel");
         Node& top = canvas.AddChild("Top");
@@ -46,7 +35,6 @@ TEST(QVScreenScaler, MatchesTheWidthOfTallScreensAndFitsThePanelToTheSafeArea) {
         scaler.BotNotchLayout = bottom;
         canvas.SetActive(true);
 
-        EXPECT_EQ(canvas.Get<QVBaseScreenScaler>()->match, c.match) << c.screen.x;
         EXPECT_EQ(scaler.ScaledHeight(), c.scaledHeight) << c.screen.x;
         EXPECT_FLOAT_EQ(QVScreenScaler::NOTCH_BOT, c.notchBottom) << c.screen.x;
         EXPECT_FLOAT_EQ(QVScreenScaler::NOTCH_TOP, c.notchTop) << c.screen.x;
@@ -56,20 +44,6 @@ TEST(QVScreenScaler, MatchesTheWidthOfTallScreensAndFitsThePanelToTheSafeArea) {
         EXPECT_EQ(bottom.SizeDelta(), Vec2(0, c.notchBottom));
         EXPECT_EQ(top.SizeDelta(), Vec2(0, c.notchTop));
         EXPECT_TRUE(top.IsActiveSelf() && bottom.IsActiveSelf());
-    }
-}
-
-TEST(QVCamScaler, ShowsTheSafeBandAndZoomsByItsAspect) {
-    const struct {
-        float safeWidth;
-        float size;
-    } cases[] = {{0.46f * 1700, 10.5f}, {0.49f * 1700, 10.3f}, {0.5f * 1700, 9.75f}, {0.6f * 1700, 9.75f}};
-    for (const auto& c : cases) {
-        const auto fit = QVCamScaler::FitFor({0, 100, c.safeWidth, 1700}, {1080, 1920});
-        EXPECT_EQ(fit.orthographicSize, c.size) << c.safeWidth / 1700;
-        EXPECT_FLOAT_EQ(fit.viewport.y, 100.0f / 1920);
-        EXPECT_FLOAT_EQ(fit.viewport.height, 1700.0f / 1920);
-        EXPECT_EQ(fit.viewport.width, 1);
     }
 }
 

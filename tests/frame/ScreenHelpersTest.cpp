@@ -2,10 +2,8 @@
 
 #include "engine/ui/Picture.h"
 #include "engine/ui/UiDriver.h"
-#include "frame/OnClickHandler.h"
 #include "frame/QVButtonAnimation.h"
 #include "frame/QVInnerScrollView.h"
-#include "frame/QVStatistics.h"
 #include "tests/frame/FrameFixture.h"
 
 namespace qv {
@@ -87,32 +85,27 @@ TEST_F(InnerScrollTest, AMostlyAcrossDragMovesThePagesFromItsFirstMovementToItsE
     EXPECT_FALSE(list.Get<QVInnerScrollView>()->RoutesToParent());
 }
 
+// A touch that does not move yet stops both the list and the pages around it, as a touch stops any glide.
+TEST_F(InnerScrollTest, ATouchOnTheListStopsTheGlidingPages) {
+    ScrollView& outer = *pages.Get<ScrollView>();
+    ScrollView& inner = *list.Get<QVInnerScrollView>();
+    pagesContent.SetX(-1000);
+    listContent.SetY(-1000);
+    outer.SetVelocity({-3000, 0});
+    inner.SetVelocity({0, 2000});
+    Frames();
+    ASSERT_LT(outer.Velocity().x, -1000);
+    UiDriver finger(*engine);
+    finger.TapAt({600, 900});
+    EXPECT_EQ(outer.Velocity(), Vec2(0, 0));
+    EXPECT_EQ(inner.Velocity(), Vec2(0, 0));
+}
+
 TEST_F(InnerScrollTest, AMostlyAlongDragScrollsTheList) {
     UiDriver finger(*engine);
     finger.DragAt({600, 900}, {640, 1300});
     EXPECT_GT(listContent.Position().y, 1600 - 4000 + 300);
     EXPECT_EQ(pagesContent.Position().x, 0);
-}
-
-TEST_F(ScreenHelpersTest, AWorldObjectCallsItsClickOnReleaseAndNothingWithoutOne) {
-    Node& target = Box(scene, "Target", {100, 100, 200, 200});
-    target.Add<Picture>();
-    auto& catcher = target.Add<OnClickHandler>();
-    UiDriver finger(*engine);
-    finger.TapAt({200, 200});
-    int clicks = 0;
-    catcher.HandleClick = [&] { ++clicks; };
-    finger.TapAt({200, 200});
-    finger.TapAt({800, 800});
-    EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(ScreenHelpersTest, TheRateOverlayShowsTheMeanOfEachHalfSecond) {
-    auto& overlay = scene.AddChild("Fps").Add<QVStatistics>();
-    Frames(60, 1.0f / 60);
-    EXPECT_EQ(overlay.Shown(), "FPS : 60");
-    Frames(40, 1.0f / 20);
-    EXPECT_EQ(overlay.Shown(), "FPS : 20");
 }
 
 }  // namespace

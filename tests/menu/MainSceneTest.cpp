@@ -81,6 +81,32 @@ TEST_F(MainScene, OnAPhoneWithANotchTheBarsKeepToTheSafeAreaAndTheirBackingsReac
     QVScreenScaler::SafePanel(stage->Scene());
 }
 
+class WideMainScene : public MainScene {
+protected:
+    WideMainScene() { window = {1536, 2048}; }
+};
+
+// A tablet's screen keeps the phone's height: the page is drawn at a phone's size in a column in the middle, with
+// room at the sides, rather than squeezed into a screen as wide as a phone's and short of its height.
+TEST_F(WideMainScene, OnATabletThePageKeepsItsSizeInTheMiddleOfTheScreen) {
+    Open();
+    const Vec2 screen = stage->GetEngine().ScreenSize();
+    ASSERT_EQ(screen, Vec2(1440, 1920));
+    const Rect battle = finger->Find("BattlePage/BattleActive").ScreenRect();
+    EXPECT_FLOAT_EQ(battle.width, 640);
+    EXPECT_FLOAT_EQ(battle.Center().x, screen.x / 2);
+    const Rect fee = Battle().ArenaSelectPanel->BetPanel->ScreenRect();
+    EXPECT_GT(fee.y, battle.Max().y);
+    EXPECT_FLOAT_EQ(Battle().Header->GetNode().ScreenRect().Max().y, screen.y);
+    EXPECT_FLOAT_EQ(finger->Find("BattlePage/Header/Profile").ScreenRect().Center().x, (screen.x - 1080) / 2 + 80);
+    const Node& footer = Scene().Footer->GetNode();
+    EXPECT_FLOAT_EQ(footer.ScreenRect().height, 164);
+    EXPECT_LT(footer.ScreenRect().Max().y, battle.y);
+    EXPECT_FLOAT_EQ(finger->Find("Footer/Tab1").ScreenRect().Center().x, screen.x / 2);
+    EXPECT_FLOAT_EQ(finger->Find("Footer/Tab0").ScreenRect().x, (screen.x - 1080) / 2);
+    EXPECT_TRUE(finger->ScreenFaults().empty()) << ::testing::PrintToString(finger->ScreenFaults());
+}
+
 TEST_F(MainScene, TabsAndSwipesChangeThePage) {
     Open();
     finger->Tap("Footer/Tab2");

@@ -38,7 +38,7 @@ class MenuFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        stage = OffscreenStage::Open({1080, 1920}, &error);
+        stage = OffscreenStage::Open(window, &error);
         ASSERT_TRUE(stage) << "no window: " << error;
         preferences = std::make_unique<Preferences>(dir.Path() / "preferences.db");
         cipher = std::make_unique<CredentialCipher>(KeyStorage::LoadOrCreate(dir.Path() / "key"));
@@ -101,6 +101,8 @@ protected:
         NotificationCenter::Post(nullptr, type, std::move(data));
     }
 
+    /// The window's size in pixels, set by a fixture before its set-up.
+    Vec2 window{1080, 1920};
     ManualClock clock;
     TempDir dir;
     std::unique_ptr<OffscreenStage> stage;

@@ -35,8 +35,8 @@ std::unique_ptr<OffscreenStage> OffscreenStage::Open(Vec2 screen, std::string* e
     // A display of the user's is taken when one is asked for; otherwise nothing shows.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::unique_ptr<OffscreenStage> stage(new OffscreenStage);
-    // As in the game, 1080 logical pixels across whatever the window's size.
-    stage->window = Window::Open({.size = screen, .logicalWidth = 1080, .resizable = false}, error);
+    // The logical screen that the game would have in a window of this size.
+    stage->window = Window::Open({.size = screen, .resizable = false}, error);
     if (!stage->window) return nullptr;
     QVServices::ResetAll();
     Dispatcher::Clear();

@@ -17,8 +17,8 @@ class Window;
 /// photographed without a display. Services start fresh and the sound goes unheard.
 class OffscreenStage {
 public:
-    /// `screen` is the window's size in pixels; the scene is laid out 1080 logical pixels across, as in the game.
-    /// Null, with the reason in `error`, when no window could be opened.
+    /// `screen` is the window's size in pixels; the scene is laid out on the logical screen that the game
+    /// would have in such a window. Null, with the reason in `error`, when no window could be opened.
     static std::unique_ptr<OffscreenStage> Open(Vec2 screen = {1080, 1920}, std::string* error = nullptr);
     ~OffscreenStage();
 

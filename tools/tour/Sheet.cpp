@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Window.h"
 #include "frame/QVScreenScaler.h"
+#include "menu/widgets/Place.h"
 
 namespace qv::tour {
 
@@ -10,7 +12,7 @@ kit::Piece Place(kit::Piece piece, float x, float y) {
     Node& node = piece.GetNode();
     const Vec2 size = node.Size();
     const Vec2 screen = node.Parent()->Size();
-    return piece.At({x + size.x / 2 - screen.x / 2, screen.y / 2 - y - size.y / 2});
+    return piece.At({x + size.x / 2 - menu::DesignColumn(screen.x) / 2, screen.y / 2 - y - size.y / 2});
 }
 
 void Caption(Node& screen, std::string text, float x, float y, float width) {
@@ -77,7 +79,8 @@ void SetNotch(bool notch) {
 }
 
 Rect SafeArea() {
-    const Vec2 screen = Screen();
+    // In the logical screen's pixels, which are the window's only on a screen of the design's width.
+    const Vec2 screen = LogicalScreen(Screen());
     if (!Notched()) return {0, 0, screen.x, screen.y};
     const float scale = screen.x / 1080;
     const float top = 132 * scale, bottom = 102 * scale;

@@ -31,8 +31,8 @@ std::string StorePrice(std::string price);
 Vec2 Screen();
 void SetScreen(Vec2 size);
 /// With a notch, the shots' engines are told of a safe area as a tall phone reports it: 132 pixels cut at the top
-/// and 102 at the bottom of a 1080 wide screen, in proportion at other widths. Without, the whole screen is safe, as
-/// on a desktop.
+/// and 102 at the bottom of a screen 1080 logical pixels wide, in proportion at other widths. Without, the whole
+/// screen is safe, as on a desktop.
 void SetNotch(bool notch);
 /// The safe area for the shots, in the engine's terms: screen pixels from the lower left corner.
 Rect SafeArea();

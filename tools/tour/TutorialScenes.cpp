@@ -27,10 +27,10 @@ bool ShootTutorial(const std::filesystem::path& out,
             MatchHelper::AllIngameTutorialsCompleted = {};
         }
     } unhook;
-    // As the game does: 1080 logical pixels across, whatever the window's size.
+    // The logical screen that the game would have in a window of this size.
     const Vec2 screen = Screen();
     std::string error;
-    auto window = Window::Open({.size = screen, .logicalWidth = 1080, .resizable = false}, &error);
+    auto window = Window::Open({.size = screen, .resizable = false}, &error);
     if (!window) {
         Log::Error("No window: {}", error);
         return false;

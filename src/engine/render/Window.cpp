@@ -54,6 +54,12 @@ Vec2 FittingSize() {
 
 }  // namespace
 
+Vec2 LogicalScreen(Vec2 size, Vec2 design) {
+    if (size.x <= 0 || size.y <= 0) return design;
+    if (size.x / size.y < MatchWidthBelow) return {design.x, std::round(design.x * size.y / size.x)};
+    return {std::round(design.y * size.x / size.y), design.y};
+}
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -88,7 +94,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     state->additive = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
                                                  SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    const Vec2 screen{options.logicalWidth, std::round(options.logicalWidth * size.y / size.x)};
+    const Vec2 screen = LogicalScreen(size, options.design);
     SDL_RenderSetLogicalSize(state->renderer, int(screen.x), int(screen.y));
     std::unique_ptr<Window> window(new Window(std::move(state)));
     window->screenSize = screen;
@@ -257,14 +263,15 @@ void Window::Finish() {
 
 bool Window::Screenshot(const std::filesystem::path& path) {
     Draw(state->last, state->lastClear);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(state->renderer, &viewport);
-    const float scale = PixelScale();
-    const int width = int(std::lround(viewport.w * scale)), height = int(std::lround(viewport.h * scale));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    // The whole drawable, read by an explicit rectangle: SDL reads its own viewport, in drawable pixels, when given
+    // none, and a surface sized from the logical viewport (rounded down at a fractional scale) can be a row short of
+    // it, which SDL then writes past.
+    const Vec2 pixels = PixelSize();
+    const SDL_Rect whole{0, 0, int(pixels.x), int(pixels.y)};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, whole.w, whole.h, 24, SDL_PIXELFORMAT_RGB24);
     bool written =
         surface &&
-        SDL_RenderReadPixels(state->renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+        SDL_RenderReadPixels(state->renderer, &whole, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
         IMG_SavePNG(surface, path.c_str()) == 0;
     if (!written) Log::Error("Cannot write the screenshot {}: {}", path.string(), SDL_GetError());
     SDL_FreeSurface(surface);

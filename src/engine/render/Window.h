@@ -18,10 +18,18 @@ struct WindowOptions {
     std::string title = "Quorvex";
     /// The window's size in desktop units; none fits a 9:16 window to the desktop.
     std::optional<Vec2> size;
-    /// The logical screen is this wide, and as high as the window's aspect at start gives.
-    float logicalWidth = 1080;
+    /// The screen that interfaces are drawn for; the logical screen keeps one of its sides (see `LogicalScreen`).
+    Vec2 design{1080, 1920};
     bool resizable = true;
 };
+
+/// Below this aspect (width over height) a window counts as tall, and the logical screen keeps the design's width.
+inline constexpr float MatchWidthBelow = 0.56f;
+
+/// The logical screen for a window of `size`: the design's width and the height from the window's aspect on a tall
+/// window, else the design's height and the width from that aspect, so that a wide window (a tablet, a foldable, a
+/// desktop) shows the interface at the size it has on a phone, with room at the sides.
+Vec2 LogicalScreen(Vec2 size, Vec2 design = {1080, 1920});
 
 /// The game's window: draws DrawLists into a logical screen scaled (letterboxed) into it, and turns SDL's events
 /// into `InputEvent`s. Main thread only; one at a time.
@@ -33,7 +41,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// The logical screen: 1080 by the height from the aspect at start.
+    /// The logical screen, fixed at start: `LogicalScreen` of the window's size then.
     Vec2 ScreenSize() const { return screenSize; }
     /// The window's drawable size in physical pixels.
     Vec2 PixelSize() const;

@@ -24,7 +24,7 @@ struct InputEvent;
 class Engine {
 public:
     struct Options {
-        /// Logical screen pixels; 1080 wide, the height from the window's aspect.
+        /// Logical screen pixels (`LogicalScreen` of the window).
         Vec2 screen{1080, 1920};
     };
 

@@ -8,13 +8,13 @@ namespace qv {
 
 std::unique_ptr<Host> Host::Open(const Options& options, std::string* error) {
     std::unique_ptr<Host> host(new Host);
-    Vec2 screen{options.window.logicalWidth, options.window.logicalWidth * 16 / 9};
+    Vec2 screen = options.window.design;
     if (!options.headless) {
         host->window = Window::Open(options.window, error);
         if (!host->window) return nullptr;
         screen = host->window->ScreenSize();
-    } else if (options.window.size && options.window.size->x > 0) {
-        screen.y = screen.x * options.window.size->y / options.window.size->x;
+    } else if (options.window.size) {
+        screen = LogicalScreen(*options.window.size, options.window.design);
     }
     host->audio = options.loopbackSound ? AudioDevice::OpenLoopback() : AudioDevice::Open();
     host->engine = std::make_unique<Engine>(Engine::Options{.screen = screen});

@@ -17,7 +17,7 @@ class Host {
 public:
     struct Options {
         WindowOptions window;
-        /// No window: the screen is 1080 wide with the aspect of `window.size` (9:16 without one).
+        /// No window: the logical screen of a window of `window.size` (the design without one).
         bool headless = false;
         /// Sound into memory instead of the speakers, for tests.
         bool loopbackSound = false;

@@ -35,6 +35,8 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     /// A press and release over the same handler, with no drag between.
     virtual void OnClick(const PointerEvent&) {}
+    /// A press that may become a drag: the drag handler under it hears of it at once, before any movement.
+    virtual void OnPotentialDrag(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

@@ -101,6 +101,7 @@ void PointerRouter::Down(Vec2 at) {
     dragTarget = nullptr;
     if (focus && focus.Get() != clickTarget.Get()) SetFocus(nullptr);
     Send(pressTarget, "A press handler", [&](PointerHandler& h) { h.OnPointerDown(event); });
+    Send(dragCandidate, "A drag handler", [&](PointerHandler& h) { h.OnPotentialDrag(event); });
 }
 
 void PointerRouter::Move(Vec2 at) {

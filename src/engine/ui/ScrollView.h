@@ -48,6 +48,8 @@ public:
     void SetVerticalNormalizedPosition(float value);
 
     unsigned PointerKinds() const override { return Drag | Scroll; }
+    /// A touch stops a glide.
+    void OnPotentialDrag(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

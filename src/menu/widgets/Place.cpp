@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "frame/QVScreenScaler.h"
 
 namespace qv::menu {
 
@@ -15,7 +16,11 @@ kit::Piece PlaceCentre(kit::Piece piece, float x, float y) {
     Node& node = piece.GetNode();
     const Vec2 outer = node.Parent()->Size();
     node.SetAnchors({0.5f, 0.5f});
-    return piece.At({x - outer.x / 2, outer.y / 2 - y});
+    return piece.At({x - DesignColumn(outer.x) / 2, outer.y / 2 - y});
+}
+
+float DesignColumn(float width) {
+    return std::min(width, QVScreenScaler::DesignWidth);
 }
 
 void SpreadRow(const std::vector<Node*>& row, float margin) {

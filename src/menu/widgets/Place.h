@@ -7,10 +7,14 @@
 namespace qv::menu {
 
 /// Puts `piece`'s upper left corner at (x, y) of its parent's rectangle, counted from the parent's top left as the
-/// screens are drawn; the parent must have its size already.
+/// screens are drawn; the parent must have its size already. In a parent wider than the screens are drawn for (a
+/// page on a tablet), x counts from the left of a column of the drawn width in the middle, so that the page keeps
+/// its look with room at both sides.
 kit::Piece Place(kit::Piece piece, float x, float y);
 /// The same for the piece's centre.
 kit::Piece PlaceCentre(kit::Piece piece, float x, float y);
+/// The width that x is counted across in a parent `width` wide.
+float DesignColumn(float width);
 
 /// Spreads `row` across its parent between margins of `margin` on both sides with equal gaps, at the first one's
 /// height; the width drawn counts, so scaled-down pieces fit. A row of fewer than two is left alone.
