@@ -74,6 +74,8 @@ void BuildDailyMissionsPopup(Node& root) {
     popup.X1 = kit::CloseMark(frame);
     popup.Close = kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &DailyMissionsPopup::CloseClicked);
     popup.TimeDescText = kit::Label(frame, {}, kit::TextRole::Body).Size({800, 56}).Top(96);
+    // Claimed rewards fly up into a counter beside the renewal time.
+    popup.RewardPanelSpot = kit::Piece(frame.GetNode().AddChild("RewardPanel")).Size({250, 80}).Top(84).Right(40);
 
     auto goals = kit::Panel(frame, {920, 216}, kit::Look::Special).Name("DailyGoals").Top(168);
     auto& goal = goals.GetNode().Add<MissionItem>();
