@@ -183,9 +183,12 @@ void QVGameEndPopup::WinAnim() {
         if (i + 1 == Trompets.size()) blow.Then([this] { RaiseFlags(); });
     }
     if (Trompets.empty()) RaiseFlags();
-    // The light behind the trophy blinks for as long as the screen is up.
-    blink = After(*this, 1.5s,
-                  [this] { blink = Every(*this, 0.5s, [this] { TopLight->SetActive(!TopLight->IsActiveSelf()); }); });
+    // The light behind the trophy blinks for as long as the screen is up, from its first switch on.
+    blink = After(*this, 1.5s, [this] {
+        auto toggle = [this] { TopLight->SetActive(!TopLight->IsActiveSelf()); };
+        toggle();
+        blink = Every(*this, 0.5s, toggle);
+    });
 }
 
 void QVGameEndPopup::RaiseFlags() {
@@ -277,7 +280,7 @@ void QVGameEndPopup::ToggleEmojis() {
     } else {
         panel.SetScale(0);
         panel.SetActive(true);
-        emojiTween = Animate(panel, *this).Scale(1, 0.3s).Ease(OutBack);
+        emojiTween = Animate(panel, *this).Scale(EmojiPanelScale, 0.3s).Ease(OutBack);
     }
     emojiPanelShown = !emojiPanelShown;
 }

@@ -178,13 +178,14 @@ void BuildGameEndPopup(Node& root) {
 
     auto emote = kit::IconButton(end.Content, kit::Violet, "icons/emote_cool").Name("Emote").Size({130, 130});
     emote.At({438, -524}).OnClick(end, &QVGameEndPopup::ToggleEmojis);
-    end.EmojiPanel = kit::Well(end.Content, {660, 140}, true).Name("EmojiPanel").At({100, -380});
+    // Drawn at two thirds of its size: it opens to 1.5 times that.
+    end.EmojiPanel = kit::Well(end.Content, {440, 94}, true).Name("EmojiPanel").At({100, -380});
     for (int i = 0; i < EmoteCount; ++i) {
         const auto emoji = static_cast<QVConstants::EmojiType>(i);
         kit::IconButton(end.EmojiPanel, kit::Violet, "icons/emote_" + std::string(EnumName(emoji)))
             .Name("Emoji" + std::to_string(i))
-            .Size({110, 110})
-            .At({(i - 2) * 126.0f, 0})
+            .Size({74, 74})
+            .At({(i - 2) * 84.0f, 0})
             .OnClick(WhileAlive(end, [&end, emoji] { end.SendEmoji(emoji, BlockTypes::p1); }));
     }
     end.EmojiPanel->SetActive(false);
