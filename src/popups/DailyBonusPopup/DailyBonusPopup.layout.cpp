@@ -55,11 +55,11 @@ void BuildDailyBonusPopup(Node& root) {
         kit::Label(today, {}, kit::TextRole::Value, kit::palette::Reward).Size({580, 60}).Bottom(96);
     auto claim = kit::Button(frame, kit::Go, Localized("claim")).Name("ClaimBtn").Size({440, 140}).Top(990);
     popup.ClaimBtn = claim.OnClick(popup, &DailyBonusPopup::ClaimClicked);
-    // The counter that takes the reward in appears where the claim button was.
-    Node& spot = kit::Piece(frame.GetNode().AddChild("RewardPanel")).Size({320, 100}).Top(1010);
-    popup.RewardPanel = &BuildCurrencyPanel(spot, 320);
 
     for (int i = 0; i < 4; ++i) popup.Slots[4 + i] = &BuildSlot(frame, i, 1190);
+    // The counter that takes the reward in appears where the claim button was, over everything it flies past.
+    Node& spot = kit::Piece(frame.GetNode().AddChild("RewardPanel")).Size({320, 100}).Top(1010);
+    popup.RewardPanel = &BuildCurrencyPanel(spot, 320);
     popup.LoadingLayout = kit::LoadingOverlay(frame);
 }
 

@@ -74,8 +74,6 @@ void BuildDailyMissionsPopup(Node& root) {
     popup.X1 = kit::CloseMark(frame);
     popup.Close = kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &DailyMissionsPopup::CloseClicked);
     popup.TimeDescText = kit::Label(frame, {}, kit::TextRole::Body).Size({800, 56}).Top(96);
-    // Claimed rewards fly up into a counter beside the renewal time.
-    popup.RewardPanelSpot = kit::Piece(frame.GetNode().AddChild("RewardPanel")).Size({250, 80}).Top(84).Right(40);
 
     auto goals = kit::Panel(frame, {920, 216}, kit::Look::Special).Name("DailyGoals").Top(168);
     auto& goal = goals.GetNode().Add<MissionItem>();
@@ -95,6 +93,8 @@ void BuildDailyMissionsPopup(Node& root) {
         kit::Paragraph(list, Localized("missions_empty"), {760, 200}, kit::TextRole::Body, kit::palette::TextSecondary)
             .Name("Empty")
             .Active(false);
+    // Claimed rewards fly up over the list into a counter beside the renewal time.
+    popup.RewardPanelSpot = kit::Piece(frame.GetNode().AddChild("RewardPanel")).Size({250, 80}).Top(84).Right(40);
     popup.LoadingLayout = kit::LoadingOverlay(frame);
 }
 
