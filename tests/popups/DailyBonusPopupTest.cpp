@@ -142,7 +142,8 @@ TEST_F(DailyBonusPopupTest, OneRewardFliesIntoThePopupsCounterAndThePopupLeavesW
     Store().Profile()->Coin = 500;
     auto& popup = Open(0);
     EXPECT_EQ(popup.RewardPanel->GetNode().Opacity(), 0);
-    popup.ClaimClicked();
+    // The hidden counter over the button lets the tap through.
+    finger->Tap("DailyBonusPopup/ClaimBtn");
     popup.ClaimClicked();
     EXPECT_EQ(claims, 1);
     EXPECT_FALSE(popup.ClaimBtn->IsActiveSelf());

@@ -75,6 +75,9 @@ void CurrencyPanel::Init(const std::string& sprite, Reward r, bool canBuy, Callb
     Amount->SetText(QVConstants::FormatGameCurrency(_amount));
     CurrencyIcon->SetSprite(sprite);
     PlusIcon->SetActive(canBuy);
+    // A panel that sells nothing lets taps through to what lies under it, such as a claim button.
+    if (auto* face = GetNode().Get<Picture>()) face->SetTakesPointer(canBuy);
+    if (CurrencyIcon) CurrencyIcon->SetTakesPointer(canBuy);
     GetNode().SetOpacity(visible ? 1 : 0);
 }
 
