@@ -156,15 +156,18 @@ TEST_F(DailyMissionsPopupTest, AClaimSendsOnceHoldsNoOtherRowAndTheAnswerMarksTh
     EXPECT_TRUE(popup.FindMissionItem(5)->ClaimedText->IsActiveSelf());
 
     ASSERT_EQ(popup.RewardPanelSpot->Children().size(), 1u);
-    auto* panel = popup.RewardPanelSpot->Children().front()->Get<CurrencyPanel>();
-    ASSERT_NE(panel, nullptr);
+    Ref<CurrencyPanel> panel(popup.RewardPanelSpot->Children().front()->Get<CurrencyPanel>());
+    ASSERT_TRUE(panel);
     EXPECT_EQ(panel->ShownAmount(), 1000);
     finger->Seconds(0.6f);
     EXPECT_FLOAT_EQ(panel->AnimPanel->WorldPosition().x, first.RewardImg->WorldPosition().x - 25);
     finger->Seconds(1.6f);
     EXPECT_TRUE(panel->AnimLayoutOpen());
-    finger->Seconds(5);
+    finger->Seconds(1.4f);  // the first icon has landed; the panel stays until all have and it has faded
+    ASSERT_TRUE(panel);
     EXPECT_EQ(panel->ShownAmount(), 1300);
+    finger->Seconds(4);
+    EXPECT_FALSE(panel);
     EXPECT_TRUE(popup.RewardPanelSpot->Children().empty());
 }
 
