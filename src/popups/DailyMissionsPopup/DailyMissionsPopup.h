@@ -73,9 +73,11 @@ private:
 /// The picture of what a mission of `type` asks for.
 std::string MissionTypeSprite(QVConstants::MissionType type);
 
-/// The player's daily missions: the daily-goals panel, then today's missions and the rare ones in a scrolled list,
-/// and the time to the next set. Claims and swaps go to the server through `Commands`; rows change only when its
-/// answers arrive. A claim does not hold up the other rows. Main thread only.
+/// The player's daily missions: the daily-goals panel, then in a scrolled list mission 1, the rare missions and
+/// today's others, each section by progress, and the time to the next set. Claims and swaps go to the server
+/// through `Commands`; rows change only when its answers arrive, and a claimed reward flies into a counter of its
+/// own. A claim does not hold up the other rows; a pressed button without an answer comes back after 10 s. Main
+/// thread only.
 class DailyMissionsPopup : public QVPopupBase {
 public:
     static constexpr const char* AssetKey = "DailyMissionsPopup";
