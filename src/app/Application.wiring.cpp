@@ -73,7 +73,7 @@ void Application::Wire(const Options& options) {
     pump.Add<DevicePump>().device = device.get();
     Node& standIns = engine.Persistent().AddChild("StandInScreens");
     standIns.Stretch();
-    standIns.Add<StandInScreens>().Attach(device->desktopStore, device->desktopAdverts);
+    standIns.Add<StandInScreens>().Attach(device->desktopStore, device->desktopAdverts, device->desktopSocial);
     WireSound();
     WireNet(*device, options.flags, options.settings);
     WirePlayerStore(*device, options.flags);

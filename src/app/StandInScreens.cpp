@@ -11,6 +11,7 @@
 #include "frame/QVLocalizationManager.h"
 #include "kit/Kit.h"
 #include "platform/DesktopAdverts.h"
+#include "platform/DesktopSocialNetwork.h"
 #include "platform/DesktopStore.h"
 #include "popups/Shared/StorePage.h"
 
@@ -32,9 +33,12 @@ std::string Price(double price) {
 
 }  // namespace
 
-void StandInScreens::Attach(DesktopStore* storeService, DesktopAdverts* advertService) {
+void StandInScreens::Attach(DesktopStore* storeService, DesktopAdverts* advertService,
+                            DesktopSocialNetwork* socialService) {
     store = storeService;
     adverts = advertService;
+    social = socialService;
+    if (social) social->SetInviteHook([this](const std::string& message) { ShowInvite(message); });
     StorePage::Use(this);
     if (store) store->SetSheetHook([this](PurchaseSheet offer) { ShowSheet(std::move(offer)); });
     if (adverts) {
@@ -48,6 +52,7 @@ void StandInScreens::OnDestroy() {
     StorePage::Use(nullptr);
     if (store) store->SetSheetHook({});
     if (adverts) adverts->SetCardHooks({});
+    if (social) social->SetInviteHook({});
 }
 
 Node& StandInScreens::Layer(const char* name) {
@@ -108,6 +113,21 @@ bool StandInScreens::Open(std::string_view address) {
         layer.Destroy();
     }));
     return true;
+}
+
+void StandInScreens::ShowInvite(const std::string& message) {
+    if (Node* shown = invite.Get()) shown->Destroy();
+    Node& layer = Layer("InviteCard");
+    invite = &layer;
+    auto dialog = kit::Dialog(layer, {900, 640});
+    kit::Ribbon(dialog, Said("invite_friends"));
+    kit::Paragraph(dialog, message, {780, 200}, kit::TextRole::Body).Name("Message").Plain().At({0, 80});
+    kit::Label(dialog, "Nothing is sent on the desktop.").At({0, -60});
+    kit::Button(dialog, kit::Go, "OK").Name("Ok").At({0, -210}).OnClick(WhileAlive(*this, [this, &layer] {
+        if (invite.Get() != &layer) return;
+        invite = nullptr;
+        layer.Destroy();
+    }));
 }
 
 void StandInScreens::HideCard() {

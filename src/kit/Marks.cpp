@@ -67,7 +67,10 @@ Piece TabBar(Parent to, Vec2 size, std::vector<std::string> labels, int selected
         FitTouchArea(item);
         tabs.Items.emplace_back(item);
     }
-    tabs.Select(selected);
+    Node& marker = build::Child(node, "Marker", tab);
+    build::Art(marker, "ui/button_blue").SetTakesPointer(false);
+    tabs.Marker = marker;
+    tabs.Place(selected);
     return Piece(node);
 }
 

@@ -13,6 +13,7 @@
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/QVPopupBase.h"
+#include "kit/Texts.h"
 #include "menu/widgets/RewardArt.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVPlayerProfileData.h"
@@ -179,8 +180,11 @@ void MainSceneController::ShowLeaderbaord() {
         popup.Init({[](const std::string& uid) {
                         if (WSAPI* ws = Socket()) ws->GetPlayerProfile(uid);
                     },
-                    // The desktop network has no invitation sheet: the row only says so.
-                    [] { Log::Info("Friend invitations are not offered by this social network"); }, SocialLoggedIn});
+                    [] {
+                        if (SocialNetwork* social = Social())
+                            social->SendAppInvite(kit::Localized("fb_friend_invite_req_desc"));
+                    },
+                    SocialLoggedIn});
         popup.Show();
     });
 }

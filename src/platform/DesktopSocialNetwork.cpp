@@ -61,4 +61,9 @@ void DesktopSocialNetwork::LogPurchase(double price, std::string currencyCode,
     Log::Info("Pretend social network logs a purchase of {} {}{}", price, currencyCode, named);
 }
 
+void DesktopSocialNetwork::SendAppInvite(std::string message) {
+    Log::Info("The social network would send the invitation \"{}\"", message);
+    if (inviteHook) inviteHook(std::move(message));
+}
+
 }  // namespace qv

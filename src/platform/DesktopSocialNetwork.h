@@ -35,12 +35,16 @@ public:
     void GraphGet(std::string path, std::function<void(std::optional<std::string>)> onDone) override;
     void LogPurchase(double price, std::string currencyCode,
                      std::vector<std::pair<std::string, std::string>> parameters) override;
+    /// Hands the invitation to the UI that shows it, when there is one.
+    void SendAppInvite(std::string message) override;
+    void SetInviteHook(std::function<void(std::string)> hook) { inviteHook = std::move(hook); }
 
 private:
     std::optional<SocialIdentity> identity;
     bool initialized = false;
     bool loggedIn = false;
     std::shared_ptr<DesktopSocialNetwork*> self;
+    std::function<void(std::string)> inviteHook;
 };
 
 }  // namespace qv

@@ -90,7 +90,9 @@ std::unique_ptr<Device> MakeDesktopDevice(const DeviceSettings& settings) {
     auto adverts = std::make_unique<DesktopAdverts>(settings.advertisingId);
     device->desktopAdverts = adverts.get();
     device->adverts = std::move(adverts);
-    device->social = std::make_unique<DesktopSocialNetwork>(settings.social);
+    auto social = std::make_unique<DesktopSocialNetwork>(settings.social);
+    device->desktopSocial = social.get();
+    device->social = std::move(social);
     device->attribution = std::make_unique<LogAttribution>();
     device->notifications = std::make_unique<FileNotifications>(dir / "reminders.json", settings.openedFrom);
     return device;

@@ -25,6 +25,7 @@
 namespace qv {
 
 class DesktopAdverts;
+class DesktopSocialNetwork;
 class DesktopStore;
 
 /// What the desktop's device needs to know.
@@ -66,10 +67,11 @@ struct Device {
     std::unique_ptr<Attribution> attribution;
     std::unique_ptr<Notifications> notifications;
 
-    /// The stand-ins behind `store` and `adverts` when they are the desktop's, for the UI to show their sheet and
-    /// card; null otherwise.
+    /// The stand-ins behind `store`, `adverts` and `social` when they are the desktop's, for the UI to show their
+    /// sheet and cards; null otherwise.
     DesktopStore* desktopStore = nullptr;
     DesktopAdverts* desktopAdverts = nullptr;
+    DesktopSocialNetwork* desktopSocial = nullptr;
 
     /// Once a frame on the main thread: moves HTTP transfers and adverts on.
     void Poll();

@@ -32,6 +32,8 @@ public:
     virtual void GraphGet(std::string path, std::function<void(std::optional<std::string>)> onDone) = 0;
     virtual void LogPurchase(double price, std::string currencyCode,
                              std::vector<std::pair<std::string, std::string>> parameters) = 0;
+    /// Opens the network's own invitation of friends to the game, with `message`; the player picks who gets it.
+    virtual void SendAppInvite(std::string message) = 0;
 };
 
 }  // namespace qv

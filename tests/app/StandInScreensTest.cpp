@@ -2,6 +2,7 @@
 
 #include "app/StandInScreens.h"
 #include "engine/ui/Text.h"
+#include "platform/DesktopSocialNetwork.h"
 #include "popups/Shared/StorePage.h"
 #include "tests/support/PopupFixture.h"
 
@@ -31,6 +32,24 @@ TEST_F(StandInStorePage, NamesTheAddressOnACardUntilOkAndGoesWithItsScreens) {
     node.Destroy();
     finger->Frames();
     EXPECT_FALSE(StorePage::Open());
+}
+
+// The desktop's social network sends nothing: its invitation shows as a card with the message, which OK takes away.
+TEST_F(StandInStorePage, ShowsTheSocialNetworksInvitationAsACard) {
+    DesktopSocialNetwork social(std::nullopt);
+    Node& node = scene->AddChild("StandIns");
+    node.Stretch();
+    auto& screens = node.Add<StandInScreens>();
+    screens.Attach(nullptr, nullptr, &social);
+    social.SendAppInvite("Come <b>play</b>");
+    ASSERT_NE(screens.Invite(), nullptr);
+    EXPECT_EQ(screens.Invite()->FindAnywhere("Message")->Get<qv::Text>()->GetText(), "Come <b>play</b>");
+    finger->Tap("StandIns/InviteCard/Ok");
+    finger->Frames();
+    EXPECT_EQ(screens.Invite(), nullptr);
+    node.Destroy();
+    finger->Frames();
+    social.SendAppInvite("No one shows this");
 }
 
 }  // namespace

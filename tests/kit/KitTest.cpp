@@ -120,8 +120,30 @@ TEST_F(KitTest, TabsSelectTheTappedOneAndReportOnlyAChange) {
     finger.Tap("Tabs/Tab0");
     EXPECT_THAT(picked, ElementsAre(2, 0));
     EXPECT_EQ(tabs.Selected(), 0);
-    EXPECT_EQ(bar.Find("Tab0")->Get<Picture>()->GetSprite()->name, "ui/button_blue");
-    EXPECT_EQ(bar.Find("Tab2")->Get<Picture>()->GetSprite(), nullptr);
+}
+
+TEST_F(KitTest, TheTabMarkerSlidesUnderTheChosenTabWhileTheLabelsFade) {
+    Node& bar = kit::TabBar(screen, {900, 90}, {"Top 50", "League", "Friends"}, 1);
+    auto& tabs = *bar.Get<kit::Tabs>();
+    Node& marker = *tabs.Marker;
+    const qv::Text& league = *bar.Find("Tab1")->GetInChildren<qv::Text>();
+    const qv::Text& friends = *bar.Find("Tab2")->GetInChildren<qv::Text>();
+    EXPECT_EQ(marker.Parent(), bar.Find("Tab1"));
+    EXPECT_FLOAT_EQ(marker.Position().x, 0);
+    const float from = marker.WorldPosition().x;
+
+    tabs.Select(2);
+    EXPECT_EQ(marker.Parent(), bar.Find("Tab2"));
+    EXPECT_FLOAT_EQ(marker.WorldPosition().x, from);  // it starts where it was
+    engine.Tick(0.1f);
+    const float to = bar.Find("Tab2")->WorldPosition().x;
+    EXPECT_GT(marker.WorldPosition().x, from);
+    EXPECT_LT(marker.WorldPosition().x, to);
+    EXPECT_GT(league.GetColor().g, Color::Hex(0x6E6A79).g + 0.05f);  // still fading
+    for (int i = 0; i < 30; ++i) engine.Tick(1.0f / 60);
+    EXPECT_NEAR(marker.Position().x, 0, 0.01f);
+    EXPECT_EQ(friends.GetColor(), Color::White);
+    EXPECT_NEAR(league.GetColor().g, Color::Hex(0x6E6A79).g, 0.01f);
 }
 
 TEST_F(KitTest, AListHidesTheRowsItCutsOffUntilADragBringsThemUp) {

@@ -12,6 +12,8 @@
 #include "menu/QVPageView.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "model/BoxPosibility.h"
+#include "model/QVAlertData.h"
+#include "popups/AlertPopup/AlertPopup.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace qv::testing {
@@ -177,6 +179,40 @@ TEST_F(MainScene, BackReturnsToTheBattlePageAndThereAsksBeforeLeaving) {
     finger->Seconds(1.0f);
     EXPECT_FALSE(finger->Exists("AlertPopup"));
     EXPECT_FALSE(stage->GetEngine().QuitRequested());
+}
+
+TEST_F(MainScene, AnAlertIsNoPopupToTheBackKeyNorToClosingAllPopups) {
+    MainSceneController& scene = Open();
+    Navigate(NavigationType::settings_popup);
+    finger->Seconds(1.5f);
+    ASSERT_TRUE(finger->Exists("SettingsPopup"));
+    ASSERT_EQ(scene.OpenPopupCount(), 1);
+    Post(NotifType::ShowAlertPopup,
+         QVAlertData(QVConstants::AlertType::attention, "Sure?", QVConstants::AlertActionType::yesno, [] {}));
+    finger->Seconds(1.0f);
+    ASSERT_TRUE(finger->Exists("AlertPopup"));
+
+    // The alert on top swallows the key: it stays, still answers, and the popup under it keeps its count.
+    finger->Back();
+    finger->Seconds(1.5f);
+    EXPECT_TRUE(finger->Exists("AlertPopup"));
+    EXPECT_TRUE(finger->Exists("SettingsPopup"));
+    EXPECT_EQ(scene.OpenPopupCount(), 1);
+    EXPECT_FLOAT_EQ(stage->Scene().GetInChildren<AlertPopup>()->Content->Position().y, 0);
+
+    // Closing all popups passes the alert by; the settings under it go.
+    Post(NotifType::ShowAlertPopup,
+         QVAlertData(QVConstants::AlertType::attention, "And this?", QVConstants::AlertActionType::ok, [] {}));
+    finger->Seconds(1.0f);
+    scene.CloseAllPopups();
+    finger->Seconds(1.5f);
+    EXPECT_FALSE(finger->Exists("SettingsPopup"));
+    EXPECT_EQ(scene.OpenPopupCount(), 0);
+    ASSERT_EQ(scene.Popups->Children().size(), 2u);
+
+    scene.Popups->Children().back()->Get<AlertPopup>()->Btn1Clicked();
+    finger->Seconds(1.0f);
+    EXPECT_EQ(scene.Popups->Children().size(), 1u);
 }
 
 TEST_F(MainScene, TheTabBarFollowsTheScrollAndItsLightGoesToTheNearerTab) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "menu/widgets/CurrencyPanel.h"
 #include "model/ClaimDailyBonusData.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -121,28 +122,32 @@ TEST_F(DailyBonusPopupTest, TheStreakPlacesPastTodayAndComingDays) {
 TEST_F(DailyBonusPopupTest, LightsShowRarityAndBoxesShineBrighterAhead) {
     // Streak 4: today is the box; past days 1-4 and coming 6-7.
     auto& popup = Open(4);
-    EXPECT_EQ(popup.CurrentLights(), 5);
+    EXPECT_EQ(popup.CurrentLightRarity(), 5);
     EXPECT_EQ(popup.CurrentItemDetailText->GetText(), "x1 STAR BOX");
-    EXPECT_EQ(popup.Slots[0]->Lights(), 0);  // coins: no light
-    EXPECT_EQ(popup.Slots[2]->Lights(), static_cast<int>(QVConstants::Rarity::epic));
+    EXPECT_EQ(popup.Slots[0]->LightsShown(), 0);  // coins: no light
+    EXPECT_EQ(popup.Slots[2]->LightsShown(), static_cast<int>(QVConstants::Rarity::epic));
     EXPECT_FALSE(popup.Slots[0]->LightsContainer->IsActiveSelf());
     popup.GetNode().Destroy();
     finger->Frames();
 
     auto& later = Open(3);  // box tomorrow, coins today
-    EXPECT_EQ(later.Slots[4]->Lights(), 5);
-    EXPECT_EQ(later.CurrentLights(), 2);
+    EXPECT_EQ(later.Slots[4]->LightsShown(), 5);
+    EXPECT_EQ(later.CurrentLightRarity(), 2);
     later.GetNode().Destroy();
     finger->Frames();
-    EXPECT_EQ(Open(5).Slots[3]->Lights(), 4);  // a past box
+    EXPECT_EQ(Open(5).Slots[3]->LightsShown(), 4);  // a past box
 }
 
-TEST_F(DailyBonusPopupTest, OneRewardFliesFromBesideTodaysCardThenThePopupLeaves) {
+TEST_F(DailyBonusPopupTest, OneRewardFliesIntoThePopupsCounterAndThePopupLeavesWhenItIsIn) {
+    Store().Profile()->Coin = 500;
     auto& popup = Open(0);
-    popup.ClaimClicked();
+    EXPECT_EQ(popup.RewardPanel->GetNode().Opacity(), 0);
+    // The hidden counter over the button lets the tap through.
+    finger->Tap("DailyBonusPopup/ClaimBtn");
     popup.ClaimClicked();
     EXPECT_EQ(claims, 1);
     EXPECT_FALSE(popup.ClaimBtn->IsActiveSelf());
+    Store().Profile()->Coin = 600;  // the store credits before the answer is posted
     ClaimDailyBonusData answer;
     answer.BoxRewards.Rewards = {Reward(RewardType::coin, 0, 100)};
     NotificationCenter::Post(nullptr, NotifType::DBClaimed, answer);
@@ -151,7 +156,32 @@ TEST_F(DailyBonusPopupTest, OneRewardFliesFromBesideTodaysCardThenThePopupLeaves
     const auto& fly = heard->notes[0].DataAs<RewardsAnimData>();
     EXPECT_FLOAT_EQ(fly.StartPos.x, popup.CurrentItemIcon->GetNode().WorldPosition().x - 25);
     EXPECT_EQ(fly.Rewards.front().Amount, 100);
+
+    // Mid-flight the popup stays; it leaves once the counter has taken the reward in and faded.
+    finger->Seconds(2.5f);
+    EXPECT_TRUE(Shown("DailyBonusPopup"));
+    EXPECT_TRUE(popup.RewardPanel->AnimLayoutOpen());
+    EXPECT_FLOAT_EQ(popup.RewardPanel->GetNode().Opacity(), 1);
+    finger->Seconds(1.5f);
+    EXPECT_EQ(popup.RewardPanel->ShownAmount(), 600);
+    finger->Seconds(3);
+    EXPECT_FALSE(Shown("DailyBonusPopup"));
+}
+
+TEST_F(DailyBonusPopupTest, ABoxDayAnsweredWithOneRewardFliesThatRewardFromTheBalanceBeforeIt) {
+    Store().Profile()->Gem = 40;  // already holds the answer's 12
+    auto& popup = Open(4);
+    popup.ClaimClicked();
+    ClaimDailyBonusData answer;
+    answer.BoxRewards.Rewards = {Reward(RewardType::gem, 0, 12)};
+    NotificationCenter::Post(nullptr, NotifType::DBClaimed, answer);
+    finger->Frames(2);
+    ASSERT_THAT(heard->Types(), ElementsAre(NotifType::UpdateMiniHeaderWithAnim));
+    EXPECT_EQ(heard->notes[0].DataAs<RewardsAnimData>().Rewards.front().RewardType, RewardType::gem);
+    EXPECT_EQ(popup.RewardPanel->ShownAmount(), 28);
     finger->Seconds(4);
+    EXPECT_EQ(popup.RewardPanel->ShownAmount(), 40);
+    finger->Seconds(3);
     EXPECT_FALSE(Shown("DailyBonusPopup"));
 }
 
@@ -190,7 +220,7 @@ TEST_F(DailyBonusPopupTest, DaysAndItemsTheDataLacksAreDrawnEmpty) {
     EXPECT_EQ(popup.Slots[3]->Shown(), State::Empty);
     EXPECT_EQ(popup.Slots[2]->Shown(), State::Claimed);
     EXPECT_EQ(popup.CurrentItemDetailText->GetText(), "x1 ");
-    EXPECT_EQ(popup.CurrentLights(), static_cast<int>(QVConstants::Rarity::common));
+    EXPECT_EQ(popup.CurrentLightRarity(), static_cast<int>(QVConstants::Rarity::common));
 
     auto& beyond = Open(6);  // no entry for today at all
     EXPECT_FALSE(beyond.CurrentReward().has_value());

@@ -12,6 +12,8 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "frame/QVServices.h"
+#include "kit/ProgressBar.h"
+#include "menu/widgets/CurrencyPanel.h"
 #include "model/ClaimMissionData.h"
 #include "model/QVAlertData.h"
 #include "model/RewardsAnimData.h"
@@ -40,6 +42,7 @@ MissionData Mission(int id, MissionBaseType base, int completed, int target, boo
     m.Title = "Mission " + std::to_string(id);
     m.Description = "Do it";
     m.Rewards = std::move(rewards);
+    m.Rarity = base == MissionBaseType::rare ? QVConstants::Rarity::epic : QVConstants::Rarity::none;
     return m;
 }
 
@@ -74,15 +77,18 @@ struct DailyMissionsPopupTest : testing::PopupFixture {
     std::vector<int> claimed, skipped;
 };
 
-TEST_F(DailyMissionsPopupTest, GoalsTakeTheFixedPanelTodayLeadsByProgressAndRareFollows) {
+TEST_F(DailyMissionsPopupTest, GoalsTakeTheFixedPanelMissionOneLeadsThenRareAndTodayEachByProgress) {
     auto& popup = Open({Mission(5, MissionBaseType::standart, 1, 5), Mission(2, MissionBaseType::standart, 2, 5),
                         Mission(1, MissionBaseType::standart, 0, 3), Mission(7, MissionBaseType::rare, 1, 3),
                         Mission(9, MissionBaseType::rare, 2, 2), Mission(6, MissionBaseType::standart, 4, 5),
                         Mission(8, MissionBaseType::standart, 2, 10)});
     // Equal shares keep the server's order; the goals and mission 1 come first as the server listed them.
-    EXPECT_THAT(Ids(popup), ElementsAre(2, 1, 6, 5, 8, 9, 7));
+    EXPECT_THAT(Ids(popup), ElementsAre(2, 1, 9, 7, 6, 5, 8));
     EXPECT_EQ(popup.DailyGoalsMissionItem->Id, 2);
-    EXPECT_EQ(popup.TimeDescText->GetText(), "New missions in <color=#FFD83D>7h 42m</color>");
+    EXPECT_EQ(popup.TimeDescText->GetText(), "New missions in <size=36><color=#ffffff>7h 42m</color></size>");
+    // A rare title takes its rarity's colour; a standard one stays white.
+    EXPECT_EQ(popup.FindMissionItem(7)->Title->GetColor(), QVConstants::GetRarityColor(QVConstants::Rarity::epic, 1));
+    EXPECT_EQ(popup.FindMissionItem(6)->Title->GetColor(), Color::White);
     // Rows stand below each other in that order.
     float last = 1;
     for (const auto& row : popup.Items()) {
@@ -97,14 +103,16 @@ TEST_F(DailyMissionsPopupTest, ButtonsFollowProgressClaimAndRarity) {
     struct Case {
         MissionData mission;
         bool claim, skip, claimedMark;
+        const char* counter;
     };
     const Case cases[] = {
-        {Mission(11, MissionBaseType::standart, 1, 3), false, false, false},  // standard never swaps
-        {Mission(12, MissionBaseType::rare, 1, 3), false, true, false},
-        {Mission(13, MissionBaseType::rare, 3, 3), true, false, false},  // a done rare claims, no swap
-        {Mission(14, MissionBaseType::standart, 4, 4, true), false, false, true},
-        {Mission(15, MissionBaseType::standart, 0, 0), true, false, false},            // a target of 0 is done
-        {Mission(16, MissionBaseType::standart, 99999, 100000), false, false, false},  // 0.99999 is not done
+        {Mission(11, MissionBaseType::standart, 1, 3), false, false, false, "1/3"},  // standard never swaps
+        {Mission(12, MissionBaseType::rare, 1, 3), false, true, false, "1/3"},
+        {Mission(13, MissionBaseType::rare, 3, 3), true, false, false, "3/3"},  // a done rare claims, no swap
+        {Mission(14, MissionBaseType::standart, 4, 4, true), false, false, true, "4/4"},
+        {Mission(15, MissionBaseType::standart, 0, 0), true, false, false, "0/0"},  // a target of 0 is done
+        {Mission(16, MissionBaseType::standart, 99999, 100000), false, false, false, "99999/100000"},  // not done
+        {Mission(18, MissionBaseType::standart, 5, 3), true, false, false, "5/3"},  // past the target, as counted
     };
     std::vector<MissionData> all;
     for (const Case& c : cases) all.push_back(c.mission);
@@ -116,6 +124,7 @@ TEST_F(DailyMissionsPopupTest, ButtonsFollowProgressClaimAndRarity) {
         EXPECT_EQ(row->ClaimBtn->IsActiveSelf(), c.claim);
         EXPECT_EQ(row->SkipBtn->IsActiveSelf(), c.skip);
         EXPECT_EQ(row->ClaimedText->IsActiveSelf(), c.claimedMark);
+        EXPECT_EQ(row->Bar->Figure->GetText(), c.counter);
     }
     EXPECT_EQ(popup.FindMissionItem(12)->SkipPrice->GetText(), "10");
 }
@@ -128,7 +137,9 @@ TEST_F(DailyMissionsPopupTest, AClaimSendsOnceHoldsNoOtherRowAndTheAnswerMarksTh
     popup.FindMissionItem(5)->ClaimClicked();
     EXPECT_THAT(claimed, ElementsAre(4, 5));
 
-    // One reward flies from beside the row's reward; a bundle goes to the reward presentation.
+    // One reward flies from beside the row's reward into a panel of its own; a bundle goes to the reward
+    // presentation.
+    Store().Profile()->Coin = 1300;  // the answer's 300 already credited
     UserDataManager::Instance()->Profile()->Missions.Find(4)->Claimed = true;
     ClaimMissionData one;
     one.MissionId = 4;
@@ -140,11 +151,53 @@ TEST_F(DailyMissionsPopupTest, AClaimSendsOnceHoldsNoOtherRowAndTheAnswerMarksTh
                                  Reward(RewardType::sp, 0, 3)};
     NotificationCenter::Post(nullptr, NotifType::MissionClaimed, bundle);
     finger->Frames(2);
-    EXPECT_THAT(heard->Types(), ElementsAre(NotifType::UpdateMiniHeaderWithAnim, NotifType::ShowBoxRewardsPopup));
-    const auto& fly = heard->notes[0].DataAs<RewardsAnimData>();
-    EXPECT_FLOAT_EQ(fly.StartPos.x, first.RewardImg->WorldPosition().x - 25);
+    EXPECT_THAT(heard->Types(), ElementsAre(NotifType::ShowBoxRewardsPopup));
     EXPECT_TRUE(first.ClaimedText->IsActiveSelf());
     EXPECT_TRUE(popup.FindMissionItem(5)->ClaimedText->IsActiveSelf());
+
+    ASSERT_EQ(popup.RewardPanelSpot->Children().size(), 1u);
+    Ref<CurrencyPanel> panel(popup.RewardPanelSpot->Children().front()->Get<CurrencyPanel>());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->ShownAmount(), 1000);
+    finger->Seconds(0.6f);
+    EXPECT_FLOAT_EQ(panel->AnimPanel->WorldPosition().x, first.RewardImg->WorldPosition().x - 25);
+    finger->Seconds(1.6f);
+    EXPECT_TRUE(panel->AnimLayoutOpen());
+    finger->Seconds(1.4f);  // the first icon has landed; the panel stays until all have and it has faded
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->ShownAmount(), 1300);
+    finger->Seconds(4);
+    EXPECT_FALSE(panel);
+    EXPECT_TRUE(popup.RewardPanelSpot->Children().empty());
+}
+
+TEST_F(DailyMissionsPopupTest, AClaimOrSwapLeftUnansweredGivesItsButtonBackAfterTenSeconds) {
+    auto& popup = Open({Mission(4, MissionBaseType::standart, 3, 3), Mission(7, MissionBaseType::rare, 1, 3)});
+    MissionItem& claim = *popup.FindMissionItem(4);
+    MissionItem& swap = *popup.FindMissionItem(7);
+    claim.ClaimClicked();
+    swap.SkipClicked();
+    finger->Frames(2);
+    ASSERT_THAT(heard->Types(), ElementsAre(NotifType::ShowAlertPopup));
+    heard->notes[0].DataAs<QVAlertData>().Action1();
+    finger->Seconds(9.5f);
+    EXPECT_FALSE(claim.ClaimBtn->IsActiveSelf());
+    EXPECT_FALSE(swap.SkipBtn->IsActiveSelf());
+    finger->Seconds(1);
+    EXPECT_TRUE(claim.ClaimBtn->IsActiveSelf());
+    EXPECT_TRUE(swap.SkipBtn->IsActiveSelf());
+    EXPECT_THAT(claimed, ElementsAre(4));
+    EXPECT_THAT(skipped, ElementsAre(7));
+
+    // An answer in time ends the wait: the claimed row keeps its mark.
+    claim.ClaimClicked();
+    UserDataManager::Instance()->Profile()->Missions.Find(4)->Claimed = true;
+    ClaimMissionData answer;
+    answer.MissionId = 4;
+    NotificationCenter::Post(nullptr, NotifType::MissionClaimed, answer);
+    finger->Seconds(11);
+    EXPECT_FALSE(claim.ClaimBtn->IsActiveSelf());
+    EXPECT_TRUE(claim.ClaimedText->IsActiveSelf());
 }
 
 TEST_F(DailyMissionsPopupTest, ASwapAsksFirstThenTheRowTakesTheNewMissionInPlace) {
@@ -181,10 +234,10 @@ TEST_F(DailyMissionsPopupTest, WithNothingListedTheEmptyNoteShows) {
 }
 
 TEST_F(DailyMissionsPopupTest, AClaimableRowFarDownScrollsToTheTopAndOnlyRowsInViewAreDrawn) {
-    // Rare rows come last: the one done rare mission sits at the foot of 50 rows.
+    // Rare rows lead: the one done standard mission sits at the foot of 50 rows.
     std::vector<MissionData> many;
-    for (int id = 3; id < 52; ++id) many.push_back(Mission(id, MissionBaseType::standart, 0, 10));
-    many.push_back(Mission(60, MissionBaseType::rare, 4, 4));
+    for (int id = 3; id < 52; ++id) many.push_back(Mission(id, MissionBaseType::rare, 0, 10));
+    many.push_back(Mission(60, MissionBaseType::standart, 4, 4));
     auto& popup = Open(many);
     finger->Seconds(1.5f);
     MissionItem& target = *popup.FindMissionItem(60);

@@ -55,6 +55,7 @@ TEST_F(FriendsPopupTest, TheListIsAskedForOnArrivalAndDrawnWhenTheAnswerComes) {
     EXPECT_EQ(popup.Items()[1]->StatusColor(), Color::Hex(0xD0555F));
     EXPECT_EQ(popup.Items()[2]->StatusColor(), Color::Hex(0x8C84AE));
     EXPECT_EQ(popup.Items()[0]->NicknameText->GetText(), "FRIEND A");
+    EXPECT_FALSE(popup.Items()[0]->NicknameText->Style().markup);  // a name is shown as typed
     EXPECT_FALSE(popup.Items()[0]->ChallengeBtn->IsActiveSelf());
     EXPECT_FLOAT_EQ(popup.ScrollContent->Size().y, 3 * (FriendItem::Height + FriendItem::Gap));
     EXPECT_FALSE(popup.NoFriendsPanel->IsActiveSelf());

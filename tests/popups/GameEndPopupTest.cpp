@@ -14,6 +14,7 @@
 #include "engine/ui/UiDriver.h"
 #include "frame/QVLocalizationManager.h"
 #include "frame/QVServices.h"
+#include "frame/SoundManager.h"
 #include "menu/widgets/MatchSides.h"
 #include "model/ArenasData.h"
 #include "model/PostMatchData.h"
@@ -22,12 +23,13 @@
 #include "popups/PopupLayouts.h"
 #include "tests/popups/StoreOnDisk.h"
 #include "tests/sim/MatchFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
 
 using QVConstants::RewardType;
-using testing::ElementsAre;
+using ::testing::ElementsAre;
 
 std::vector<std::string> Sprites() {
     std::vector<std::string> sprites;
@@ -37,11 +39,12 @@ std::vector<std::string> Sprites() {
     return sprites;
 }
 
-struct GameEndPopupTest : testing::Test {
+struct GameEndPopupTest : ::testing::Test {
     GameEndPopupTest() {
         QVServices::ResetAll();
         Dispatcher::Clear();
         engine = std::make_unique<Engine>();
+        SoundManager::Instance()->SetOutput(std::make_unique<testing::HeardEffects>(sounds));
         QVLocalizationManager::Instance()->Load(R"({"items": [
             {"key": "game_end_close_title", "value": "Close"},
             {"key": "game_end_compare_power_title", "value": "Compare"},
@@ -102,6 +105,7 @@ struct GameEndPopupTest : testing::Test {
     std::unique_ptr<Engine> engine;
     Node* scene = nullptr;
     std::unique_ptr<UiDriver> finger;
+    std::vector<std::string> sounds;
     UserDataManager* store = nullptr;
     std::vector<bool> backs;
 };
@@ -309,6 +313,19 @@ TEST_F(GameEndPopupTest, EmotesShowBesideTheirSideAndTheOwnOneClosesThePanel) {
     EXPECT_LT(end.Player1Emoji->Position().x, end.Player1Name->GetNode().Position().x);
     finger->Seconds(0.4f);
     EXPECT_FALSE(end.EmojiPanel->IsActiveSelf());
+
+    // A second emote restarts the bubble with its sound and rocking and shows for its full 3 s.
+    finger->Seconds(1.2f);
+    sounds.clear();
+    end.SendEmoji(QVConstants::EmojiType::kisser, BlockTypes::p2);
+    EXPECT_THAT(sounds, ElementsAre(SoundManager::EMOJI_KISS));
+    finger->Seconds(0.5f);
+    EXPECT_NE(end.Player2Emoji->Children().front()->Rotation(), 0);
+    finger->Seconds(2.3f);
+    EXPECT_TRUE(end.Player2Emoji->IsActiveSelf());
+    EXPECT_FLOAT_EQ(end.Player2Emoji->Opacity(), 1);
+    finger->Seconds(0.6f);
+    EXPECT_FALSE(end.Player2Emoji->IsActiveSelf());
 
     end.ComparePowerButton();
     EXPECT_TRUE(end.PlayerValuesPanel->IsActiveSelf());

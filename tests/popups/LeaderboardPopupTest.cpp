@@ -2,8 +2,11 @@
 
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "frame/NotifType.h"
+#include "frame/TooltipData.h"
 #include "kit/Kit.h"
 #include "kit/Tabs.h"
+#include "model/BoxPosibilities.h"
 #include "model/UserDataManager.h"
 #include "popups/LeaderboardPopup/LeaderboardPopup.h"
 #include "tests/support/PopupFixture.h"
@@ -14,6 +17,7 @@ namespace {
 using testing::PopupFixture;
 
 using QVConstants::LeaderboardStatus;
+using QVConstants::NotifType;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -128,6 +132,74 @@ TEST_F(LeaderboardPopupTest, PrizeBandsAndTheirBoxesFollowTheRewardRanges) {
     const LeagueTable& small = Open().Table(LeaderboardPopup::League);
     EXPECT_EQ(Sequence(small), "rrrrrrr");
     for (const auto& row : small.Rows) EXPECT_EQ(row->NicknameText->GetColor(), Color::White);
+}
+
+TEST_F(LeaderboardPopupTest, BandsAndTheLastMarkerMayFollowTheLastRow) {
+    struct Case {
+        int rows;
+        std::vector<LeagueReward> rewards;
+        std::string sequence;
+    };
+    const Case cases[] = {
+        {3, {Prize(1, 1, 5), Prize(2, 2, 4), Prize(3, 3, 3), Prize(4, 10, 2)}, "rrrS"},  // a band past the group
+        {4, {Prize(1, 1, 5), Prize(2, 4, 4)}, "rSrrrN"},                                 // prizes reach the last
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sequence);
+        data.UserLeague.Data = Users(c.rows);
+        data.UserLeague.Rewards = c.rewards;
+        auto& popup = Open();
+        EXPECT_EQ(Sequence(popup.Table(LeaderboardPopup::League)), c.sequence);
+        popup.GetNode().Destroy();
+        finger->Frames();
+    }
+}
+
+TEST_F(LeaderboardPopupTest, APrizeBandsBoxTellsWhatItHoldsInATooltip) {
+    heard->Listen({NotifType::ShowToolTip, NotifType::ShowShopPackDetailsPopup});
+    BoxPosibilities boxes;
+    BoxPosibility silver;
+    silver.Id = 2;
+    silver.Title = "Silver";
+    boxes.Boxes = {silver};
+    Store().SetBoxPosibilities(boxes);
+    data.UserLeague.Data = Users(12);
+    data.UserLeague.Rewards = {Prize(1, 1, 2), Prize(2, 10, 2)};
+    auto& popup = Open();
+    auto* band = popup.Lists[LeaderboardPopup::League]->FindAnywhere("Prizes")->Get<LeaderboardPrizeSection>();
+    ASSERT_NE(band, nullptr);
+    band->BoxClicked();
+    finger->Frames(2);
+    ASSERT_THAT(heard->Types(), ElementsAre(NotifType::ShowToolTip));
+    EXPECT_EQ(heard->notes[0].DataAs<TooltipData>().Obj.Get(), &band->BoxImg->GetNode());
+}
+
+TEST_F(LeaderboardPopupTest, EveryRankingRowShowsThePlayersBarSkinAndTheNameAsTyped) {
+    data.Top50 = Users(2);
+    data.Top50[1].SelectedBar = 27;
+    data.Top50[1].Nickname = "<color=red>ace";
+    data.Friends = Users(1);
+    data.UserLeague.Data = Users(1);
+    auto& popup = Open();
+    struct Case {
+        LeaderboardPopup::Page page;
+        int row;
+        std::string sprite;
+    };
+    const Case cases[] = {{LeaderboardPopup::Top50, 0, "skins/menu_1"},
+                          {LeaderboardPopup::Top50, 1, "skins/menu_27"},
+                          {LeaderboardPopup::League, 0, "skins/menu_1"},
+                          {LeaderboardPopup::Friends, 0, "skins/menu_1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite + " on page " + std::to_string(c.page));
+        const LeaderboardUserItem& row = *popup.Table(c.page).Rows[c.row];
+        ASSERT_EQ(row.BarImg->Children().size(), 1u);
+        const Node& bar = *row.BarImg->Children().front();
+        ASSERT_NE(bar.Get<Picture>()->GetSprite(), nullptr);
+        EXPECT_EQ(bar.Get<Picture>()->GetSprite()->name, c.sprite);
+        EXPECT_LE(bar.ScreenRect().width, row.BarImg->ScreenRect().width + 0.5f);
+        EXPECT_FALSE(row.NicknameText->Style().markup);
+    }
 }
 
 TEST_F(LeaderboardPopupTest, APassiveLeagueShowsOnlyTheNewcomerPanel) {

@@ -72,7 +72,7 @@ TEST_F(LevelUpPopupTest, TheEntranceTurnsTheLevelLaunchesRocketsAndThenOffersThe
 
     finger->Seconds(0.45f);
     EXPECT_THAT(ear.heard, ElementsAre("opened"));
-    EXPECT_TRUE(popup.IsInteractable());
+    EXPECT_FALSE(popup.IsInteractable());  // Claim answers once the rewards begin to show, at 1 s
     const Node& first = *popup.Rockets.front();
     const Node& last = *popup.Rockets.back();
     EXPECT_TRUE(first.IsActiveSelf());
@@ -80,6 +80,7 @@ TEST_F(LevelUpPopupTest, TheEntranceTurnsTheLevelLaunchesRocketsAndThenOffersThe
     const float firstY = first.Position().y, lastY = last.Position().y;
 
     finger->Seconds(0.9f);
+    EXPECT_TRUE(popup.IsInteractable());
     EXPECT_TRUE(last.IsActiveSelf());
     EXPECT_GT(first.Position().y, firstY);
     EXPECT_GT(last.Position().y, lastY);

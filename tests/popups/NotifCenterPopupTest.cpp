@@ -55,8 +55,9 @@ struct NotifCenterPopupTest : PopupFixture {
 TEST_F(NotifCenterPopupTest, RowsStackByTypeHeightAndAnEmptyCentreShowsItsNote) {
     auto& popup = Open(
         {Announcement(1, AnnType::info), Announcement(2, AnnType::reward), Announcement(3, AnnType::detailed_info)});
-    EXPECT_THAT(Tops(popup), ElementsAre(10, 290, 690));
-    EXPECT_FLOAT_EQ(popup.ScrollContent->Size().y, 980);
+    EXPECT_THAT(Tops(popup), ElementsAre(10, 290, 770));
+    EXPECT_FLOAT_EQ(popup.ScrollContent->Size().y, 1150);
+    EXPECT_EQ(popup.Find(1)->Header->GetColor(), Color::Hex(0xD3565F));
     EXPECT_FALSE(popup.NoNotifPanel->IsActiveSelf());
     const NotifCenterItem& reward = *popup.Find(2);
     EXPECT_EQ(reward.Desc->GetText(), "Hello Ada");
@@ -90,7 +91,7 @@ TEST_F(NotifCenterPopupTest, AClaimWaitsForTheAnswerThenTheRowShrinksAndTheRewar
     EXPECT_TRUE(row.DeleteBtn->IsActiveSelf());
     EXPECT_FALSE(row.Btn->IsActiveSelf());
     EXPECT_THAT(heard->Types(), ElementsAre(NotifType::ShowBoxRewardsPopup));
-    EXPECT_THAT(Tops(popup), ElementsAre(10, 290));  // 120 higher than before
+    EXPECT_THAT(Tops(popup), ElementsAre(10, 380));  // 110 higher than before
 }
 
 TEST_F(NotifCenterPopupTest, ReadingAndViewingActOnceWhileActedRowsAnswerOnlyToDelete) {
@@ -118,7 +119,7 @@ TEST_F(NotifCenterPopupTest, ADeletedRowSlidesOutAndTheRestCloseTheGap) {
     EXPECT_TRUE(Shown("NotifCenterPopup"));
     finger->Seconds(1.5f);
     EXPECT_EQ(popup.Find(2), nullptr);
-    EXPECT_THAT(Tops(popup), ElementsAre(10, 290));
+    EXPECT_THAT(Tops(popup), ElementsAre(10, 380));
     NotificationCenter::Post(nullptr, NotifType::AnnDeleted, 1);
     NotificationCenter::Post(nullptr, NotifType::AnnDeleted, 3);
     finger->Seconds(1.5f);

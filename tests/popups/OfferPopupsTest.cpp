@@ -165,6 +165,12 @@ TEST_F(OfferPopups, BoxContentsMergeTheirRangesAndSizeThePanelToWhatTheBoxHolds)
 }
 
 TEST_F(OfferPopups, ARowShowsOnlyTheBoostersOfItsRarityThatTheArenasUnlocked) {
+    // Reached, but its unlock not yet shown on the battle page: arena 2's boosters wait.
+    ArenasData arenas = *Store().Arenas();
+    arenas.Arenas.emplace_back().Id = 2;
+    arenas.Arenas.back().UnlockItems = {9};
+    Store().SetArenas(std::move(arenas));
+    Profile().LastUnlockedArenaId = 2;
     auto& popup = Make<ShopPackDetailPopup>();
     BoxPosibility box;
     box.Rewards = {Possible(RewardType::item, 1, 2, 100, Rarity::rare),
@@ -196,7 +202,7 @@ TEST_F(OfferPopups, ACampaignIsToldByWhatItHoldsAndPricedWithoutAnOldPriceForAFu
         {Product("progress", Currency::gem, 300, 25, {Reward(RewardType::box, 3, 1)}), Type::PROGRESS_PACK, false, true,
          "400", "300"},
         {Product("credits", Currency::coin, 50, 0, {Reward(RewardType::coin, -1, 10000)}), Type::CREDITS, false, true,
-         "", "50"},
+         "50", "50"},  // nothing off: the old price is the price
         {Product("gems", Currency::coin, 50, 10, {Reward(RewardType::gem, -1, 80)}), Type::NONE, false, true, "55.56",
          "50"},
         {free, Type::PROGRESS_PACK, false, true, "", "300"},

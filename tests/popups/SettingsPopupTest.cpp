@@ -185,5 +185,23 @@ TEST_F(SettingsPopupTest, TheAccountChoiceAsksForThePickedAccountAndLeaves) {
     EXPECT_FALSE(Shown("AccountSelectPopup"));
 }
 
+TEST_F(SettingsPopupTest, ALongAccountListScrollsWithinTheDialogAndNamesShowAsTyped) {
+    auto& popup = Make<AccountSelectPopup>();
+    std::vector<SelectableAccountData> accounts(6);
+    for (int i = 0; i < 6; ++i) accounts[i].UId = "u" + std::to_string(i);
+    accounts[5].Nickname = "<size=200>big";
+    popup.SetData(accounts);
+    popup.Show();
+    finger->Seconds(0.7f);
+    ASSERT_NE(popup.AccountsContainer->Parent(), nullptr);
+    const Node& view = *popup.AccountsContainer->Parent();
+    const Node& last = popup.Items()[5]->GetNode();
+    EXPECT_FALSE(view.ScreenRect().Contains(last.ScreenRect().Center()));
+    finger->Drag("AccountSelectPopup/Accounts", {0, 400});
+    finger->Seconds(1);
+    EXPECT_TRUE(view.ScreenRect().Contains(last.ScreenRect().Center()));
+    EXPECT_FALSE(popup.Items()[5]->Nickname->Style().markup);
+}
+
 }  // namespace
 }  // namespace qv

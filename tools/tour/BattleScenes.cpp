@@ -1,3 +1,5 @@
+#include "engine/render/InputEvent.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "frame/NotifType.h"
@@ -11,6 +13,7 @@
 #include "model/ArenasData.h"
 #include "model/LeagueData.h"
 #include "model/LeaguesData.h"
+#include "model/QVAlertData.h"
 #include "model/QVProfile.h"
 #include "model/QVTopAlertData.h"
 #include "model/UserDataManager.h"
@@ -100,6 +103,21 @@ void BuildBattleTooltipScene(Node& s) {
             nullptr, QVConstants::NotifType::ShowToolTip,
             TooltipData{texts.GetLocalizedValue("tooltip_offer_title"), texts.GetLocalizedValue("tooltip_offer_desc"),
                         Ref<Node>(&menu.MainPage->OfferPanel->GetNode()), 300});
+    });
+}
+
+void BuildAlertOverPopupScene(Node& s) {
+    auto& menu = BuildBattle(s);
+    After(menu, 1.1s, [&menu] { menu.ShowSettingsPopup(); });
+    After(menu, 2.6s, [] {
+        NotificationCenter::Post(nullptr, QVConstants::NotifType::ShowAlertPopup,
+                                 QVAlertData(QVConstants::AlertType::attention,
+                                             QVLocalizationManager::Instance()->GetLocalizedValue("exit_alert"),
+                                             QVConstants::AlertActionType::yesno));
+    });
+    // The back key then, which the alert on top takes without closing anything.
+    After(menu, 3.8s, [] {
+        if (Engine* engine = Engine::Current()) engine->Feed(InputEvent{.kind = InputEvent::Kind::Back});
     });
 }
 

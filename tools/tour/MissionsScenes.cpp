@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "engine/scene/Layouts.h"
+#include "engine/tween/Tweens.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
+#include "model/ClaimDailyBonusData.h"
+#include "model/ClaimMissionData.h"
 #include "model/UserDataManager.h"
 #include "platform/CredentialCipher.h"
 #include "platform/KeyStorage.h"
@@ -114,6 +117,9 @@ std::vector<LeagueUser> Players(int n, int meAt) {
         u.Nickname = i == meAt ? InLanguage("You", "Sen") : Names[(i - 1) % std::size(Names)];
         u.Trophy = 6200 - i * 97;
         u.DeltaCoin = 1480 - i * 43;
+        // Each plays with a skin of their own: the two starters and the seventeen others in turn.
+        static constexpr int Skins[] = {1, 2, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
+        u.SelectedBar = Skins[(i * 7) % std::size(Skins)];
         users.push_back(u);
     }
     return users;
@@ -162,13 +168,16 @@ void ShowLeaderboard(Node& s, int page) {
 
 }  // namespace
 
-void BuildMissionsScene(Node& s) {
+namespace {
+
+DailyMissionsPopup* ShowMissions(Node& s) {
     Backdrop(s);
     QVLocalizationManager::Instance()->WakeUp(Language());
     UserDataManager& store = ScratchStore();
     store.SetProfile(QVProfile{});
     store.Params = QVParams{};
     store.Params->MissionRefreshCost = 10;
+    store.Profile()->Coin = 12150;
     Missions& missions = store.Profile()->Missions;
     missions.ExpiresAt = QVConstants::GetEpochTimeSec() + 7 * 3600 + 42 * 60 + 30;
     missions.Data = {
@@ -194,17 +203,19 @@ void BuildMissionsScene(Node& s) {
     for (std::size_t i = 0; i < missions.Data.size(); ++i) missions.Data[i].Type = types[i];
     Node* node = GetLayouts().Build(DailyMissionsPopup::AssetKey, s);
     auto* popup = node ? node->Get<DailyMissionsPopup>() : nullptr;
-    if (!popup) return;
+    if (!popup) return nullptr;
     popup->Init({}, {});
     popup->Show();
+    return popup;
 }
 
-void BuildDailyBonusScene(Node& s) {
+DailyBonusPopup* ShowDailyBonus(Node& s, int streak = 2) {
     Backdrop(s);
     QVLocalizationManager::Instance()->WakeUp(Language());
     UserDataManager& store = ScratchStore();
     store.SetProfile(QVProfile{});
-    store.Profile()->DBData.Streak = 2;
+    store.Profile()->DBData.Streak = streak;
+    store.Profile()->Coin = 12150;
     DailyBonusRewards table;
     table.DBRewards = {Day(1, Reward(RewardType::coin, 0, 100)), Day(2, Reward(RewardType::gem, 0, 5)),
                        Day(3, Reward(RewardType::box, 4, 1)),    Day(4, Reward(RewardType::coin, 0, 300)),
@@ -219,9 +230,51 @@ void BuildDailyBonusScene(Node& s) {
     store.SetBoxPosibilities(boxes);
     Node* node = GetLayouts().Build(DailyBonusPopup::AssetKey, s);
     auto* popup = node ? node->Get<DailyBonusPopup>() : nullptr;
-    if (!popup) return;
+    if (!popup) return nullptr;
     popup->Init({}, {});
     popup->Show();
+    return popup;
+}
+
+}  // namespace
+
+void BuildMissionsScene(Node& s) {
+    ShowMissions(s);
+}
+
+void BuildMissionsClaimScene(Node& s) {
+    DailyMissionsPopup* popup = ShowMissions(s);
+    if (!popup) return;
+    // The first mission's 300 coins, answered at once and caught in the middle of their flight.
+    After(*popup, 1.2s, [popup] {
+        MissionItem* row = popup->FindMissionItem(1);
+        if (!row) return;
+        row->ClaimClicked();
+        QVProfile& profile = *UserDataManager::Instance()->Profile();
+        profile.Coin += 300;
+        profile.Missions.Find(1)->Claimed = true;
+        ClaimMissionData answer;
+        answer.MissionId = 1;
+        answer.BoxRewards.Rewards = {Reward(RewardType::coin, 0, 300)};
+        NotificationCenter::Post(nullptr, QVConstants::NotifType::MissionClaimed, answer);
+    });
+}
+
+void BuildDailyBonusScene(Node& s) {
+    ShowDailyBonus(s);
+}
+
+void BuildDailyBonusClaimScene(Node& s) {
+    DailyBonusPopup* popup = ShowDailyBonus(s, 3);
+    if (!popup) return;
+    // Today's 300 coins, answered at once and caught in the middle of their flight into the counter.
+    After(*popup, 1.2s, [popup] {
+        popup->ClaimClicked();
+        UserDataManager::Instance()->Profile()->Coin += 300;
+        ClaimDailyBonusData answer;
+        answer.BoxRewards.Rewards = {Reward(RewardType::coin, 0, 300)};
+        NotificationCenter::Post(nullptr, QVConstants::NotifType::DBClaimed, answer);
+    });
 }
 
 void BuildNotifCenterScene(Node& s) {

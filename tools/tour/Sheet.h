@@ -49,6 +49,8 @@ bool ShootTutorial(const std::filesystem::path& out,
                    const std::function<void(const std::string& name, const OffscreenStage::Cost&)>& record);
 /// A menu page behind an open alert.
 void BuildAlertScene(Node& screen);
+/// An alert over the settings popup, after the back key: both stay.
+void BuildAlertOverPopupScene(Node& screen);
 /// Each popup as it stands once shown, over what it covers.
 void BuildRetreatScene(Node& screen);
 void BuildNoConnectionScene(Node& screen);
@@ -110,6 +112,9 @@ void BuildBarSelectScene(Node& screen);
 /// The missions, bonus, announcement, league and friends popups over the menu.
 void BuildMissionsScene(Node& screen);
 void BuildDailyBonusScene(Node& screen);
+/// The same with a reward claimed, in the middle of its flight into the popup's counter.
+void BuildMissionsClaimScene(Node& screen);
+void BuildDailyBonusClaimScene(Node& screen);
 void BuildNotifCenterScene(Node& screen);
 void BuildNotifDetailScene(Node& screen);
 void BuildLeaderboardTopScene(Node& screen);

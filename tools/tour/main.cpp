@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
              ok;
     }
     ok = Shoot(out, "AlertPopup.png", tour::BuildAlertScene) && ok;
+    ok = Shoot(out, "AlertPopup-back.png", tour::BuildAlertOverPopupScene, 330) && ok;
     ok = Shoot(out, "RetreatPopup.png", tour::BuildRetreatScene) && ok;
     ok = Shoot(out, "NoConnectionPopup.png", tour::BuildNoConnectionScene) && ok;
     ok = Shoot(out, "ForceUpdatePupup.png", tour::BuildForceUpdateScene) && ok;
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "BarSelectPopup.png", tour::BuildBarSelectScene) && ok;
     ok = Shoot(out, "DailyMissionsPopup.png", tour::BuildMissionsScene) && ok;
     ok = Shoot(out, "DailyBonusPopup.png", tour::BuildDailyBonusScene) && ok;
+    ok = Shoot(out, "DailyMissionsPopup-claim.png", tour::BuildMissionsClaimScene, 200) && ok;
+    ok = Shoot(out, "DailyBonusPopup-claim.png", tour::BuildDailyBonusClaimScene, 215) && ok;
     ok = Shoot(out, "NotifCenterPopup.png", tour::BuildNotifCenterScene) && ok;
     ok = Shoot(out, "NotifCenterDetailedNotifPopup.png", tour::BuildNotifDetailScene) && ok;
     ok = Shoot(out, "LeaderboardPopup-top.png", tour::BuildLeaderboardTopScene) && ok;

@@ -30,6 +30,12 @@ constexpr Seconds Fade = 0.5s;
 constexpr float IconStagger = 0.08f, FlyInWait = 1.0f, FlySpeed = 1200;
 constexpr Seconds BurstTime = 0.5s, LandTime = 0.4s;
 
+/// The kinds whose amount the panel reads from the store.
+bool Counted(RewardType t) {
+    return t == RewardType::coin || t == RewardType::gem || t == RewardType::sp || t == RewardType::xp ||
+           t == RewardType::item;
+}
+
 }  // namespace
 
 void CurrencyPanel::Awake() {
@@ -69,7 +75,16 @@ void CurrencyPanel::Init(const std::string& sprite, Reward r, bool canBuy, Callb
     Amount->SetText(QVConstants::FormatGameCurrency(_amount));
     CurrencyIcon->SetSprite(sprite);
     PlusIcon->SetActive(canBuy);
+    // A panel that sells nothing lets taps through to what lies under it, such as a claim button.
+    if (auto* face = GetNode().Get<Picture>()) face->SetTakesPointer(canBuy);
+    if (CurrencyIcon) CurrencyIcon->SetTakesPointer(canBuy);
     GetNode().SetOpacity(visible ? 1 : 0);
+}
+
+void CurrencyPanel::StartBefore(int amount) {
+    // Only a balance read from the store holds the reward already; the others count from what they showed.
+    if (Counted(_rewardData.RewardType)) _amount = std::max(0, Current() - amount);
+    if (Amount) Amount->SetText(QVConstants::FormatGameCurrency(_amount));
 }
 
 void CurrencyPanel::Clicked() {
@@ -88,10 +103,7 @@ void CurrencyPanel::Clicked() {
 
 void CurrencyPanel::UpdateWithSmallAnim() {
     // Anything the panel cannot count, or an item no longer owned, counts down to nothing.
-    const RewardType t = _rewardData.RewardType;
-    const bool counted = t == RewardType::coin || t == RewardType::gem || t == RewardType::sp || t == RewardType::xp ||
-                         t == RewardType::item;
-    const int final = counted ? Current() : 0;
+    const int final = Counted(_rewardData.RewardType) ? Current() : 0;
     ExtensionMethods::AnimateTextValue(*Amount, _amount, final, true, Color::White);
     _amount = final;
 }

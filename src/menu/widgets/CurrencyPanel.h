@@ -25,6 +25,8 @@ public:
 
     /// A reward of type `none` leaves the panel as it was.
     void Init(const std::string& sprite, Reward r, bool canBuy, Callback onComplete, Callback onClick, bool visible);
+    /// The store already holds `amount` more than the panel should show: a fly-in of it counts up to the balance.
+    void StartBefore(int amount);
     void Clicked();
     void UpdateWithSmallAnim();
     /// Without data the panel only fades in.

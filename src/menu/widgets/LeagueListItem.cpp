@@ -1,5 +1,7 @@
 #include "menu/widgets/LeagueListItem.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -13,6 +15,12 @@
 #include "model/UserDataManager.h"
 
 namespace qv {
+
+Color LeagueLight(int leagueId) {
+    const Color tiers[] = {kit::palette::Common, kit::palette::Rare, kit::palette::Epic, kit::palette::Legendary,
+                           kit::palette::Mythical};
+    return tiers[std::clamp((leagueId - 1) / 2, 0, 4)];
+}
 
 void LeagueListItem::SetData(int box, const std::string& title, const std::string& info, const std::string& chest,
                              const std::string& league, bool, const std::string& light) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandler.h"
 #include "frame/QVBaseBehaviour.h"
@@ -29,6 +30,9 @@ public:
 private:
     int boxId = 0;
 };
+
+/// The light behind a league's badge: by tier, two leagues a tier.
+Color LeagueLight(int leagueId);
 
 /// A row under `parent`, a ladder row's size unless told otherwise.
 LeagueListItem& BuildLeagueListItem(Node& parent, Vec2 size = {896, 240});

@@ -65,4 +65,8 @@ std::optional<double> OldPrice(double price, int discount) {
     return price / (1 - discount / 100.0);
 }
 
+std::optional<double> OfferOldPrice(double price, int discount) {
+    return discount == 0 ? std::optional(price) : OldPrice(price, discount);
+}
+
 }  // namespace qv::offer

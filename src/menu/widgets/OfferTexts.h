@@ -26,5 +26,7 @@ std::optional<double> ReadPrice(std::string_view text);
 std::string FormatPrice(double price);
 /// The price before a discount, or nothing when the discount leaves no old price (100 or more) or is none.
 std::optional<double> OldPrice(double price, int discount);
+/// The old price an offer popup shows: the price itself when nothing is taken off, else as `OldPrice`.
+std::optional<double> OfferOldPrice(double price, int discount);
 
 }  // namespace qv::offer

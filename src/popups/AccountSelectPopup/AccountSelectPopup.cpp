@@ -34,8 +34,9 @@ void AccountSelectPopup::SetData(const std::vector<SelectableAccountData>& accou
         AccountItem& row = BuildAccountItem(*AccountsContainer, top);
         row.SetData(account, [this](const std::string& uid) { OnAccountSelect(uid); });
         items.emplace_back(&row);
-        top += 170;
+        top += RowPitch;
     }
+    AccountsContainer->SetSizeDelta({AccountsContainer->SizeDelta().x, top});
 }
 
 void AccountSelectPopup::Show(Callback onComplete) {

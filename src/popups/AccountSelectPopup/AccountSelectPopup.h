@@ -34,7 +34,9 @@ private:
 class AccountSelectPopup : public QVBaseBehaviour {
 public:
     static constexpr const char* AssetKey = "AccountSelectPopup";
+    static constexpr float RowPitch = 170;
 
+    /// The rows stand in the scrolled content of the accounts list.
     Ref<Node> AlphaLayout, Content, AccountsContainer;
     /// Asks the server for the chosen account's credentials; the menu wires it.
     std::function<void(const std::string& uid)> GetSocialAccountCredentials;

@@ -17,7 +17,7 @@ AccountItem& BuildAccountItem(Node& parent, float top) {
     auto& item = row.Add<AccountItem>();
     row.Add<Button>().OnClick(WhileAlive(item, [&item] { item.Clicked(); }));
     kit::Icon(row, "ui/avatar_gold", {104, 104}).Left(30);
-    item.Nickname = kit::Label(row, {}, kit::TextRole::Value).Size({400, 56}).Left(160).Align(HAlign::Left);
+    item.Nickname = kit::Label(row, {}, kit::TextRole::Value).Size({400, 56}).Left(160).Align(HAlign::Left).Plain();
     auto trophies = kit::Amount(row, "icons/trophy", {}, 210).Right(40);
     item.TrophyText = trophies;
     return item;
@@ -33,7 +33,9 @@ void BuildAccountSelectPopup(Node& root) {
     kit::Paragraph(dialog, Localized("account_select_desc"), {780, 120}, kit::TextRole::Body,
                    kit::palette::TextSecondary)
         .Top(110);
-    popup.AccountsContainer = kit::Piece(dialog.GetNode().AddChild("Accounts")).Size({800, 600}).Top(260);
+    // Any number of accounts may come back; past three the list scrolls.
+    auto list = kit::List(dialog, {840, 600}).Name("Accounts").Top(260);
+    popup.AccountsContainer = kit::ListContent(list);
 }
 
 }  // namespace qv

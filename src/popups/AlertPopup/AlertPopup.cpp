@@ -1,9 +1,7 @@
 #include "popups/AlertPopup/AlertPopup.h"
 
 #include "engine/core/EnumNames.h"
-#include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/Animate.h"
 #include "engine/ui/Text.h"
 #include "frame/SoundManager.h"
 #include "kit/Texts.h"
@@ -13,21 +11,11 @@ namespace qv {
 namespace {
 
 using QVConstants::AlertActionType;
-constexpr float BackdropAlpha = 0.8f;
-constexpr Seconds FadeTime = 0.3s;
-constexpr Seconds DropTime = 0.4s;
-constexpr Seconds RiseTime = 0.6s;
 
 using kit::Localized;
 using popups::Play;
 
 }  // namespace
-
-void AlertPopup::Awake() {
-    if (AlphaLayout) AlphaLayout->SetOpacity(0);
-    sHeight = GetNode().Size().y;
-    if (Content) Content->SetPosition({0, sHeight});
-}
 
 void AlertPopup::SetData(QVAlertData value) {
     data = std::move(value);
@@ -61,12 +49,6 @@ void AlertPopup::ShowButton(const Ref<Node>& button, const Ref<Text>& label, con
     if (label) label->SetText(Localized(key));
 }
 
-void AlertPopup::Show(Callback onComplete) {
-    openAlpha = Animate(AlphaLayout, *this).Alpha(BackdropAlpha, FadeTime);
-    Play(&SoundManager::PlayPopupSlideIn);
-    openContent = Animate(Content, *this).LocalY(0, DropTime).Ease(OutQuint).Then(std::move(onComplete));
-}
-
 void AlertPopup::Btn1Clicked() {
     Act(data.Action1);
 }
@@ -81,19 +63,6 @@ void AlertPopup::Act(const Callback& action) {
     Play(&SoundManager::PlayClick);
     Invoke(action);
     Hide();
-}
-
-void AlertPopup::Hide() {
-    if (closedCalled) return;
-    closedCalled = true;
-    openContent.Cancel();
-    openAlpha.Cancel();
-    Play(&SoundManager::PlayPopupSlideOut);
-    Animate(AlphaLayout, *this).Alpha(0, FadeTime);
-    Animate(Content, *this).LocalY(sHeight, RiseTime).Ease(OutQuint).Then([this] {
-        Node& node = GetNode();
-        if (!GetLayouts().Release(node) && !node.IsDestroying()) node.Destroy();
-    });
 }
 
 }  // namespace qv

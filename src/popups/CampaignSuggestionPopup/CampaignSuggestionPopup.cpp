@@ -107,12 +107,12 @@ void CampaignSuggestionPopup::UpdateUI(CampaignType type) {
         const std::optional<double> price = product.IapCost ? offer::ReadPrice(*product.IapCost) : std::nullopt;
         // Without the store's price there is nothing to pay.
         Activate(BuyBtn, price.has_value());
-        const std::optional<double> old = price ? offer::OldPrice(*price, product.Discount) : std::nullopt;
+        const std::optional<double> old = price ? offer::OfferOldPrice(*price, product.Discount) : std::nullopt;
         if (IAPOldPrice) IAPOldPrice->GetNode().SetActive(old.has_value());
         SetText(IAPOldPrice, old ? WithCurrency(offer::FormatPrice(*old), product) : std::string());
         SetText(IAPNewOffer, price ? WithCurrency(product.IapCost.value_or(""), product) : std::string());
     } else {
-        const std::optional<double> old = offer::OldPrice(product.Cost, product.Discount);
+        const std::optional<double> old = offer::OfferOldPrice(product.Cost, product.Discount);
         if (OldPrice) OldPrice->GetNode().SetActive(old.has_value());
         if (OldPriceCurrencyIcon) OldPriceCurrencyIcon->GetNode().SetActive(old.has_value());
         SetText(OldPrice, old ? offer::FormatPrice(*old) : std::string());
@@ -164,9 +164,9 @@ void CampaignSuggestionPopup::DrawArenaUnlock(const QVProductData& product) {
                            {Highlight(ExtensionMethods::ToQVUpper(offer::ProductTitle(product.Title)))}));
     if (CampaignIcon) {
         CampaignIcon->SetSize(UNLOCKED_ARENA_PACKAGE_ICON_SIZE);
-        CampaignIcon->SetY(CampaignIcon->Position().y + UNLOCKED_ARENA_PACK_CONTENT_POSITION_DIFF);
+        CampaignIcon->SetY(CampaignIcon->Position().y + UNLOCKED_ARENA_PACK_ICON_POSITION_DIFF);
     }
-    if (Hero) Hero->SetY(Hero->Position().y + UNLOCKED_ARENA_PACK_CONTENT_POSITION_DIFF);
+    if (Hero) Hero->SetY(Hero->Position().y + UNLOCKED_ARENA_PACK_ICON_POSITION_DIFF);
     if (CampaignTitle)
         CampaignTitle->GetNode().SetY(CampaignTitle->GetNode().Position().y +
                                       UNLOCKED_ARENA_PACK_CONTENT_POSITION_DIFF);

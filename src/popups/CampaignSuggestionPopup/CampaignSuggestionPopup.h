@@ -26,6 +26,8 @@ public:
     enum class CampaignType { NONE = 0, PROGRESS_PACK = 1, CREDITS = 2, ARENA_UNLOCK = 3 };
     static constexpr Vec2 UNLOCKED_ARENA_PACKAGE_ICON_SIZE{840, 640};
     static constexpr float UNLOCKED_ARENA_PACK_CONTENT_POSITION_DIFF = 120;
+    /// The larger picture rises a little further than the title.
+    static constexpr float UNLOCKED_ARENA_PACK_ICON_POSITION_DIFF = UNLOCKED_ARENA_PACK_CONTENT_POSITION_DIFF + 42;
     static constexpr float PACKAGE_CONTENT_COUNT_4_AND_5_POSITION_DIFF = 20;
 
     Ref<Node> CampaignIcon, PackContentContainer, PackContentsContainer, DefaultBottom, IAPBottom, BuyBtn;

@@ -13,6 +13,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/SoundManager.h"
 #include "kit/Texts.h"
+#include "menu/widgets/CurrencyPanel.h"
 #include "model/ClaimDailyBonusData.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -51,13 +52,6 @@ LightRarity SlotLights(const Reward& reward, LightRarity box) {
     return static_cast<LightRarity>(item->Rarity);
 }
 
-/// Every light under `lights` takes the colour; the rays keep their own softness.
-void TintLights(const Ref<Node>& lights, Color color) {
-    if (!lights) return;
-    for (const auto& child : lights->Children())
-        if (auto* picture = child->Get<Picture>()) picture->SetColor(color.WithAlpha(picture->GetColor().a));
-}
-
 }  // namespace
 
 Color LightColor(LightRarity rarity) {
@@ -88,20 +82,18 @@ void DailyBonusSlot::SetData(std::string icon, std::string dayText, int itemCoun
     if (Icon) Icon->SetSprite(icon);
     if (ItemCount) ItemCount->SetText("x" + std::to_string(itemCount));
     SetShown(LightsContainer, lights > 0);
-    if (lights > 0) {
-        TintLights(LightsContainer, LightColor(lights));
+    if (lights > 0 && Lights) {
+        Lights->SetTint(LightColor(lights));
         AnimateLights();
     }
 }
 
 void DailyBonusSlot::AnimateLights() {
-    // The rays turn by themselves; the glow breathes.
-    CancelAnimateLights();
-    if (MidLight) pulse = Animate(MidLight->GetNode(), *this).Scale(1.05f, 1s).Loops(-1, LoopMode::PingPong);
+    if (Lights) Lights->AnimateLights();
 }
 
 void DailyBonusSlot::CancelAnimateLights() {
-    pulse.Cancel();
+    if (Lights) Lights->CancelAnimateLights();
 }
 
 void DailyBonusPopup::Start() {
@@ -119,8 +111,7 @@ void DailyBonusPopup::Show() {
         UpdateUI();
         After(*this, 1s, [this] {
             HideLoadingLayout();
-            if (CurrentItemMidLight && currentLights > 0)
-                Animate(CurrentItemMidLight->GetNode(), *this).Scale(1.05f, 1s).Loops(-1, LoopMode::PingPong);
+            if (CurrentLights && currentLights > 0) CurrentLights->AnimateLights();
         });
     });
 }
@@ -183,8 +174,17 @@ void DailyBonusPopup::UpdateUI() {
             CurrentItemDetailText->SetText("x" + std::to_string(entry->Reward.Amount) + " " +
                                            ExtensionMethods::ToQVUpper(name));
     }
-    if (currentLights > 0) TintLights(CurrentItemLights, LightColor(currentLights));
+    if (currentLights > 0 && CurrentLights) CurrentLights->SetTint(LightColor(currentLights));
     SetShown(CurrentItemLights, currentLights > 0);
+    // A box day opens in the reward presentation, so only other days wait for their fly-in here.
+    if (entry && entry->Reward.RewardType != RewardType::box) PrepareRewardPanel(entry->Reward, false);
+}
+
+void DailyBonusPopup::PrepareRewardPanel(const Reward& reward, bool credited) {
+    if (!RewardPanel) return;
+    RewardPanel->Init(
+        sprites.For(reward), reward, false, [this] { Hide(true); }, {}, false);
+    if (credited) RewardPanel->StartBefore(reward.Amount);
 }
 
 void DailyBonusPopup::ClaimClicked() {
@@ -222,17 +222,22 @@ void DailyBonusPopup::OnClaimed(const Notification& notification) {
         Hide(true);
         return;
     }
-    // One reward, box day or not: it flies from beside today's card, then the popup leaves.
+    // One reward flies from beside today's card into the popup's counter, which closes the popup once it has it.
     std::vector<Reward> flown;
-    if (!answer.BoxRewards.Rewards.empty())
-        flown = answer.BoxRewards.Rewards;
-    else if (currentReward)
+    if (currentReward && currentReward->Reward.RewardType != RewardType::box)
         flown = {currentReward->Reward};
+    else if (!answer.BoxRewards.Rewards.empty())
+        flown = answer.BoxRewards.Rewards;
+    if (flown.empty() || !RewardPanel) {
+        Log::Warning("The daily bonus answer holds nothing to fly");
+        Hide(true);
+        return;
+    }
+    // A box day's one reward is known only now, and the store has already counted it.
+    if (currentReward && currentReward->Reward.RewardType == RewardType::box) PrepareRewardPanel(flown.front(), true);
     const Vec2 from = CurrentItemIcon ? CurrentItemIcon->GetNode().WorldPosition() - Vec2{25, 0} : Vec2{};
-    if (!flown.empty())
-        NotificationCenter::Post(this, NotifType::UpdateMiniHeaderWithAnim, RewardsAnimData(from, flown));
+    NotificationCenter::Post(this, NotifType::UpdateMiniHeaderWithAnim, RewardsAnimData(from, flown));
     if (CurrentItemIcon) Animate(CurrentItemIcon->GetNode(), *this).Scale(0, 0.3s).Delay(1s).Ease(InBack);
-    After(*this, Seconds{2.3f}, [this] { Hide(true); });
 }
 
 }  // namespace qv

@@ -10,11 +10,14 @@
 #include "frame/QVPopupBase.h"
 #include "model/DailyBonusReward.h"
 #include "popups/Shared/RewardSprites.h"
+#include "popups/Showcase/ShowcaseLights.h"
 
 namespace qv {
 
+class CurrencyPanel;
 class Node;
 class Picture;
+class ShowcaseLights;
 class Text;
 struct Notification;
 
@@ -30,12 +33,12 @@ public:
     Ref<Node> ClaimedIcon, EmptyIcon, Content, LightsContainer;
     Ref<Picture> Icon;
     Ref<Text> DayDetailText, ItemCount;
-    /// The glow among the lights, which breathes.
-    Ref<Picture> MidLight;
+    /// The turning rays and breathing glow inside `LightsContainer`.
+    Ref<ShowcaseLights> Lights;
 
     void SetData(std::string icon, std::string dayText, int itemCount, LightRarity rarity, State state);
     State Shown() const { return state; }
-    LightRarity Lights() const { return lights; }
+    LightRarity LightsShown() const { return lights; }
     void AnimateLights();
     void CancelAnimateLights();
 
@@ -44,13 +47,13 @@ public:
 private:
     State state = State::Empty;
     LightRarity lights = 0;
-    Tween pulse;
 };
 
 /// The login streak: four past days, today's reward in a lit card with its claim button, and four coming days.
-/// A claim goes to the server through `Commands`; the answer flies a single reward to the counters or hands a
-/// bundle to the reward presentation, and the popup closes. An answer that does not come within 10 s lifts the
-/// loading cover and gives the claim button back. The back key may always close it. Main thread only.
+/// A claim goes to the server through `Commands`; the answer flies a single reward into the popup's own counter,
+/// and the popup closes when that counter has taken it in, or it hands a bundle to the reward presentation and
+/// closes at once. An answer that does not come within 10 s lifts the loading cover and gives the claim button
+/// back. The back key may always close it. Main thread only.
 class DailyBonusPopup : public QVPopupBase {
 public:
     static constexpr const char* AssetKey = "DailyBonusPopup";
@@ -63,7 +66,9 @@ public:
     Ref<Text> CurrentItemDayText, CurrentItemDetailText;
     Ref<Picture> CurrentItemIcon;
     Ref<Node> ClaimBtn, CurrentItemLights;
-    Ref<Picture> CurrentItemMidLight;
+    Ref<ShowcaseLights> CurrentLights;
+    /// Hidden until today's reward flies into it; the popup closes when it has faded out again.
+    Ref<CurrencyPanel> RewardPanel;
     std::array<Ref<DailyBonusSlot>, 8> Slots;
 
     void Init(RewardSprites sprites, Commands commands);
@@ -73,13 +78,15 @@ public:
     void CloseClicked();
     /// Today's entry, when the table has one.
     const std::optional<DailyBonusReward>& CurrentReward() const { return currentReward; }
-    LightRarity CurrentLights() const { return currentLights; }
+    LightRarity CurrentLightRarity() const { return currentLights; }
 
     void Start() override;
 
 private:
     void OnClaimed(const Notification& notification);
     void ClaimTimedOut();
+    /// Readies the counter for `reward`; `credited` when the store's balance already holds it.
+    void PrepareRewardPanel(const Reward& reward, bool credited);
     std::string RewardName(const Reward& reward, LightRarity& rarity) const;
 
     RewardSprites sprites;

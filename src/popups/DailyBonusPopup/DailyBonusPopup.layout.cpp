@@ -3,6 +3,7 @@
 #include "engine/ui/Picture.h"
 #include "kit/Kit.h"
 #include "kit/Texts.h"
+#include "menu/widgets/CurrencyPanel.h"
 
 namespace qv {
 namespace {
@@ -21,9 +22,9 @@ DailyBonusSlot& BuildSlot(Node& parent, int column, float top) {
     slot.Content = kit::Piece(node.AddChild("Content")).Size(SlotSize);
     slot.DayDetailText =
         kit::Label(slot.Content, {}, kit::TextRole::Caption, kit::palette::TextSecondary).Size({190, 40}).At({0, 98});
-    slot.LightsContainer = kit::Piece(slot.Content->AddChild("Lights")).Size({1, 1}).At({0, 6});
-    kit::Rays(slot.LightsContainer, 250);
-    slot.MidLight = kit::Glow(slot.LightsContainer, 200);
+    auto lights = BuildShowcaseLights(slot.Content, 250).At({0, 6});
+    slot.LightsContainer = lights;
+    slot.Lights = lights.GetNode().Get<ShowcaseLights>();
     slot.Icon = kit::Icon(slot.Content, "icons/coin", {120, 120}).At({0, 6});
     slot.ItemCount = kit::Label(slot.Content, {}, kit::TextRole::Value).Size({190, 46}).At({0, -90});
     slot.ClaimedIcon = kit::Icon(node, "icons/symbol_check", {96, 96}).Name("Claimed");
@@ -45,9 +46,9 @@ void BuildDailyBonusPopup(Node& root) {
     for (int i = 0; i < 4; ++i) popup.Slots[i] = &BuildSlot(frame, i, 170);
 
     auto today = kit::Panel(frame, {640, 560}, kit::Look::Special).Name("Today").Top(470);
-    popup.CurrentItemLights = kit::Piece(today.GetNode().AddChild("Lights")).Size({1, 1}).At({0, 0});
-    kit::Rays(popup.CurrentItemLights, 720);
-    popup.CurrentItemMidLight = kit::Glow(popup.CurrentItemLights, 560);
+    auto lights = BuildShowcaseLights(today, 720).At({0, 0});
+    popup.CurrentItemLights = lights;
+    popup.CurrentLights = lights.GetNode().Get<ShowcaseLights>();
     popup.CurrentItemDayText = kit::Heading(today).Size({560, 70}).Top(28);
     popup.CurrentItemIcon = kit::Icon(today, "icons/coin", {300, 300}).At({0, 0});
     popup.CurrentItemDetailText =
@@ -56,6 +57,9 @@ void BuildDailyBonusPopup(Node& root) {
     popup.ClaimBtn = claim.OnClick(popup, &DailyBonusPopup::ClaimClicked);
 
     for (int i = 0; i < 4; ++i) popup.Slots[4 + i] = &BuildSlot(frame, i, 1190);
+    // The counter that takes the reward in appears where the claim button was, over everything it flies past.
+    Node& spot = kit::Piece(frame.GetNode().AddChild("RewardPanel")).Size({320, 100}).Top(1010);
+    popup.RewardPanel = &BuildCurrencyPanel(spot, 320);
     popup.LoadingLayout = kit::LoadingOverlay(frame);
 }
 

@@ -16,9 +16,11 @@
 #include "frame/SoundManager.h"
 #include "kit/ProgressBar.h"
 #include "kit/Texts.h"
+#include "menu/widgets/CurrencyPanel.h"
 #include "model/BoxPosibilities.h"
 #include "model/ClaimMissionData.h"
 #include "model/QVAlertData.h"
+#include "model/QVConstantsHelpers.h"
 #include "model/RewardsAnimData.h"
 #include "model/SkipMissionData.h"
 #include "model/UserDataManager.h"
@@ -37,14 +39,6 @@ constexpr Color GoalColor = Color::Hex(0xFFD83D);
 using kit::Localized;
 using popups::Play;
 
-/// "7h 42m", or only the minutes in the last hour.
-std::string TimeLeft(double expiresAt) {
-    const auto seconds = static_cast<long>(std::max(0.0, expiresAt - QVConstants::GetEpochTimeSec()));
-    const long hours = seconds / 3600, minutes = seconds % 3600 / 60;
-    std::string text = Localized("mins_short", {std::to_string(minutes)});
-    return hours > 0 ? Localized("hours_short", {std::to_string(hours)}) + " " + text : text;
-}
-
 std::string FirstRewardSprite(const RewardSprites& sprites, const MissionData& mission) {
     if (mission.Rewards.empty()) return {};
     return sprites.For(mission.Rewards.front());
@@ -57,6 +51,7 @@ void SetShown(const Ref<Node>& node, bool on) {
 }  // namespace
 
 void MissionItem::Init(MissionData mission, std::string sprite, Pressed claim, Pressed skip) {
+    patience.Cancel();
     claimClicked = std::move(claim);
     skipClicked = std::move(skip);
     data = std::move(mission);
@@ -66,6 +61,7 @@ void MissionItem::Init(MissionData mission, std::string sprite, Pressed claim, P
 }
 
 void MissionItem::SetData(MissionData mission, std::string sprite) {
+    patience.Cancel();
     data = std::move(mission);
     rewardSprite = std::move(sprite);
     Id = data.Id;
@@ -106,7 +102,8 @@ void MissionItem::UpdateUI(float alpha) {
     const bool goals = Id == DailyGoalsId;
     const bool rare = data.BaseType == MissionBaseType::rare;
     const bool done = Share() > DoneShare;
-    if (Title) Title->SetText(data.Title).SetColor(goals ? GoalColor : Color::White);
+    const Color title = goals ? GoalColor : rare ? QVConstants::GetRarityColor(data.Rarity, 1) : Color::White;
+    if (Title) Title->SetText(data.Title).SetColor(title);
     if (TypeIcon) TypeIcon->SetSprite(MissionTypeSprite(data.Type));
     if (Desc) Desc->SetText(data.Description).SetColor(CompletedColor);
     if (RewardImg) {
@@ -117,6 +114,8 @@ void MissionItem::UpdateUI(float alpha) {
     if (RewardText) RewardText->SetText(data.Rewards.empty() ? "" : std::to_string(data.Rewards.front().Amount));
     if (Bar) Bar->SetValue(data.Completed, std::max(data.Target, data.Completed > 0 ? data.Completed : 1));
     if (Bar && data.Target <= 0) Bar->SetValue(1, 1);
+    // The counter tells the mission's own figures, even past its target.
+    if (Bar && Bar->Figure) Bar->Figure->SetText(std::to_string(data.Completed) + "/" + std::to_string(data.Target));
     // Gold for the day's goal, cyan while a mission runs, green once it is done.
     if (Bar && Bar->Fill)
         Bar->Fill->SetSprite(goals  ? "ui/progress_fill_gold"
@@ -150,7 +149,16 @@ void MissionItem::ClaimClicked() {
     if (!CanClaim()) return;
     Play(&SoundManager::PlayClick);
     SetShown(ClaimBtn, false);
+    AwaitAnswer();
     if (claimClicked) claimClicked(Id);
+}
+
+void MissionItem::AwaitAnswer() {
+    // A refused or lost answer posts nothing; the row then gives its button back.
+    patience = After(*this, AnswerPatience, [this] {
+        Log::Warning("Mission {} had no answer", Id);
+        UpdateUI(GetNode().Opacity());
+    });
 }
 
 void MissionItem::SkipClicked() {
@@ -163,6 +171,7 @@ void MissionItem::SkipClicked() {
                                          QVConstants::AlertActionType::confirmdiscard, [self] {
                                              if (!self) return;
                                              SetShown(self->SkipBtn, false);
+                                             self->AwaitAnswer();
                                              if (self->skipClicked) self->skipClicked(self->Id);
                                          }));
 }
@@ -219,16 +228,18 @@ void DailyMissionsPopup::UpdateUI() {
     const Missions& missions = profile->Missions;
     if (TimeDescText)
         TimeDescText->SetText(
-            Localized("next_missions_in", {"<color=#FFD83D>" + TimeLeft(missions.ExpiresAt) + "</color>"}));
+            Localized("next_missions_in",
+                      {"<size=36><color=#ffffff>" + QVConstants::GetRemTimeHoursMinsWithExpiresAt(missions.ExpiresAt) +
+                       "</color></size>"}));
     items.clear();
     float top = Gap / 2;
-    bool anyToday = false, anyRare = false;
+    bool anyStandard = false, anyRare = false;
     for (const MissionData& m : missions.Data) {
-        anyRare |= m.BaseType == MissionBaseType::rare && m.Id > MissionItem::DailyGoalsId;
-        anyToday |= m.Id != MissionItem::DailyGoalsId && (m.Id == 1 || m.BaseType != MissionBaseType::rare);
+        if (m.BaseType == MissionBaseType::rare)
+            anyRare |= m.Id != 1 && m.Id != MissionItem::DailyGoalsId;
+        else
+            anyStandard |= m.Id > MissionItem::DailyGoalsId;
     }
-    // Today's list leads, as the player looks for claims first; rare swaps follow.
-    if (anyToday) AddHeader("missions_today", top);
     for (const MissionData& mission : missions.Data) {
         if (mission.Id == MissionItem::DailyGoalsId && DailyGoalsMissionItem) {
             DailyGoalsMissionItem->Init(mission, FirstRewardSprite(sprites, mission),
@@ -238,6 +249,7 @@ void DailyMissionsPopup::UpdateUI() {
             AddRow(mission, top);
         }
     }
+    // Rare missions lead, each section by progress, so that the nearest claims come first.
     std::vector<const MissionData*> sorted;
     for (const MissionData& mission : missions.Data) sorted.push_back(&mission);
     auto share = [](const MissionData* m) {
@@ -248,11 +260,13 @@ void DailyMissionsPopup::UpdateUI() {
         if (rareA != rareB) return rareA;
         return share(a) > share(b);
     });
-    for (const MissionData* m : sorted)
-        if (m->BaseType != MissionBaseType::rare && m->Id > MissionItem::DailyGoalsId) AddRow(*m, top);
+    // A section without a mission keeps no header.
     if (anyRare) AddHeader("missions_rare", top);
     for (const MissionData* m : sorted)
         if (m->BaseType == MissionBaseType::rare && m->Id != 1 && m->Id != MissionItem::DailyGoalsId) AddRow(*m, top);
+    if (anyStandard) AddHeader("missions_today", top);
+    for (const MissionData* m : sorted)
+        if (m->BaseType != MissionBaseType::rare && m->Id > MissionItem::DailyGoalsId) AddRow(*m, top);
     const bool listed =
         std::ranges::any_of(items, [this](const Ref<MissionItem>& row) { return row != DailyGoalsMissionItem; });
     SetShown(Empty, !listed);
@@ -291,17 +305,10 @@ void DailyMissionsPopup::ScrollToCanClaimMission(std::function<void(MissionItem&
     }
     if (!target) return;
     Ref<MissionItem> row(target);
-    // A row already wholly in view stays put, so that its section title stays too.
-    const float rowTop = std::abs(offset) - ScrollContent->Position().y;
-    if (rowTop >= 0 && rowTop + target->GetNode().Size().y <= Page->Size().y) {
-        if (onComplete)
-            scrollTween = After(*this, 1s, [row, onComplete] {
-                if (row) onComplete(*row);
-            });
-        return;
-    }
     const float end = std::max(0.0f, ScrollContent->Size().y - Page->Size().y);
-    const float to = std::clamp(std::abs(offset) + ScrollContent->Position().y - Gap / 2, 0.0f, end);
+    // The target's top comes to the page's top; mission 23 keeps the list where it is.
+    const float lead = offset == 0 ? 0 : std::abs(offset) - Gap / 2;
+    const float to = std::clamp(lead + ScrollContent->Position().y, 0.0f, end);
     scrollTween = Animate(ScrollContent, *this).LocalY(to, 1s).Ease(InOutQuint).Then([row, onComplete] {
         if (row && onComplete) onComplete(*row);
     });
@@ -347,10 +354,25 @@ void DailyMissionsPopup::OnMissionClaimed(const Notification& notification) {
     if (claim.BoxRewards.Rewards.size() >= 2) {
         NotificationCenter::Post(this, NotifType::ShowBoxRewardsPopup, claim.BoxRewards);
     } else if (!claim.BoxRewards.Rewards.empty()) {
-        const Vec2 from = row->RewardImg ? row->RewardImg->WorldPosition() - Vec2{25, 0} : Vec2{};
-        NotificationCenter::Post(this, NotifType::UpdateMiniHeaderWithAnim,
-                                 RewardsAnimData(from, {claim.BoxRewards.Rewards.front()}));
+        FlyReward(*row, claim.BoxRewards.Rewards.front());
     }
+}
+
+void DailyMissionsPopup::FlyReward(const MissionItem& row, const Reward& reward) {
+    if (!RewardPanelSpot) return;
+    // Each claim flies into a panel of its own, which goes when its fly-in ends.
+    CurrencyPanel& panel = BuildCurrencyPanel(*RewardPanelSpot, RewardPanelSpot->Size().x);
+    Ref<Node> copy(&panel.GetNode());
+    panel.Init(
+        sprites.For(reward), reward, false,
+        [copy] {
+            if (copy) copy->Destroy();
+        },
+        {}, false);
+    panel.StartBefore(reward.Amount);
+    const Vec2 from = row.RewardImg ? row.RewardImg->WorldPosition() - Vec2{25, 0} : Vec2{};
+    const RewardsAnimData data(from, {reward});
+    panel.HeaderUpdateAnim(&data);
 }
 
 void DailyMissionsPopup::OnMissionSkipped(const Notification& notification) {
@@ -361,6 +383,7 @@ void DailyMissionsPopup::OnMissionSkipped(const Notification& notification) {
         return;
     }
     Ref<MissionItem> row(found);
+    row->Answered();
     Node& node = row->GetNode();
     const float height = node.Size().y;
     Animate(node, *this).Alpha(0, 0.1s);

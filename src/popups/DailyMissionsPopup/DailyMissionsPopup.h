@@ -29,6 +29,8 @@ public:
     static constexpr int DailyGoalsId = 2;
     /// Above this share a mission counts as done; a hair under 1 so that rounding never hides a claim.
     static constexpr float DoneShare = 0.99999f;
+    /// How long a pressed claim or swap waits for the server before its button comes back.
+    static constexpr Seconds AnswerPatience{10};
 
     Ref<Picture> Background;
     /// The picture of what the mission asks for; none on the daily-goals panel.
@@ -56,19 +58,26 @@ public:
     void RewardImgClicked();
     /// Pulses the claim button once.
     void AnimClaimBtn();
+    /// The server answered the pressed button: the row no longer waits to give it back.
+    void Answered() { patience.Cancel(); }
 
 private:
+    void AwaitAnswer();
+
     MissionData data;
     std::string rewardSprite;
     Pressed claimClicked, skipClicked;
+    Tween patience;
 };
 
 /// The picture of what a mission of `type` asks for.
 std::string MissionTypeSprite(QVConstants::MissionType type);
 
-/// The player's daily missions: the daily-goals panel, then today's missions and the rare ones in a scrolled list,
-/// and the time to the next set. Claims and swaps go to the server through `Commands`; rows change only when its
-/// answers arrive. A claim does not hold up the other rows. Main thread only.
+/// The player's daily missions: the daily-goals panel, then in a scrolled list mission 1, the rare missions and
+/// today's others, each section by progress, and the time to the next set. Claims and swaps go to the server
+/// through `Commands`; rows change only when its answers arrive, and a claimed reward flies into a counter of its
+/// own. A claim does not hold up the other rows; a pressed button without an answer comes back after 10 s. Main
+/// thread only.
 class DailyMissionsPopup : public QVPopupBase {
 public:
     static constexpr const char* AssetKey = "DailyMissionsPopup";
@@ -82,6 +91,8 @@ public:
     /// Shown in the list's place when no mission is listed.
     Ref<Node> ScrollContent, Page, Close, Empty;
     Ref<MissionItem> DailyGoalsMissionItem;
+    /// Where the panel that a claimed reward flies into appears, one per claim.
+    Ref<Node> RewardPanelSpot;
     /// The row and header heights and the gap after each, as the list places them.
     static constexpr float RowHeight = 188, HeaderHeight = 72, Gap = 22;
 
@@ -103,6 +114,7 @@ private:
     void MissionSkipClicked(int id);
     void OnMissionClaimed(const Notification& notification);
     void OnMissionSkipped(const Notification& notification);
+    void FlyReward(const MissionItem& row, const Reward& reward);
     MissionItem& AddRow(const MissionData& mission, float& top);
     void AddHeader(const char* key, float& top);
 

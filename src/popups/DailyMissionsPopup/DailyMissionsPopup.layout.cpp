@@ -73,7 +73,8 @@ void BuildDailyMissionsPopup(Node& root) {
     auto frame = kit::Frame(root, PanelSize, Localized("daily_missions")).At({0, -30});
     popup.X1 = kit::CloseMark(frame);
     popup.Close = kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &DailyMissionsPopup::CloseClicked);
-    popup.TimeDescText = kit::Label(frame, {}, kit::TextRole::Body).Size({800, 56}).Top(96);
+    // The renewal time leaves the right end of its line to the counter that claims fly into.
+    popup.TimeDescText = kit::Label(frame, {}, kit::TextRole::Body).Size({620, 56}).Top(96).Left(50).Shrinks();
 
     auto goals = kit::Panel(frame, {920, 216}, kit::Look::Special).Name("DailyGoals").Top(168);
     auto& goal = goals.GetNode().Add<MissionItem>();
@@ -93,6 +94,8 @@ void BuildDailyMissionsPopup(Node& root) {
         kit::Paragraph(list, Localized("missions_empty"), {760, 200}, kit::TextRole::Body, kit::palette::TextSecondary)
             .Name("Empty")
             .Active(false);
+    // Claimed rewards fly up over the list into a counter beside the renewal time.
+    popup.RewardPanelSpot = kit::Piece(frame.GetNode().AddChild("RewardPanel")).Size({250, 80}).Top(84).Right(44);
     popup.LoadingLayout = kit::LoadingOverlay(frame);
 }
 

@@ -25,7 +25,8 @@ FriendItem& BuildFriendItem(Node& parent, float top) {
                             .Size({420, 56})
                             .At({-RowWidth / 2 + 380, 18})
                             .Align(HAlign::Left)
-                            .Shrinks();
+                            .Shrinks()
+                            .Plain();
     kit::Icon(row, "icons/trophy", {48, 48}).At({-RowWidth / 2 + 194, -30});
     item.TrophyText = kit::Label(row, {}, kit::TextRole::Caption, kit::palette::TextSecondary)
                           .Size({300, 40})

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "arena/EmojiBubble.h"
 #include "engine/core/EnumNames.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Layouts.h"
@@ -182,9 +183,12 @@ void QVGameEndPopup::WinAnim() {
         if (i + 1 == Trompets.size()) blow.Then([this] { RaiseFlags(); });
     }
     if (Trompets.empty()) RaiseFlags();
-    // The light behind the trophy blinks for as long as the screen is up.
-    blink = After(*this, 1.5s,
-                  [this] { blink = Every(*this, 0.5s, [this] { TopLight->SetActive(!TopLight->IsActiveSelf()); }); });
+    // The light behind the trophy blinks for as long as the screen is up, from its first switch on.
+    blink = After(*this, 1.5s, [this] {
+        auto toggle = [this] { TopLight->SetActive(!TopLight->IsActiveSelf()); };
+        toggle();
+        blink = Every(*this, 0.5s, toggle);
+    });
 }
 
 void QVGameEndPopup::RaiseFlags() {
@@ -276,7 +280,7 @@ void QVGameEndPopup::ToggleEmojis() {
     } else {
         panel.SetScale(0);
         panel.SetActive(true);
-        emojiTween = Animate(panel, *this).Scale(1, 0.3s).Ease(OutBack);
+        emojiTween = Animate(panel, *this).Scale(EmojiPanelScale, 0.3s).Ease(OutBack);
     }
     emojiPanelShown = !emojiPanelShown;
 }
@@ -286,13 +290,10 @@ void QVGameEndPopup::SendEmoji(QVConstants::EmojiType emote, BlockTypes side) {
     const bool mine = side == BlockTypes::p1;
     Node& bubble = mine ? *Player1Emoji : *Player2Emoji;
     const Text& name = mine ? *Player1Name : *Player2Name;
-    bubble.GetInChildren<Picture>()->SetSprite("icons/emote_" + std::string(EnumName(emote)));
-    bubble.SetActive(true);
-    bubble.SetScale(0);
+    // The match's own bubble: a new emote restarts it, with its sound and its rocking.
+    if (auto* shown = bubble.Get<EmojiBubble>()) shown->Show(emote, false);
     const float x = name.GetNode().Position().x + (mine ? -0.5f : 0.5f) * name.PreferredSize().x;
     bubble.SetX(x);
-    Animate(bubble, *this).Scale(1, 0.3s).Ease(OutBack);
-    Animate(bubble, *this).Scale(0, 0.3s).Ease(InBack).Delay(2.5s).Then([&bubble] { bubble.SetActive(false); });
 }
 
 void QVGameEndPopup::Hide(Callback onComplete) {

@@ -33,6 +33,8 @@ public:
     static constexpr const char* AssetKey = "GameEndPopup";
     static constexpr Color LOSE_COLOR = Color::Hex(0xD1555F);
     static constexpr Color WIN_COLOR = Color::Hex(0x44EE7C);
+    /// The emote panel is laid out small and opens larger than life.
+    static constexpr float EmojiPanelScale = 1.5f;
     /// true asks for a new match at once, false for the menu.
     using BackFromGame = std::function<void(bool again)>;
 

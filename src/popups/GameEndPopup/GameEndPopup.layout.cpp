@@ -1,5 +1,6 @@
 #include "popups/GameEndPopup/GameEndPopup.h"
 
+#include "arena/EmojiBubble.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/EnumNames.h"
 #include "engine/effects/ParticleSystem.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float Column = 320;
 constexpr int CoinCount = 10;
+/// One button and one bubble picture for each kind of emote.
+constexpr int EmoteCount = 5;
 
 using kit::Localized;
 using kit::LocalizedUpper;
@@ -107,7 +110,10 @@ Ref<Node> Crown(kit::Parent panel, float x) {
 
 Ref<Node> Bubble(kit::Parent panel, float x) {
     auto bubble = kit::Icon(panel, "ui/tooltip", {130, 120}).At({x, 230}).Name("Emoji");
-    kit::Icon(bubble, "icons/emote_cool", {90, 90});
+    auto& emoji = bubble.GetNode().Add<EmojiBubble>();
+    emoji.Emoji = kit::Icon(bubble, "icons/emote_cool", {90, 90}).GetNode().Get<Picture>();
+    for (int i = 0; i < EmoteCount; ++i)
+        emoji.EmojiSprites.push_back("icons/emote_" + std::string(EnumName(static_cast<QVConstants::EmojiType>(i))));
     bubble.Active(false);
     return bubble;
 }
@@ -172,13 +178,14 @@ void BuildGameEndPopup(Node& root) {
 
     auto emote = kit::IconButton(end.Content, kit::Violet, "icons/emote_cool").Name("Emote").Size({130, 130});
     emote.At({438, -524}).OnClick(end, &QVGameEndPopup::ToggleEmojis);
-    end.EmojiPanel = kit::Well(end.Content, {660, 140}, true).Name("EmojiPanel").At({100, -380});
-    for (int i = 0; i < 5; ++i) {
+    // Drawn at two thirds of its size: it opens to 1.5 times that.
+    end.EmojiPanel = kit::Well(end.Content, {440, 94}, true).Name("EmojiPanel").At({100, -380});
+    for (int i = 0; i < EmoteCount; ++i) {
         const auto emoji = static_cast<QVConstants::EmojiType>(i);
         kit::IconButton(end.EmojiPanel, kit::Violet, "icons/emote_" + std::string(EnumName(emoji)))
             .Name("Emoji" + std::to_string(i))
-            .Size({110, 110})
-            .At({(i - 2) * 126.0f, 0})
+            .Size({74, 74})
+            .At({(i - 2) * 84.0f, 0})
             .OnClick(WhileAlive(end, [&end, emoji] { end.SendEmoji(emoji, BlockTypes::p1); }));
     }
     end.EmojiPanel->SetActive(false);

@@ -13,6 +13,7 @@
 #include "kit/Kit.h"
 #include "kit/Tabs.h"
 #include "kit/Texts.h"
+#include "menu/widgets/LeagueListItem.h"
 #include "model/UserDataManager.h"
 
 namespace qv {
@@ -105,6 +106,7 @@ void LeaderboardPopup::FillLeague(const UserLeagueData& league) {
     if (HeaderText) HeaderText->SetText(ExtensionMethods::ToQVUpper(title));
     if (LeagueIcon && league.League >= 1 && league.League <= 10)
         LeagueIcon->SetSprite("icons/league_" + std::to_string(league.League));
+    if (LightImg) LightImg->SetColor(LeagueLight(league.League).WithAlpha(LightImg->GetColor().a));
     if (Desc)
         Desc->SetText(Localized("remaining_time", {RemainingTime(league.ResetTime - QVConstants::GetEpochTimeSec())}));
     if (Node* content = Lists[League] ? kit::ListContent(*Lists[League]) : nullptr) {

@@ -40,7 +40,8 @@ public:
     std::array<Ref<Node>, 3> Pages;
     std::array<Ref<Node>, 3> Lists;
     Ref<Node> TopPanel, NewUserPanel, NoFriendsPanel, InviteItem, FriendsList;
-    Ref<Picture> LeagueIcon;
+    /// The league's badge and the light behind it, by league.
+    Ref<Picture> LeagueIcon, LightImg;
     Ref<Text> HeaderText, Desc;
     float PageWidth = 936;
 

@@ -51,7 +51,7 @@ void BuildLeaderboardPopup(Node& root) {
     Node& league = *popup.Pages[LeaderboardPopup::League];
     auto head = kit::Panel(league, {PageSize.x, 190}, kit::Look::Special).Name("TopPanel").Top(0);
     popup.TopPanel = head;
-    kit::Glow(head, 240, kit::palette::Me).Left(-20);
+    popup.LightImg = kit::Glow(head, 240, kit::palette::Me).Name("LightImg").Left(-20);
     popup.LeagueIcon = kit::Icon(head, "icons/league_1", {150, 150}).Left(30);
     popup.HeaderText =
         kit::Label(head, {}, kit::TextRole::Title).Size({520, 76}).Top(34).Left(200).Align(HAlign::Left).Shrinks();

@@ -24,11 +24,9 @@ constexpr float RowWidth = 896;
 
 using kit::Localized;
 
-/// The top league shines gold; the others by tier, two leagues a tier.
+/// The top league shines gold; the others by tier.
 Color LightOf(int leagueId, bool highest) {
-    const Color tiers[] = {kit::palette::Common, kit::palette::Rare, kit::palette::Epic, kit::palette::Legendary,
-                           kit::palette::Mythical};
-    return highest ? kit::palette::Reward : tiers[std::clamp((leagueId - 1) / 2, 0, 4)];
+    return highest ? kit::palette::Reward : LeagueLight(leagueId);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ const std::string* QVLevelUpPopup::RewardSprite(const Reward& reward) const {
 
 void QVLevelUpPopup::ShowRewards() {
     if (BottomItemsFadeGroup) Animate(BottomItemsFadeGroup, *this).Alpha(1, 0.5s);
+    bottomInteractive = true;
     if (!LevelUpRewardItemRef || !ItemsContainer) return;
     int shown = 0;
     for (const Reward& reward : _rewards) {
@@ -114,7 +115,7 @@ void QVLevelUpPopup::FixedUpdate(float) {
 
 void QVLevelUpPopup::ClaimClicked() {
     // One bundle per level: a second tap while it fades must not present the rewards again.
-    if (!_isInteractable || claimed) return;
+    if (!IsInteractable() || claimed) return;
     claimed = true;
     _isInteractable = false;
     popups::Play(&SoundManager::PlayClick);

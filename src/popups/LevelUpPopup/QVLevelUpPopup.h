@@ -37,7 +37,7 @@ public:
               std::vector<Reward> rewards);
     void ClaimClicked();
     /// Whether Claim is taken now.
-    bool IsInteractable() const { return _isInteractable; }
+    bool IsInteractable() const { return _isInteractable && bottomInteractive; }
 
     void Awake() override;
     void FixedUpdate(float seconds) override;
@@ -52,6 +52,8 @@ private:
     std::vector<std::string> _currencySprites, _itemSprites;
     bool _isInteractable = false;
     bool claimed = false;
+    /// The rewards and Claim answer only once they have begun to fade in.
+    bool bottomInteractive = false;
     bool canPart1RocketsMove = false, canPart2RocketsMove = false;
     Tween planetGrow;
 };

@@ -10,7 +10,6 @@
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
-#include "kit/Palette.h"
 #include "kit/Texts.h"
 #include "model/AnnouncementActedData.h"
 #include "model/UserDataManager.h"
@@ -20,8 +19,8 @@ namespace {
 
 using QVConstants::AnnType;
 using QVConstants::NotifType;
-// Unread titles shine like a reward waiting; read ones step back.
-constexpr Color HeaderActive = kit::palette::Reward, HeaderPassive = kit::palette::TextDisabled;
+// Unread titles call in red; read ones step back.
+constexpr Color HeaderActive = Color::Hex(0xD3565F), HeaderPassive = Color::Hex(0x8B82AE);
 
 using kit::Localized;
 

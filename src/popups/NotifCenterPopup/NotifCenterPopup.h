@@ -29,7 +29,7 @@ struct AnnouncementCommands {
 /// acted on it greys and can be deleted.
 class NotifCenterItem : public QVBaseBehaviour {
 public:
-    static constexpr float InfoHeight = 270, DetailedHeight = 270, RewardHeight = 390, ActedHeight = 270;
+    static constexpr float InfoHeight = 270, DetailedHeight = 360, RewardHeight = 470, ActedHeight = 360;
 
     Ref<Text> Header, Desc, BtnText;
     Ref<Node> RewardsContainer, DeleteBtn, Btn;

@@ -12,6 +12,9 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
+#include "frame/TooltipData.h"
+#include "menu/widgets/RewardArt.h"
+#include "model/QVConstantsHelpers.h"
 #include "model/UserDataManager.h"
 #include "model/UserLeagueData.h"
 #include "popups/Shared/RewardSprites.h"
@@ -56,6 +59,13 @@ void LeaderboardUserItem::UpdateUI() {
     if (BoxImg) {
         BoxImg->GetNode().SetActive(boxId >= 0);
         if (boxId >= 0) BoxImg->SetSprite(RewardSprites::Box(boxId));
+    }
+    if (BarImg && barShown != user.SelectedBar) {
+        // A bar picture is made once for the skin shown, shrunk to the holder's width.
+        for (const auto& child : BarImg->Children()) child->Destroy();
+        Node& bar = reward_art::ShowSkin(*BarImg, "Bar", user.SelectedBar, 1);
+        if (bar.Size().x > 0) bar.SetScale(BarImg->Size().x / bar.Size().x);
+        barShown = user.SelectedBar;
     }
     if (RankText) RankText->SetText(std::to_string(rank) + ".");
     if (NicknameText) NicknameText->SetText(ExtensionMethods::ToQVUpper(user.Nickname));
@@ -111,9 +121,10 @@ void LeaderboardPrizeSection::SetData(int from, int to, int box) {
 
 void LeaderboardPrizeSection::BoxClicked() {
     // The climb's bands carry no box id: they only show.
-    if (boxId < 0) return;
+    if (boxId < 0 || !BoxImg) return;
     if (const BoxPosibility* box = FindBox(boxId))
-        NotificationCenter::Post(this, NotifType::ShowShopPackDetailsPopup, *box);
+        NotificationCenter::Post(this, NotifType::ShowToolTip,
+                                 QVConstants::GetBoxTooltipData(*box, Ref<Node>(&BoxImg->GetNode())));
 }
 
 void SetListHeight(Node& content, float height) {
@@ -162,11 +173,11 @@ LeagueTable PlaceLeagueTable(Node& content, const UserLeagueData& league, const 
         if (!table.RelegationZone && r >= n - releg && r < n)
             mark(table.RelegationZone, LeagueTable::Marker::Relegation);
         // Without prizes there is no band that ends, so no mark either.
-        if (!table.NoPainZone && lastRewardRank > 0 && r >= lastRewardRank && r < n)
+        if (!table.NoPainZone && lastRewardRank > 0 && r >= lastRewardRank)
             mark(table.NoPainZone, LeagueTable::Marker::NoPain);
         bool section = false;
         for (const LeagueReward& reward : league.Rewards) {
-            if (rangeOf(reward, 0) != r + 1 || rangeOf(reward, 0) == rangeOf(reward, 1) || r >= n) continue;
+            if (rangeOf(reward, 0) != r + 1 || rangeOf(reward, 0) == rangeOf(reward, 1)) continue;
             LeaderboardPrizeSection& band = BuildLeaderboardPrizeSection(content, y);
             band.SetData(reward.Range[0], reward.Range[1], prizeBoxes ? reward.BoxId : -1);
             if (!prizeBoxes) band.BoxImg->SetSprite(RewardSprites::Box(reward.BoxId));

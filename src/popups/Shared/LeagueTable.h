@@ -16,13 +16,16 @@ class Picture;
 class Text;
 class UserLeagueData;
 
-/// One ranked player: place (a crown for the first), nickname, score with its trophy or league-coin icon, and the
-/// box that place earns. The player's own row is framed; promotion places are green and relegation places red.
+/// One ranked player: place (a crown for the first), the bar skin they play with, nickname as typed, score with its
+/// trophy or league-coin icon, and the box that place earns. The player's own row is framed; promotion places are
+/// green and relegation places red.
 class LeaderboardUserItem : public QVBaseBehaviour {
 public:
     static constexpr float Height = 132;
 
     Ref<Node> Border, ChrownImg, TrophyIcon, CoinIcon;
+    /// Holds the picture of the player's selected bar skin.
+    Ref<Node> BarImg;
     Ref<Picture> BoxImg;
     Ref<Text> RankText, NicknameText, TrophyText;
     /// Opens a player's profile; the menu wires it to the server's profile request.
@@ -48,9 +51,10 @@ private:
     int rank = 0;
     int boxId = -1;
     bool isMe = false, atRelegation = false, atPromotion = false, isLeague = false;
+    int barShown = 0;
 };
 
-/// The heading of a band of places that share a prize.
+/// The heading of a band of places that share a prize; its box tells what it may hold.
 class LeaderboardPrizeSection : public QVBaseBehaviour {
 public:
     static constexpr float Height = 96;

@@ -38,8 +38,9 @@ LeaderboardUserItem& BuildLeaderboardUserItem(Node& parent, float top) {
     Tappable(item.BoxImg, item, &LeaderboardUserItem::BoxClicked);
     item.RankText = kit::Label(row, {}, kit::TextRole::Value).Size({110, 56}).Left(140).Align(HAlign::Center).Shrinks();
     item.ChrownImg = kit::Icon(row, "icons/symbol_crown", {80, 80}).Name("Crown").Left(155);
+    item.BarImg = kit::Piece(row.AddChild("BarImg")).Size({126, 40}).Left(256);
     item.NicknameText =
-        kit::Label(row, {}, kit::TextRole::Value).Size({360, 56}).Left(260).Align(HAlign::Left).Shrinks();
+        kit::Label(row, {}, kit::TextRole::Value).Size({230, 56}).Left(396).Align(HAlign::Left).Shrinks().Plain();
     item.TrophyIcon = kit::Icon(row, "icons/trophy", {70, 70}).Name("TrophyIcon").Right(200);
     item.CoinIcon = kit::Icon(row, "icons/coin", {70, 70}).Name("CoinIcon").Right(200);
     item.TrophyText =

@@ -198,10 +198,9 @@ void ShopPackDetailPopup::PrepareMiddleContent(const std::vector<RewardPosibilit
     if (!PackContentItemsContent) return;
     UserDataManager* store = UserDataManager::Instance();
     const QVAllItemsData* items = store ? store->Items() : nullptr;
-    const QVProfile* profile = store ? store->Profile() : nullptr;
+    // The arena the battle page has shown unlocking, so that a new arena's boosters wait for its unlock.
     std::vector<int32_t> unlocked;
-    if (store && store->Arenas() && profile)
-        unlocked = store->Arenas()->GetUnlockedItemIds(profile->LastUnlockedArenaId);
+    if (store && store->Arenas()) unlocked = store->Arenas()->GetUnlockedItemIds(store->LastUnlockedArenaId());
 
     float y = -15;
     for (const RewardPosibility& entry : boosters) {

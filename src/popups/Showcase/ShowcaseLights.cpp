@@ -4,6 +4,7 @@
 #include "engine/tween/Animate.h"
 #include "engine/ui/Picture.h"
 #include "kit/Kit.h"
+#include "kit/Turning.h"
 
 namespace qv {
 namespace {
@@ -49,6 +50,9 @@ kit::Piece BuildShowcaseLights(kit::Parent parent, float diameter) {
     lights.Outer = kit::Rays(node, diameter).Name("Outer");
     lights.Inner = kit::Rays(node, diameter * 0.75f).Name("Inner");
     lights.Mid = kit::Glow(node, diameter * 0.7f).Name("Mid");
+    // The rays turn by the two tweens alone, and only once the lights are started.
+    for (const Ref<Node>& rays : {lights.Outer, lights.Inner})
+        if (auto* turning = rays->Get<kit::Turning>()) turning->SetEnabled(false);
     return kit::Piece(node);
 }
 

@@ -1,5 +1,8 @@
 #include "popups/VideoPromoPopup/VideoPromoPopup.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
@@ -93,17 +96,19 @@ void VideoPromoPopup::UpdateUI() {
         const std::optional<double> price = product->IapCost ? offer::ReadPrice(*product->IapCost) : std::nullopt;
         // A store product without its price cannot be bought.
         if (BuyBtn) BuyBtn->SetActive(price.has_value());
-        const std::optional<double> old = price ? offer::OldPrice(*price, product->Discount) : std::nullopt;
+        const std::optional<double> old = price ? offer::OfferOldPrice(*price, product->Discount) : std::nullopt;
         if (IAPOfferOldPrice) IAPOfferOldPrice->GetNode().SetActive(old.has_value());
         SetText(IAPOfferOldPrice, old ? offer::FormatPrice(*old) + " " + product->IapCurrency.value_or("") : "");
         SetText(IAPNewOffer, price ? product->IapCost.value_or("") + " " + product->IapCurrency.value_or("") : "");
     } else {
         const bool coins = product->Currency == Currency::coin;
         SetText(NewOfferCost, QVConstants::FormatGameCurrency(product->Cost));
-        const std::optional<double> old = offer::OldPrice(product->Cost, product->Discount);
+        const std::optional<double> old = offer::OfferOldPrice(product->Cost, product->Discount);
         if (OldOfferCost) OldOfferCost->GetNode().SetActive(old.has_value());
         if (OldOfferCurrency) OldOfferCurrency->GetNode().SetActive(old.has_value());
-        SetText(OldOfferCost, old ? QVConstants::FormatGameCurrency(static_cast<int>(*old)) : std::string());
+        // A steep discount of a large price must not run past what a count can hold.
+        const double shown = old ? std::min(*old, static_cast<double>(std::numeric_limits<int>::max())) : 0;
+        SetText(OldOfferCost, old ? QVConstants::FormatGameCurrency(static_cast<int>(shown)) : std::string());
         if (OldOfferCurrency) OldOfferCurrency->SetSprite(coins ? "icons/coin" : "icons/gem");
         if (NewOfferCurrency) NewOfferCurrency->SetSprite(coins ? "icons/coin" : "icons/gem");
     }
