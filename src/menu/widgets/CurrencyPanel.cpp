@@ -16,6 +16,7 @@
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
+#include "menu/widgets/RewardLandingBurst.h"
 #include "model/QVProfile.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -130,13 +131,14 @@ void CurrencyPanel::HeaderUpdateAnim(const RewardsAnimData* given) {
                 _animLayoutOpen = false;
                 After(*this, 1s, WhileAlive(*this, [this] { Hide(_onComplete); }));
             });
-            RewardAnim(Ref<Node>(&CurrencyIcon->GetNode()), IconCount(amount), static_cast<float>(i) * 0.3f, countUp,
-                       done);
+            RewardAnim(data->Rewards[i].RewardType, Ref<Node>(&CurrencyIcon->GetNode()), IconCount(amount),
+                       static_cast<float>(i) * 0.3f, countUp, done);
         }
     });
 }
 
-void CurrencyPanel::RewardAnim(const Ref<Node>& image, int count, float delay, Callback onTouch, Callback onComplete) {
+void CurrencyPanel::RewardAnim(RewardType type, const Ref<Node>& image, int count, float delay, Callback onTouch,
+                               Callback onComplete) {
     AnimPanel->SetActive(true);
     _animLayoutOpen = true;
     // The icons land on the pivot of the panel's icon.
@@ -155,21 +157,25 @@ void CurrencyPanel::RewardAnim(const Ref<Node>& image, int count, float delay, C
         if (i == count - 1) landed = [first = std::move(landed), last = onComplete] { Invoke(first), Invoke(last); };
         Ref<Node> icon(&copy);
         After(*this, Seconds(delay + static_cast<float>(i) * IconStagger + FlyInWait),
-              [this, icon, start, target, landed = std::move(landed)] {
+              [this, type, icon, start, target, landed = std::move(landed)] {
                   if (!icon) return;
                   icon->SetActive(true);
-                  Animate(*icon, *this).LocalMove(start, BurstTime).Ease(OutBack).Then([this, icon, target, landed] {
-                      const Vec2 way = target - icon->WorldPosition();
-                      Animate(*icon, *this)
-                          .Move(target, Seconds(std::hypot(way.x, way.y) / FlySpeed))
-                          .Ease(InOutQuint)
-                          .Then([this, icon, landed] {
-                              Animate(*icon, *this).Scale(1, LandTime).Then([icon, landed] {
-                                  if (icon) icon->Destroy();
-                                  Invoke(landed);
+                  Animate(*icon, *this)
+                      .LocalMove(start, BurstTime)
+                      .Ease(OutBack)
+                      .Then([this, type, icon, target, landed] {
+                          const Vec2 way = target - icon->WorldPosition();
+                          Animate(*icon, *this)
+                              .Move(target, Seconds(std::hypot(way.x, way.y) / FlySpeed))
+                              .Ease(InOutQuint)
+                              .Then([this, type, icon, target, landed] {
+                                  RewardLandingBurst(GetNode(), type, target);
+                                  Animate(*icon, *this).Scale(1, LandTime).Then([icon, landed] {
+                                      if (icon) icon->Destroy();
+                                      Invoke(landed);
+                                  });
                               });
-                          });
-                  });
+                      });
               });
     }
 }

@@ -15,7 +15,6 @@
 #include "menu/widgets/RewardArt.h"
 #include "model/ArenasData.h"
 #include "model/QVAllItemsData.h"
-#include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 
 namespace qv {
@@ -198,10 +197,9 @@ void ShopPackDetailPopup::PrepareMiddleContent(const std::vector<RewardPosibilit
     if (!PackContentItemsContent) return;
     UserDataManager* store = UserDataManager::Instance();
     const QVAllItemsData* items = store ? store->Items() : nullptr;
-    const QVProfile* profile = store ? store->Profile() : nullptr;
     std::vector<int32_t> unlocked;
-    if (store && store->Arenas() && profile)
-        unlocked = store->Arenas()->GetUnlockedItemIds(profile->LastUnlockedArenaId);
+    // The arenas whose unlock the carousel has shown, not those the trophies reach already.
+    if (store && store->Arenas()) unlocked = store->Arenas()->GetUnlockedItemIds(store->LastUnlockedArenaId());
 
     float y = -15;
     for (const RewardPosibility& entry : boosters) {
