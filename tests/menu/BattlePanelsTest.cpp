@@ -41,12 +41,12 @@ TEST_F(BattlePanels, TheMissionsBarGrowsItsClaimWhileRewardsWaitAndOtherwiseShow
         int done, claimed, total;
         const char* figure;  // empty: hidden
         bool claim;
-        Color back, count;
+        Color back;
     };
     const Case cases[] = {
-        {"two done, none claimed", 2, 0, 5, "2/5", true, kit::palette::Positive, kit::palette::Ink},
-        {"both done ones claimed", 2, 2, 5, "2<color=#95A5FC>/5</color>", false, kit::palette::Ink, Color::White},
-        {"all claimed", 5, 5, 5, "", false, kit::palette::Ink, Color::White},
+        {"two done, none claimed", 2, 0, 5, "2/5", true, kit::palette::Positive},
+        {"both done ones claimed", 2, 2, 5, "2<color=#95A5FC>/5</color>", false, kit::palette::Ink},
+        {"all claimed", 5, 5, 5, "", false, kit::palette::Ink},
     };
     Open();
     DailyMissionsBar& bar = *Battle().DailyMissions;
@@ -59,7 +59,6 @@ TEST_F(BattlePanels, TheMissionsBarGrowsItsClaimWhileRewardsWaitAndOtherwiseShow
         EXPECT_EQ(bar.PercentText->GetNode().IsActiveSelf(), *c.figure != 0);
         if (*c.figure) {
             EXPECT_EQ(bar.PercentText->GetText(), c.figure);
-            EXPECT_EQ(bar.PercentText->GetColor(), c.count);
         }
         EXPECT_EQ(bar.MainBg->GetColor(), c.back);
         EXPECT_EQ(bar.ClaimBtn->IsActiveSelf(), c.claim);

@@ -35,7 +35,7 @@ void Navigate(const Object* sender, NavigationType type) {
     NotificationCenter::Post(sender, NotifType::NavigateToMenu, std::vector<int>{static_cast<int>(type)});
 }
 
-/// The missions bar's background, and the count's colour on it while rewards wait.
+/// The missions bar's background while nothing waits.
 constexpr Color BarDefault = kit::palette::Ink;
 /// The bar while rewards wait.
 constexpr Color BarActive = kit::palette::Positive;
@@ -158,17 +158,13 @@ void DailyMissionsBar::UpdateUI(const QVProfile& p) {
         claimGrow.Cancel();
         SetClaimWidth(0);
         if (MainBg) MainBg->SetColor(BarDefault);
-        if (PercentText) {
-            PercentText->SetColor(Color::White);
+        if (PercentText)
             PercentText->SetText(std::to_string(completed) + "<color=#95A5FC>/" + std::to_string(total) + "</color>");
-        }
         return;
     }
     if (MainBg) MainBg->SetColor(BarActive);
-    if (PercentText) {
-        PercentText->SetColor(BarDefault);
-        PercentText->SetText(std::to_string(completed) + "/" + std::to_string(total));
-    }
+    // The count sits on the progress bar's dark track, so it stays light whatever the bar's colour.
+    if (PercentText) PercentText->SetText(std::to_string(completed) + "/" + std::to_string(total));
     if (!ClaimBtn) return;
     // From the width it has: a redraw while rewards still wait does not pop the button again.
     claimGrow.Cancel();
