@@ -151,8 +151,9 @@ void CurrencyPanel::RewardAnim(RewardType type, const Ref<Node>& image, int coun
         if (art) picture.SetSprite(art->GetSprite());
         picture.SetTakesPointer(false);
         const float angle = Random::Range(0.0f, 2 * Pi);
-        const float reach = static_cast<float>(Random::Range(80, 150));
-        const Vec2 start{std::cos(angle) * reach, std::sin(angle) * reach};
+        // Each axis reaches out on its own, so the icons spread in an uneven ring.
+        const Vec2 start{std::cos(angle) * static_cast<float>(Random::Range(80, 150)),
+                         std::sin(angle) * static_cast<float>(Random::Range(80, 150))};
         Callback landed = i == 0 ? onTouch : Callback();
         if (i == count - 1) landed = [first = std::move(landed), last = onComplete] { Invoke(first), Invoke(last); };
         Ref<Node> icon(&copy);
