@@ -79,8 +79,7 @@ TEST_F(LandingBurst, TheHeaderAndACurrencyPanelBurstWhereTheirIconsLand) {
     Node& holder = stage->Scene().AddChild("Holder");
     holder.SetSize({400, 200});
     CurrencyPanel& panel = BuildCurrencyPanel(holder);
-    panel.Init(
-        "icons/gem", Reward(RewardType::gem, -1, 0), true, [] {}, [] {}, false);
+    panel.Init("icons/gem", Reward(RewardType::gem, -1, 0), true, {}, {}, false);
     Post(NotifType::UpdateMiniHeaderWithAnim, RewardsAnimData({540, 900}, {Reward(RewardType::gem, -1, 40)}));
     EXPECT_FALSE(BurstsSeen(panel.GetNode(), 6).empty());
 }

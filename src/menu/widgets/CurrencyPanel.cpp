@@ -103,12 +103,13 @@ int CurrencyPanel::IconCount(int amount) {
 
 void CurrencyPanel::Show(Callback action) {
     _fade.Cancel();
-    _fade = Animate(*this).Alpha(1, Fade).Then(WhileAlive(*this, std::move(action)));
+    // The tween is the panel's own, so its end never outlives the panel; a panel given no action just fades.
+    _fade = Animate(*this).Alpha(1, Fade).Then(std::move(action));
 }
 
 void CurrencyPanel::Hide(Callback action) {
     _fade.Cancel();
-    _fade = Animate(*this).Alpha(0, Fade).Then(WhileAlive(*this, std::move(action)));
+    _fade = Animate(*this).Alpha(0, Fade).Then(std::move(action));
 }
 
 void CurrencyPanel::HeaderUpdateAnim(const RewardsAnimData* given) {
