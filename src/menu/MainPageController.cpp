@@ -70,6 +70,8 @@ void MainPageController::Init(std::vector<std::string> arenaSprites, std::vector
         std::vector<std::pair<std::string, std::string>> bars;
         for (const auto& [id, sprite] : skins) bars.emplace_back(sprite, "skins/timer_" + std::to_string(id));
         if (ArenaSelectPanel->GamePlayAnim) ArenaSelectPanel->GamePlayAnim->Init(std::move(bars));
+        // Until the carousel first reports, the arena it shows is the one a battle is asked for.
+        arenaId = ArenaSelectPanel->CenteredArena();
     }
     if (Header) Header->SetHeaderType(QVConstants::HeaderType::main_page);
 }

@@ -212,7 +212,7 @@ void BuildMainScene(Node& root) {
     auto& shopPage = BuildShopPage(shop);
     controller.ShopHeader = shopPage.PageHeader;
     controller.InventoryPage = Ref<QVMainPageBase>(&inventoryPage);
-    controller.ShopPage = Ref<QVMainPageBase>(&shopPage);
+    controller.ShopPage = Ref<ShopPageControllerV2>(&shopPage);
     for (Node* page : {&inventory, &battle, &shop}) {
         pages.Pages.emplace_back(page);
         pages.PagesScripts.emplace_back(page->Get<QVMainPageBase>());

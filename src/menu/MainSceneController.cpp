@@ -19,6 +19,7 @@
 #include "menu/MenuTutorial.h"
 #include "menu/QVFooter.h"
 #include "menu/QVPageView.h"
+#include "menu/ShopPage/ShopPageControllerV2.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "model/GroupParams.h"
 #include "model/QVAlertData.h"
@@ -54,6 +55,7 @@ void MainSceneController::Start() {
         MainPage->Init(ArenaSprites, ArenaObstacleSprites, BarSkins, WhileAlive(*this, [this] { SearchStarted(); }));
         MainPage->UpdateUI();
     }
+    if (ShopPage) ShopPage->SetData(CurrencySprites(), ItemSprites(), BoxSprites(), SkinTemplates());
     if (FindMatchPopup) FindMatchPopup->Init(ItemSprites(), BarSkins, WhileAlive(*this, [this] { SearchEnded(); }));
     RedrawInventory();
     RedrawShop();

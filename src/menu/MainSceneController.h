@@ -32,6 +32,7 @@ class QVPopupBase;
 class QVPrematchBoosterPopup;
 class QVRetreatPopup;
 class QVToolTip;
+class ShopPageControllerV2;
 class QVTopAlert;
 
 /// The root of the main scene: it holds the pages, the tab bar and the layers that popups are made under, serves
@@ -44,7 +45,8 @@ public:
 
     Ref<QVFooter> Footer;
     Ref<MainPageController> MainPage;
-    Ref<QVMainPageBase> InventoryPage, ShopPage;
+    Ref<QVMainPageBase> InventoryPage;
+    Ref<ShopPageControllerV2> ShopPage;
     /// The headers of the inventory and shop pages, which have no controllers of their own yet.
     Ref<MainMenuHeader> InventoryHeader, ShopHeader;
     Ref<QVPageView> PageView;
@@ -130,6 +132,8 @@ public:
     /// The payload is the list of accounts to choose from.
     void ShowAccountSelectPopup(const Notification& notification);
     void ShowDailyBonusPopup();
+    /// The payload is the level's rewards; the counters that the skill points feed are redrawn first.
+    void ShowLevelUp(const Notification& notification);
     void ShowRatePopup();
     /// 1 when the player has just been promoted.
     void ShowLeagueDetails(int isMyleaguePromoted);
@@ -137,6 +141,10 @@ public:
     /// Item pictures by id - 1 and bar-skin views in the profile's order.
     static std::vector<std::string> ItemSprites();
     static std::vector<std::string> SkinTemplates();
+    /// Coin, gem, skill points, life and experience, by the reward's currency index.
+    static std::vector<std::string> CurrencySprites();
+    /// Box pictures by box id - 1.
+    static std::vector<std::string> BoxSprites();
     // Collections, details and the inventory's marks: the popups opened with their data and commands.
     Ref<InventoryPageController> Inventory;
     void ShowBoosterSelectPopup();
@@ -179,6 +187,7 @@ private:
     void InventoryHeaderUpdate(bool animate);
     void ShopHeaderUpdate(bool animate);
     void UpdateBadges();
+    void SkillsRefreshed();
     void ProfileReceived(const Notification& notification);
     void ConnectionStatusChanged(const Notification& notification);
     /// Refreshes the catalogue and logs in again; `attempt` goes no further once a newer report has come.

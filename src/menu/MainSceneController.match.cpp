@@ -57,8 +57,10 @@ void MainSceneController::OpponentFound(const Notification& notification) {
     if (Searching()) {
         FindMatchPopup->OnMatchCreated(**match);
     } else {
-        // An answer after the search gave up: the fee is paid, so its match is played, straight from the menu.
+        // An answer after the search gave up: the fee is paid, so its match is played, straight from the menu. The
+        // menu stays in sight while the match loads under it, but a tap on it must not start another search.
         if (PageView) PageView->SetEnabled(false);
+        if (MenuInput) MenuInput->interactable = false;
         CloseMenus();
     }
     Node* root = GetNode().Parent();

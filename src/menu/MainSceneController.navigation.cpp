@@ -91,8 +91,10 @@ void MainSceneController::ShowPage(int page, Callback reached) {
 
 void MainSceneController::ShowShopSection(ShopSection section) {
     CloseAllPopups();
-    ShowPage(2);
-    if (auto* shop = dynamic_cast<ShopPageControllerV2*>(ShopPage.Get())) shop->ScrollToSection(section);
+    // The shop scrolls once it is on screen, so that its scroll and focus frame are seen whole.
+    ShowPage(2, WhileAlive(*this, [this, section] {
+                 if (ShopPage) ShopPage->ScrollToSection(section);
+             }));
 }
 
 void MainSceneController::Popup(const std::string& key, Node* parent, std::function<void(Node&)> filled) {

@@ -20,6 +20,7 @@
 #include "menu/InventoryPage/InventoryPageController.h"
 #include "menu/MainPageController.h"
 #include "menu/QVFooter.h"
+#include "menu/ShopPage/ShopPageControllerV2.h"
 #include "menu/widgets/MainMenuHeader.h"
 #include "menu/widgets/QVTopAlert/QVTopAlert.h"
 #include "model/QVProfile.h"
@@ -67,10 +68,7 @@ void MainSceneController::SubscribeAll() {
         if (MainPage) MainPage->UpdateHeader(false);
         RedrawInventory(), ShopHeaderUpdate(false), RedrawMain();
     });
-    on(NotifType::SkillsRefreshed, [this] {
-        if (MainPage) MainPage->UpdateHeader(true);
-        UpdateBadges(), RedrawInventory(), ShopHeaderUpdate(false);
-    });
+    on(NotifType::SkillsRefreshed, [this] { SkillsRefreshed(); });
     on(NotifType::SkillUpgraded, [this] { UpdateBadges(), RedrawInventory(); });
     auto headers = [this] {
         if (MainPage) MainPage->UpdateHeader(false);
@@ -168,6 +166,8 @@ void MainSceneController::ProfileReceived(const Notification& notification) {
     UpdateBadges();
     if (auto* open = noConnectionPopup.Get()) open->Hide(true);
     noConnectionPopup = nullptr;
+    // A gift that a re-login brings, or that a refused claim left waiting, is marked on the tile as it stands.
+    if ((*profile)->DailyGiftAvailable && ShopPage) ShopPage->SetDailyGift();
     if (gamePage) {
         ResumeOrRetreat();
         return;
@@ -220,7 +220,11 @@ void MainSceneController::RedrawInventory() {
 }
 
 void MainSceneController::RedrawShop() {
-    ShopHeaderUpdate(false);
+    // The rebuild refreshes the header too.
+    if (ShopPage)
+        ShopPage->UpdateUI();
+    else
+        ShopHeaderUpdate(false);
 }
 
 void MainSceneController::RedrawMain() {
@@ -235,6 +239,11 @@ void MainSceneController::InventoryHeaderUpdate(bool animate) {
 void MainSceneController::ShopHeaderUpdate(bool animate) {
     UserDataManager* store = UserDataManager::Instance();
     if (ShopHeader && store && store->Profile()) ShopHeader->UpdateUI(*store->Profile(), animate);
+}
+
+void MainSceneController::SkillsRefreshed() {
+    if (MainPage) MainPage->UpdateHeader(true);
+    UpdateBadges(), RedrawInventory(), ShopHeaderUpdate(false);
 }
 
 void MainSceneController::UpdateBadges() {

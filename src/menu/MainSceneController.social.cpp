@@ -17,6 +17,7 @@
 #include "menu/widgets/RewardArt.h"
 #include "model/QVAllItemsData.h"
 #include "model/QVPlayerProfileData.h"
+#include "model/QVProfile.h"
 #include "model/SelectableAccountData.h"
 #include "model/UserDataManager.h"
 #include "net/NetDevice.h"
@@ -31,6 +32,7 @@
 #include "popups/LeaderboardPopup/LeaderboardPopup.h"
 #include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
 #include "popups/LeagueListPopup/LeagueListPopup.h"
+#include "popups/LevelUpPopup/QVLevelUpPopup.h"
 #include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
 #include "popups/NotifCenterPopup/NotifCenterPopup.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
@@ -150,10 +152,33 @@ std::vector<std::string> MainSceneController::SkinTemplates() {
     return skins;
 }
 
+std::vector<std::string> MainSceneController::CurrencySprites() {
+    return {"icons/coin", "icons/gem", "icons/skill_point", "icons/life", "icons/xp"};
+}
+
+std::vector<std::string> MainSceneController::BoxSprites() {
+    std::vector<std::string> boxes;
+    for (int id = 1; id <= 8; ++id) boxes.push_back(reward_art::BoxSprite(id, false));
+    return boxes;
+}
+
 void MainSceneController::SubscribeSocial() {
     subscribeNotification(NotifType::PlayerProfileReceived, &MainSceneController::ShowPlayerProfile);
     subscribeNotification(NotifType::ShowAccountSelect, &MainSceneController::ShowAccountSelectPopup);
     subscribeNotification(NotifType::ShowChangeNicknamePopup, &MainSceneController::ShowChangeNickNamePopup);
+    subscribeNotification(NotifType::ShowLevelUp, &MainSceneController::ShowLevelUp);
+}
+
+void MainSceneController::ShowLevelUp(const Notification& notification) {
+    const auto* rewards = std::any_cast<std::vector<Reward>>(&notification.Data);
+    SkillsRefreshed();
+    UserDataManager* store = UserDataManager::Instance();
+    const QVProfile* p = store ? store->Profile() : nullptr;
+    OpenPopup<QVLevelUpPopup>(
+        *this, QVLevelUpPopup::AssetKey,
+        [level = p ? p->Level.Level : 0, rewards = rewards ? *rewards : std::vector<Reward>{}](QVLevelUpPopup& popup) {
+            popup.Init(level, CurrencySprites(), ItemSprites(), rewards);
+        });
 }
 
 void MainSceneController::ShowSettingsPopup() {

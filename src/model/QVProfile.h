@@ -83,7 +83,7 @@ public:
     void UpdateWithRewardsData(std::span<const Reward> rewards);
     /// Every entry of that item with some left loses one.
     void UseBooster(int32_t itemId);
-    void SkillUpgraded(const UpgradeSkillData& data);
+    void SkillUpgraded(const UpgradeSkillData& data, const ReadContext& context);
     /// The rewards are credited even for a mission that the profile does not hold.
     void MissionClaimed(const ClaimMissionData& data);
     void ResetSkills(const ResetSkillsData& data, const ReadContext& context);

@@ -81,7 +81,7 @@ void QVProfile::UseBooster(int32_t itemId) {
         if (entry.ItemId == itemId && entry.Count > 0) --entry.Count;
 }
 
-void QVProfile::SkillUpgraded(const UpgradeSkillData& data) {
+void QVProfile::SkillUpgraded(const UpgradeSkillData& data, const ReadContext& context) {
     Coin = data.UserCoin;
     SkillPoints = data.UserSP;
     Power = data.UserPower;
@@ -90,6 +90,8 @@ void QVProfile::SkillUpgraded(const UpgradeSkillData& data) {
         skill.Level = data.Level;
         skill.TotalSp = data.TotalSp;
     }
+    // The selected bar's share follows the levels, so the power badge shows the new figure at once.
+    ComputePowerFromBarSkin(context);
 }
 
 void QVProfile::MissionClaimed(const ClaimMissionData& data) {

@@ -239,7 +239,7 @@ void WSAPI::HandleAnswer(const WSMessage& message) {
         Profile().SelectedBoosters = reader.IntArray("selected_boosters");
     } else if (r == "upgrade_skill") {
         const UpgradeSkillData upgrade(data);
-        Profile().SkillUpgraded(upgrade);
+        Profile().SkillUpgraded(upgrade, context);
         Post(this, NotifType::UpdateHeaderInventoryMainPage, true);
         Post(this, NotifType::SkillUpgraded, upgrade);
     } else if (r == "reset_skills") {

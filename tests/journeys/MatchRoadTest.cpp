@@ -49,10 +49,10 @@ protected:
         // The tutorial would script the first match; this player has been through it.
         UserDataManager* store = UserDataManager::Instance();
         for (QVConstants::TutorialType step : QVConstants::ALL_TUTORIALS) store->CompleteTutorial(step);
-        ASSERT_TRUE(game.Until([&] { return game.CanReach("BattlePage/BattleActive"); }, 20))
-            << "the battle page never became playable";
-        // The first day's bonus greets a newcomer.
-        ASSERT_TRUE(DismissBonus());
+        // The first day's bonus greets a newcomer once the menu is in; the carousel shows the last arena, locked,
+        // until its sweep is done, so the battle button is playable only after that.
+        ASSERT_TRUE(game.Until([&] { return game.CanReach("DailyBonusPopup/Close"); }, 20)) << "the menu never opened";
+        ASSERT_TRUE(DismissBonus()) << "the battle page never became playable";
         // A newcomer's carousel sweeps down from the last arena before it takes a finger.
         ASSERT_TRUE(game.Until([&] { return Menu()->MainPage->ArenaSelectPanel->IsInteractable(); }, 5));
         game.Seconds(0.3f);

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/PointerHandler.h"
 #include "frame/NotifType.h"
+#include "frame/SoundManager.h"
 #include "menu/ArenaSelect/ArenaGameplayAnim.h"
 #include "menu/ArenaSelect/ArenaSelectItem.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.h"
@@ -15,6 +16,7 @@
 #include "menu/widgets/QVTopAlert/QVTopAlert.h"
 #include "model/QVTopAlertData.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv::testing {
 namespace {
@@ -73,8 +75,10 @@ TEST_F(ArenaCarousel, ASlowShortDragSpringsBackAndAQuickOrLongOneMovesOn) {
         int to;
     };
     const Case cases[] = {
-        {"300 over 600 ms springs back", -300, 600, 2},
-        {"300 in 100 ms moves on", -300, 100, 3},
+        {"250 over 600 ms springs back", -250, 600, 2},
+        // Past halfway the neighbour is nearer the centre than the old card, however slow the drag.
+        {"300 over 600 ms moves on", -300, 600, 3},
+        {"250 in 100 ms moves on", -250, 100, 3},
         {"450 over a second moves on", -450, 1000, 3},
         {"300 back in 100 ms returns", 300, 100, 1},
     };
@@ -99,6 +103,31 @@ TEST_F(ArenaCarousel, ASlowShortDragSpringsBackAndAQuickOrLongOneMovesOn) {
         finger->Seconds(0.7f);
         EXPECT_EQ(panel.CenteredArena(), c.to);
     }
+}
+
+TEST_F(ArenaCarousel, UntilItFirstReportsTheBattleIsAskedForTheArenaItShows) {
+    // Arena 1 is affordable too; before the menu has opened nothing may make it current.
+    GetLayouts().BuildInto(SceneManager::MainScene, stage->Scene());
+    finger->Frames(2);
+    EXPECT_EQ(Carousel().CenteredArena(), 3);
+    EXPECT_EQ(Battle().ArenaId(), 3);
+    EXPECT_EQ(Profile().CurrentArena, 3);
+}
+
+TEST_F(ArenaCarousel, APressOnAnOpenArenaTooDearSoundsTheLock) {
+    std::vector<std::string> sounds;
+    SoundManager::Instance()->SetOutput(std::make_unique<HeardEffects>(sounds));
+    struct Quiet {
+        ~Quiet() { SoundManager::Instance()->SetOutput(nullptr); }
+    } quiet;
+    Profile().Coin = 100;
+    Open();
+    ASSERT_EQ(Carousel().CenteredArena(), 3);
+    ASSERT_TRUE(finger->Exists("BattlePage/BattlePassive"));
+    EXPECT_FALSE(Carousel().Centred().LockedPanel->GetNode().IsActiveSelf());
+    sounds.clear();
+    finger->Tap("BattlePage/BattlePassive");
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SoundManager::P1_BLOCK_HIT), 1);
 }
 
 TEST_F(ArenaCarousel, ANewcomersFirstVisitSweepsDownFromTheLastArena) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "frame/NotifType.h"
+#include "kit/Palette.h"
 #include "menu/BattlePanels/BattlePanels.h"
 #include "model/LeagueData.h"
 #include "model/LeaguesData.h"
@@ -37,11 +41,12 @@ TEST_F(BattlePanels, TheMissionsBarGrowsItsClaimWhileRewardsWaitAndOtherwiseShow
         int done, claimed, total;
         const char* figure;  // empty: hidden
         bool claim;
+        Color back;
     };
     const Case cases[] = {
-        {"two done, none claimed", 2, 0, 5, "2/5", true},
-        {"both done ones claimed", 2, 2, 5, "2<color=#95A5FC>/5</color>", false},
-        {"all claimed", 5, 5, 5, "", false},
+        {"two done, none claimed", 2, 0, 5, "2/5", true, kit::palette::Positive},
+        {"both done ones claimed", 2, 2, 5, "2<color=#95A5FC>/5</color>", false, kit::palette::Ink},
+        {"all claimed", 5, 5, 5, "", false, kit::palette::Ink},
     };
     Open();
     DailyMissionsBar& bar = *Battle().DailyMissions;
@@ -55,6 +60,7 @@ TEST_F(BattlePanels, TheMissionsBarGrowsItsClaimWhileRewardsWaitAndOtherwiseShow
         if (*c.figure) {
             EXPECT_EQ(bar.PercentText->GetText(), c.figure);
         }
+        EXPECT_EQ(bar.MainBg->GetColor(), c.back);
         EXPECT_EQ(bar.ClaimBtn->IsActiveSelf(), c.claim);
         if (c.claim) {
             EXPECT_FLOAT_EQ(bar.ClaimBtn->Size().x, DailyMissionsBar::ClaimWidth);
@@ -66,6 +72,21 @@ TEST_F(BattlePanels, TheMissionsBarGrowsItsClaimWhileRewardsWaitAndOtherwiseShow
     EXPECT_EQ(bar.NextMissionText->GetText(), "2h 5m");
 }
 
+TEST_F(BattlePanels, ARedrawWhileRewardsStillWaitLeavesTheClaimButtonGrown) {
+    Missions(Profile(), 2, 0, 5);
+    Open();
+    DailyMissionsBar& bar = *Battle().DailyMissions;
+    finger->Seconds(0.6f);
+    ASSERT_FLOAT_EQ(bar.ClaimBtn->Size().x, DailyMissionsBar::ClaimWidth);
+    Battle().UpdateUI();
+    float narrowest = DailyMissionsBar::ClaimWidth;
+    for (int frame = 0; frame < 40; ++frame) {
+        finger->Frames();
+        narrowest = std::min(narrowest, bar.ClaimBtn->Size().x);
+    }
+    EXPECT_GT(narrowest, DailyMissionsBar::ClaimWidth - 1);
+}
+
 TEST_F(BattlePanels, TheOfferCountsDownInWholeHoursAndLeavesWhenTheCampaignEnds) {
     UserCampaignData campaign;
     campaign.Offer = true;
@@ -75,6 +96,16 @@ TEST_F(BattlePanels, TheOfferCountsDownInWholeHoursAndLeavesWhenTheCampaignEnds)
     OfferPanel& offer = *Battle().OfferPanel;
     ASSERT_TRUE(offer.IsShown());
     EXPECT_EQ(offer.RemainingTimeText->GetText(), "25:01:01");
+    // Its light turns once a minute, and stands while the page is paused.
+    Node& light = *offer.Light1;
+    const float from = light.Rotation();
+    finger->Seconds(10);
+    EXPECT_NEAR(std::abs(light.Rotation() - from), 60, 1);
+    Battle().PauseAnims();
+    const float paused = light.Rotation();
+    finger->Seconds(2);
+    EXPECT_EQ(light.Rotation(), paused);
+    Battle().ResumeAnims();
     // The gift takes the finger over the arena band behind it and opens the offer.
     finger->Tap("BattlePage/OfferPanel/Box");
     finger->Seconds(1);
@@ -86,6 +117,9 @@ TEST_F(BattlePanels, TheOfferCountsDownInWholeHoursAndLeavesWhenTheCampaignEnds)
     finger->Seconds(0.6f);
     EXPECT_FALSE(offer.IsShown());
     EXPECT_FLOAT_EQ(offer.GetNode().Scale().x, 0);
+    const float gone = light.Rotation();
+    finger->Seconds(1);
+    EXPECT_EQ(light.Rotation(), gone) << "a hidden offer's light stops";
 }
 
 TEST_F(BattlePanels, TheLeagueBarNamesTheLeagueAndRankOrTheLeaderboardOutsideALeague) {
@@ -93,6 +127,8 @@ TEST_F(BattlePanels, TheLeagueBarNamesTheLeagueAndRankOrTheLeaderboardOutsideALe
     LeagueBar& bar = *Battle().LeagueBar;
     EXPECT_EQ(bar.LeagueText->GetText(), "LEADERBOARD");
     EXPECT_FALSE(bar.RankText->GetNode().IsActiveSelf());
+    auto badge = [&bar] { return bar.Icon->Get<Picture>()->GetSprite()->name; };
+    EXPECT_EQ(badge(), "icons/symbol_league");
 
     LeaguesData leagues;
     leagues.Leagues.emplace_back().Id = 3;
@@ -107,6 +143,7 @@ TEST_F(BattlePanels, TheLeagueBarNamesTheLeagueAndRankOrTheLeaderboardOutsideALe
     Battle().UpdateUI();
     EXPECT_EQ(bar.LeagueText->GetText(), "SILVER LEAGUE");
     EXPECT_EQ(bar.RankText->GetText(), "RANK #3");
+    EXPECT_EQ(badge(), "icons/league_3");
     // Missing from the league's list, the player reads rank 0.
     store->LeagueData->UserLeague.Data[2].UId = "someone else";
     Battle().UpdateUI();

@@ -6,8 +6,10 @@
 #include "frame/NotifType.h"
 #include "menu/InventoryPage/InventoryPageController.h"
 #include "model/BoxPosibility.h"
+#include "model/Reward.h"
 #include "popups/ArenaDetailsPopup/ArenaDetailsPopup.h"
 #include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
+#include "popups/LevelUpPopup/QVLevelUpPopup.h"
 #include "popups/ShopPackDetailPopup/ShopPackDetailPopup.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -55,6 +57,15 @@ TEST_F(CollectionsOpeners, BoxContentsDropInWithoutCountingAsAPopup) {
         stage->Scene().GetInChildren<ShopPackDetailPopup>()->HeaderTxt->GetText(),
         QVLocalizationManager::Instance()->UpperCase(QVLocalizationManager::Instance()->GetLocalizedValue("chance")));
     EXPECT_EQ(scene.OpenPopupCount(), 0);
+}
+
+TEST_F(CollectionsOpeners, ALevelUpOpensItsScreenOnThePlayersLevel) {
+    Open();
+    Profile().Level.Level = 7;
+    Post(NotifType::ShowLevelUp, std::vector<Reward>{Reward(QVConstants::RewardType::coin, -1, 500)});
+    finger->Seconds(1.5f);
+    ASSERT_TRUE(finger->Exists("LevelUpPopup"));
+    EXPECT_NE(stage->Scene().GetInChildren<QVLevelUpPopup>()->LevelText->GetText().find('7'), std::string::npos);
 }
 
 TEST_F(CollectionsOpeners, TheFootersNewMarksReachTheInventoryButtons) {

@@ -55,7 +55,7 @@ TEST_F(HandOff, AFoundMatchGoesUnderTheMenuWhichStepsAsideSevenSecondsLaterAndRe
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetNode().SiblingIndex(), 0);
     Wait(6.5f);
-    EXPECT_TRUE(MenuShown());
+    EXPECT_TRUE(Scene().MainLayer->IsEnabled()) << "drawn while the match's intro starts under it";
     Wait(1);
     EXPECT_FALSE(MenuShown());
 
@@ -143,6 +143,9 @@ TEST_F(HandOff, ARefusedOrSilentRequestClosesTheSearchAndALateAnswerStillPlaysIt
     Found();
     ASSERT_NE(Scene().GamePage(), nullptr);
     EXPECT_FALSE(Scene().PageView->IsEnabled());
+    // Still in sight while the match loads, but no longer touched: a battle tap cannot start a second search.
+    EXPECT_TRUE(Scene().MainLayer->IsEnabled());
+    EXPECT_FALSE(Scene().MenuInput->interactable);
     Wait(7.5f);
     EXPECT_FALSE(MenuShown());
 }

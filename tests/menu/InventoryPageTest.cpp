@@ -8,6 +8,7 @@
 #include "frame/NotifType.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVToolTip.h"
+#include "kit/ThemedButton.h"
 #include "menu/InventoryPage/InventoryPageController.h"
 #include "menu/QVPageView.h"
 #include "menu/widgets/BoosterSelectionItem.h"
@@ -102,6 +103,10 @@ TEST_F(InventoryPage, ShowsTheStatisticsAndPulsesOnlyWhileAnUpgradeIsAffordable)
         EXPECT_EQ(Page().CanUpgrade(), c.affordable);
         EXPECT_EQ(Page().UpgradeSkillsRedAlert->IsActiveSelf(), c.affordable);
         EXPECT_EQ(Page().IsPulsing(), c.affordable);
+        // Grey rather than in another colour when nothing can be paid for, and still the way to the skills.
+        const auto& face = *Page().UpgradeBtn->Get<kit::ThemedButton>();
+        EXPECT_EQ(face.IsDisabled(), !c.affordable);
+        EXPECT_TRUE(face.IsInteractable());
     }
     Profile().SkillPoints = 2;
     Profile().Coin = 300;
@@ -149,6 +154,12 @@ TEST_F(InventoryPage, TheThirdSlotWaitsForThePageToPlayItsUnlockOnce) {
     EXPECT_TRUE(Page().UnlockAnimPending());
     EXPECT_TRUE(Slot(2).IsWaitingForUnlock());
     EXPECT_TRUE(Slot(2).LockedImg->IsActiveSelf()) << "drawn locked until the page is seen";
+    // It is open all the same: a tap picks its booster and never buys the gem slot.
+    int unlocks = 0;
+    for (int i = 0; i < 4; ++i) Slot(i).UnlockSlot = [&unlocks] { ++unlocks; };
+    Slot(2).ItemSelected();
+    EXPECT_EQ(unlocks, 0);
+    EXPECT_EQ(Page().SelectedSlot(), 2);
     ShowInventory();
     EXPECT_FALSE(Page().UnlockAnimPending());
     EXPECT_FALSE(Slot(2).LockedImg->IsActiveSelf());

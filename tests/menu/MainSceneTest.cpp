@@ -255,6 +255,16 @@ TEST_F(MainScene, EveryHeaderShowsTheStoresBalancesAndFollowsANewProfile) {
     EXPECT_EQ(finger->TextOf("BattlePage/Header/Gem"), "1.5K");
     EXPECT_EQ(finger->TextOf("ShopPage/Header/Coin"), "999");
     EXPECT_EQ(Profile().Gem, 1500);
+
+    // The initial is the name's whole first letter in the same capitals for every language.
+    QVLocalizationManager::Instance()->WakeUp("tr");
+    for (const auto& [name, initial] : std::vector<std::pair<std::string, std::string>>{
+             {"şule", "Ş"}, {"ömer", "Ö"}, {"İpek", "İ"}, {"ilker", "I"}, {"", "?"}}) {
+        richer.Nickname = name;
+        Post(NotifType::ProfileReceived, std::make_shared<QVProfile>(richer));
+        finger->Frames(2);
+        EXPECT_EQ(finger->TextOf("BattlePage/Header/Profile"), initial) << name;
+    }
 }
 
 TEST_F(MainScene, AnAnimatedRefreshCountsUpFromWhatTheHeaderShowed) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "frame/NotifType.h"
 #include "frame/QVBaseBehaviour.h"
@@ -12,6 +14,7 @@
 #include "menu/ShopPage/ShopItem.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
 #include "menu/ShopPage/SpecialPack.h"
+#include "menu/widgets/RewardArt.h"
 #include "model/ProductsData.h"
 #include "model/PurchasedData.h"
 #include "model/QVAlertData.h"
@@ -372,6 +375,78 @@ TEST_F(ShopPage, TheFreeGiftPulsesOnlyOnTheShopAndLeavingTakesTheListBackUp) {
     Scene().PageView->PageSelected(1);
     finger->Seconds(0.6f);
     EXPECT_NEAR(Shop().ScrollContent->Position().y, 200, 1);
+}
+
+TEST_F(ShopPage, AfterAMatchTheShopIsRebuiltSoACampaignWonThereGetsItsCard) {
+    Catalogue({Product(ShopSection::promo, "won", 0, Currency::iap), Product(ShopSection::gem, "g", 0)});
+    Open();
+    ASSERT_EQ(Shop().GetSpecialPack("won"), nullptr);
+    // What a match answer does when it brings a campaign.
+    Profile().Campaigns.push_back(Campaign("won"));
+    Scene().BackFromGame(false);
+    finger->Frames(2);
+    ASSERT_NE(Shop().GetSpecialPack("won"), nullptr);
+    EXPECT_EQ(At("g").y, -410 - 650);
+}
+
+TEST_F(ShopPage, AProfileThatBringsTheGiftMarksItsTile) {
+    Catalogue({Product(ShopSection::booster, "gift", 0, Currency::coin, 300), Product(ShopSection::gem, "g", 0)});
+    Open();
+    ASSERT_FALSE(Tile("gift").IsFree());
+    // A re-login, or the day's new gift: the page is not rebuilt, only the tile marked.
+    auto relogin = std::make_shared<QVProfile>(Profile());
+    relogin->DailyGiftAvailable = true;
+    Post(NotifType::ProfileReceived, relogin);
+    finger->Frames(2);
+    EXPECT_TRUE(Tile("gift").IsFree());
+    EXPECT_TRUE(finger->Exists("ShopPage/gift/FreeBtn"));
+}
+
+TEST_F(ShopPage, ASectionRequestScrollsOnlyOnceTheShopHasArrived) {
+    std::vector<QVProductData> products;
+    for (int i = 0; i < 6; ++i) products.push_back(Product(ShopSection::booster, "b" + std::to_string(i), i));
+    for (int i = 0; i < 6; ++i) products.push_back(Product(ShopSection::gem, "g" + std::to_string(i), i));
+    Catalogue(products);
+    Open();
+    Node& content = *Shop().ScrollContent;
+    Post(NotifType::NavigateToMenu, std::vector<int>{static_cast<int>(QVConstants::NavigationType::shop_gem_section)});
+    finger->Seconds(0.4f);
+    EXPECT_EQ(content.Position().y, 0) << "still sliding in";
+    EXPECT_FALSE(Shop().FocusBorder->IsActiveSelf());
+    finger->Seconds(0.5f);
+    EXPECT_GT(content.Position().y, 0) << "under way once the page is in";
+    finger->Seconds(0.5f);
+    EXPECT_TRUE(Shop().FocusBorder->IsActiveSelf());
+    // It ends where a scroll asked for on the shop itself ends.
+    const float reached = content.Position().y;
+    content.SetPosition({0, 0});
+    Shop().ScrollToSection(ShopSection::gem);
+    finger->Seconds(0.5f);
+    EXPECT_FLOAT_EQ(reached, content.Position().y);
+}
+
+TEST_F(ShopPage, ACardsBoosterAndSkinShowTheirOwnPicturesSpreadOverTheRow) {
+    QVProductData pack = Product(ShopSection::promo, "pack", 0, Currency::iap, 0, Reward(RewardType::item, 3, 2));
+    pack.Content.push_back(Reward(RewardType::item, 23, 1));
+    pack.Content.push_back(Reward(RewardType::gem, -1, 50));
+    Catalogue({pack});
+    Profile().Campaigns = {Campaign("pack")};
+    store->SetProfile(Profile());
+    Open();
+    ToShop();
+    const auto& rewards = Shop().GetSpecialPack("pack")->Items();
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(rewards[0]->PackIcon->GetSprite()->name, reward_art::ItemSprite(3, store->Items()));
+    EXPECT_FALSE(rewards[1]->PackIcon->GetNode().IsActiveSelf());
+    EXPECT_EQ(rewards[1]->SkinHolder->Get<Picture>()->GetSprite()->name, reward_art::SkinSprite(23));
+    EXPECT_EQ(rewards[2]->PackIcon->GetSprite()->name, "icons/gem");
+    // Equal shares of the row, centred on it.
+    const float w = rewards[0]->GetNode().Parent()->Size().x;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(rewards[i]->GetNode().Position().x, w * (static_cast<float>(i) + 0.5f) / 3 - w / 2);
+        EXPECT_FLOAT_EQ(rewards[i]->GetNode().Size().x, w / 3);
+    }
+    EXPECT_TRUE(finger->ScreenFaults().empty()) << ::testing::PrintToString(finger->ScreenFaults());
 }
 
 }  // namespace

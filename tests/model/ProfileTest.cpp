@@ -211,14 +211,20 @@ TEST_F(Profile, UsingABoosterNeverGoesBelowZero) {
 }
 
 TEST_F(Profile, SkillUpgradeAndReset) {
-    profile.SkillUpgraded(UpgradeSkillData(
-        Json::parse(R"({"s_type": "curve", "level": 2, "total_sp": 6, "u_coin": 300, "u_sp": 1, "power": 95})")));
+    ASSERT_FLOAT_EQ(profile.PowerFromBarSkin, 11);
+    const SkillLevelsData levels{Json::parse(R"({"d": {"v": 1, "skill_levels": [
+        {"skill_type": "speed", "level": 2, "value": 50}, {"skill_type": "curve", "level": 2, "value": 80}]}})")};
+    const ReadContext upgraded{context.ServerDeltaTimeSec, &arenas, &items, &levels};
+    profile.SkillUpgraded(
+        UpgradeSkillData(
+            Json::parse(R"({"s_type": "curve", "level": 2, "total_sp": 6, "u_coin": 300, "u_sp": 1, "power": 95})")),
+        upgraded);
     EXPECT_EQ(profile.Coin, 300);
     EXPECT_EQ(profile.SkillPoints, 1);
     EXPECT_EQ(profile.Power, 95);
     EXPECT_EQ(profile.SkillLevels[1].Level, 2);
     EXPECT_EQ(profile.SkillLevels[1].TotalSp, 6);
-    EXPECT_FLOAT_EQ(profile.PowerFromBarSkin, 11) << "left as it was";
+    EXPECT_FLOAT_EQ(profile.PowerFromBarSkin, 5 + 16) << "the bar's share follows the new curve level";
     for (const char* broken :
          {R"({})", R"({"s_type": "luck", "u_coin": 1, "u_sp": 1})", R"({"s_type": "curve", "u_sp": 1})"})
         EXPECT_THROW(UpgradeSkillData(Json::parse(broken)), RecordError) << broken;

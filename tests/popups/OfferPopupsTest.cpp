@@ -85,9 +85,14 @@ struct OfferPopups : PopupFixture {
         QVArenaData first;
         first.Id = 1;
         first.UnlockItems = {3, 12};
-        arenas.Arenas = {first};
+        QVArenaData second;
+        second.Id = 2;
+        second.UnlockItems = {9};
+        arenas.Arenas = {first, second};
         Store().SetArenas(std::move(arenas));
-        Profile().LastUnlockedArenaId = 1;
+        Store().SetLastUnlockedArenaId(1);
+        // The trophies already reach arena 2, but the carousel has not shown its unlock yet.
+        Profile().LastUnlockedArenaId = 2;
     }
     void Sell(std::vector<QVProductData> products) {
         ProductsData data;
@@ -178,7 +183,7 @@ TEST_F(OfferPopups, ARowShowsOnlyTheBoostersOfItsRarityThatTheArenasUnlocked) {
     popup.Init(box);
     ASSERT_EQ(popup.Rows().size(), 2u);
     EXPECT_EQ(popup.Rows()[0]->Sprites(), std::vector<std::string>{"icons/booster_teleport"});
-    EXPECT_TRUE(popup.Rows()[1]->Sprites().empty()) << "the legendary booster's arena is not reached yet";
+    EXPECT_TRUE(popup.Rows()[1]->Sprites().empty()) << "the legendary booster's arena is not unlocked on screen yet";
     popup.CloseClicked();
     finger->Seconds(1);
     EXPECT_FALSE(finger->Exists("ShopPackDetailPopup"));

@@ -2,15 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <tuple>
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "frame/QVLocalizationManager.h"
+#include "frame/TooltipData.h"
+#include "kit/Texts.h"
 #include "menu/widgets/QVPowerBadge.h"
 #include "model/QVAlertData.h"
 #include "model/SkillLevelsData.h"
 #include "popups/SkillUpgradePopup/QVSkillBar.h"
 #include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
+#include "popups/SkillUpgradePopup/SubPageHeader.h"
 #include "tests/support/PopupFixture.h"
 
 namespace qv::testing {
@@ -148,15 +153,51 @@ TEST_F(SkillUpgradePopupTest, AnAnswerRedrawsWithCountingNumbers) {
     EXPECT_EQ(popup.SkillBars[0]->LevelTxt->GetText(), "1");
 }
 
-TEST_F(SkillUpgradePopupTest, TheGemCountClosesThePopupBeforeTheShopOpens) {
-    heard->Listen({NotifType::NavigateToMenu});
-    Open();
-    finger->Tap("SkillUpgradePopup/Header/Gem");
-    finger->Seconds(1);
-    EXPECT_FALSE(finger->Exists("SkillUpgradePopup"));
-    ASSERT_EQ(heard->notes.size(), 1u);
-    EXPECT_THAT(std::any_cast<std::vector<int>>(heard->notes[0].Data),
-                ElementsAre(static_cast<int>(QVConstants::NavigationType::shop_gem_section)));
+TEST_F(SkillUpgradePopupTest, TheHeadersButtonsCloseThePopupBeforeTheirPageOpens) {
+    heard->Listen({NotifType::NavigateToMenu, NotifType::ShowToolTip});
+    struct Case {
+        const char* button;
+        QVConstants::NavigationType to;
+        const char* tip;
+    };
+    for (const Case& c : {Case{"Gem", QVConstants::NavigationType::shop_gem_section, "tt_gem_title"},
+                          Case{"Profile", QVConstants::NavigationType::inventory_page, "tt_profile_title"}}) {
+        SCOPED_TRACE(c.button);
+        heard->notes.clear();
+        Open();
+        finger->Tap(std::string("SkillUpgradePopup/Header/") + c.button);
+        finger->Seconds(1);
+        EXPECT_FALSE(finger->Exists("SkillUpgradePopup"));
+        ASSERT_EQ(heard->notes.size(), 2u);
+        EXPECT_EQ(std::any_cast<TooltipData>(heard->notes[0].Data).Title, kit::Localized(c.tip));
+        EXPECT_THAT(std::any_cast<std::vector<int>>(heard->notes[1].Data), ElementsAre(static_cast<int>(c.to)));
+    }
+}
+
+TEST_F(SkillUpgradePopupTest, ABarsTooltipWritesTheSkinsShareWithoutTrailingZerosInThePlayersCulture) {
+    heard->Listen({NotifType::ShowToolTip});
+    QVLocalizationManager::Instance()->WakeUp("tr");
+    Store().Items()->Items[4].SkillEffects = {QVSkillEffectData("speed", 37)};
+    SkillUpgradePopup& popup = Open();
+    for (const auto& [bar, own, skin] : {std::tuple{0, "10", "0"}, std::tuple{1, "40", "14,8"}}) {
+        heard->notes.clear();
+        popup.SkillBars[bar]->OnBarClicked();
+        finger->Frames();
+        ASSERT_EQ(heard->notes.size(), 1u);
+        EXPECT_EQ(std::any_cast<TooltipData>(heard->notes[0].Data).Txt,
+                  kit::Localized("tooltip_skill_power_effect", {own, skin}));
+    }
+}
+
+TEST_F(SkillUpgradePopupTest, TheAvatarShowsTheWholeFirstLetterInTheSameCapitalsInEveryLanguage) {
+    QVLocalizationManager::Instance()->WakeUp("tr");
+    SkillUpgradePopup& popup = Open();
+    for (const auto& [name, initial] : std::vector<std::pair<std::string, std::string>>{
+             {"şule", "Ş"}, {"Ömer", "Ö"}, {"İpek", "İ"}, {"ilker", "I"}, {"nova", "N"}, {"", ""}}) {
+        Profile().Nickname = name;
+        popup.PageHeader->UpdateUI(Profile(), false);
+        EXPECT_EQ(popup.PageHeader->NicknameText->GetText(), initial) << name;
+    }
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ void BuildLevelUpScene(Node& screen);
 void BuildShopScene(Node& screen);
 /// The same, scrolled to its gems with the section lit.
 void BuildShopGemsScene(Node& screen);
+/// The shop in the menu after a match whose answer brought a campaign, and after a re-login that brought the gift.
+void BuildShopAfterMatchScene(Node& screen);
+void BuildShopAfterReloginScene(Node& screen);
 /// The launch screen while it checks the connection, and with the nickname entry in.
 void BuildLaunchScene(Node& screen);
 void BuildLaunchNicknameScene(Node& screen);

@@ -1,18 +1,20 @@
-#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "frame/NotifType.h"
+#include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
 #include "frame/QVLocalizationManager.h"
 #include "frame/QVScreenScaler.h"
+#include "menu/MainSceneController.h"
+#include "menu/QVPageView.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
 #include "model/ProductsData.h"
+#include "model/QVParams.h"
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
-#include "platform/CredentialCipher.h"
-#include "platform/KeyStorage.h"
-#include "platform/Preferences.h"
 #include "tools/tour/Sheet.h"
 
 namespace qv::tour {
@@ -36,21 +38,23 @@ QVProductData Product(ShopSection section, const char* id, int index, Currency c
     return p;
 }
 
-/// The store of a player with a live campaign, the free gift waiting and a priced catalogue.
-void FillStore() {
-    static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quorvex-tour-shop";
-    std::filesystem::create_directories(dir);
-    static auto preferences = std::make_unique<Preferences>(dir / "preferences.db");
-    static auto cipher = std::make_unique<CredentialCipher>(KeyStorage::LoadOrCreate(dir / "key"));
-    UserDataManager* store = UserDataManager::Instance();
-    store->Use({preferences.get(), cipher.get(), nullptr, nullptr, "http://server.test:7070/", "1.0.0", "TR"});
+UserCampaignData Campaign(const char* productId) {
+    UserCampaignData campaign;
+    campaign.ProductId = productId;
+    campaign.EndsAt = QVConstants::GetEpochTimeSec() + 5 * 3600 + 12 * 60;
+    return campaign;
+}
 
+/// The store of a player with a live campaign whose pack holds gems, a booster and a bar skin, the free gift waiting
+/// and a priced catalogue.
+UserDataManager& FillStore() {
+    UserDataManager& store = SampleStore();
     ProductsData products;
     QVProductData comet =
         Product(ShopSection::promo, "comet_pack", 0, Currency::iap, 0,
                 InLanguage("Comet Pack", "Kuyruklu Yıldız Paketi"), Reward(RewardType::gem, -1, 500), "4.99");
-    comet.Content.push_back(Reward(RewardType::coin, -1, 8000));
-    comet.Content.push_back(Reward(RewardType::box, 3, 10));
+    comet.Content.push_back(Reward(RewardType::item, 12, 3));
+    comet.Content.push_back(Reward(RewardType::item, 30, 1));
     comet.Discount = 60;
     products.Products = {
         comet,
@@ -70,24 +74,43 @@ void FillStore() {
         Product(ShopSection::mixed_box, "box_huge", 2, Currency::gem, 600, InLanguage("Huge Box", "Dev Kutu"),
                 Reward(RewardType::box, 6, 1)),
     };
-    store->SetProducts(products);
-    QVParams params;
+    store.SetProducts(products);
+    QVParams params = *store.Params;
     params.ShopMostPopular = "gem_500";
     params.ShopBestValue = "gem_1200";
-    store->Params = params;
+    store.Params = params;
 
-    QVProfile p;
+    QVProfile p = *store.Profile();
     p.UId = "u1";
-    p.Nickname = "nova";
-    p.Trophy = 1284;
-    p.Gem = 360;
-    p.Coin = 12450;
     p.DailyGiftAvailable = true;
-    UserCampaignData campaign;
-    campaign.ProductId = "comet_pack";
-    campaign.EndsAt = QVConstants::GetEpochTimeSec() + 5 * 3600 + 12 * 60;
-    p.Campaigns = {campaign};
-    store->SetProfile(p);
+    p.Campaigns = {Campaign("comet_pack")};
+    store.SetProfile(p);
+    return store;
+}
+
+/// The main scene over the store above, without its campaign or gift, moved on to the shop; `then` runs once the
+/// shop is in sight.
+void ShopInMenu(Node& s, std::function<void(MainSceneController&, QVProfile&)> then) {
+    QVLocalizationManager::Instance()->WakeUp(Language());
+    UserDataManager& store = FillStore();
+    QVProfile p = *store.Profile();
+    p.Campaigns.clear();
+    p.DailyGiftAvailable = false;
+    p.League = 1;
+    p.CurrentArena = p.LastUnlockedArenaId = 1;
+    p.TotalMatch = 40;
+    p.DBData.CanClaim = false;
+    store.SetProfile(p);
+    store.SetLastUnlockedArenaId(1);
+    store.SetLastLeagueId(1);
+    store.ShouldOfferShow = false;
+    store.ArenaSelectArenasScrolled = true;
+    BuildMainScene(s);
+    MainSceneController& menu = *s.GetInChildren<MainSceneController>();
+    After(menu, 1.2s, [&menu] { menu.PageView->PageSelected(2); });
+    After(menu, 2s, [&menu, then = std::move(then)] {
+        if (UserDataManager::Instance()->Profile()) then(menu, *UserDataManager::Instance()->Profile());
+    });
 }
 
 }  // namespace
@@ -96,9 +119,12 @@ void BuildShopScene(Node& s) {
     QVLocalizationManager::Instance()->WakeUp(Language());
     FillStore();
     Backdrop(s);
-    // As the menu holds its pages: in the safe area.
+    // As the menu holds its pages: in the safe area, with the menu's pictures.
     Node& page = QVScreenScaler::SafePanel(s, "ShopPage");
-    BuildShopPage(page);
+    ShopPageControllerV2& shop = BuildShopPage(page);
+    shop.SetData(MainSceneController::CurrencySprites(), MainSceneController::ItemSprites(),
+                 MainSceneController::BoxSprites(), MainSceneController::SkinTemplates());
+    shop.UpdateUI();
 }
 
 void BuildShopGemsScene(Node& s) {
@@ -106,6 +132,22 @@ void BuildShopGemsScene(Node& s) {
     auto& shop = *s.GetInChildren<ShopPageControllerV2>();
     // The page builds itself on its first frame; the scroll follows it.
     After(shop, 0.2s, [&shop] { shop.ScrollToSection(ShopSection::gem); });
+}
+
+void BuildShopAfterMatchScene(Node& s) {
+    ShopInMenu(s, [](MainSceneController& menu, QVProfile& p) {
+        // The campaign that a match answer brings, then the way home from that match.
+        p.Campaigns = {Campaign("comet_pack")};
+        menu.BackFromGame(false);
+    });
+}
+
+void BuildShopAfterReloginScene(Node& s) {
+    ShopInMenu(s, [](MainSceneController&, QVProfile& p) {
+        auto relogin = std::make_shared<QVProfile>(p);
+        relogin->DailyGiftAvailable = true;
+        NotificationCenter::Post(nullptr, QVConstants::NotifType::ProfileReceived, relogin);
+    });
 }
 
 }  // namespace qv::tour

@@ -134,6 +134,9 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "QVHeader.png", tour::BuildQVHeaderScene) && ok;
     ok = Shoot(out, "ProfileSkillBar.png", tour::BuildProfileSkillBarScene) && ok;
     ok = Shoot(out, "ShopPage-gems.png", tour::BuildShopGemsScene) && ok;
+    // Each waits for the menu to open and move to the shop before its change comes.
+    ok = Shoot(out, "ShopPage-after-match.png", tour::BuildShopAfterMatchScene, 200) && ok;
+    ok = Shoot(out, "ShopPage-after-relogin.png", tour::BuildShopAfterReloginScene, 200) && ok;
     ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
     ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;
     ok = Shoot(out, "LaunchScene-offline.png", tour::BuildLaunchOfflineScene) && ok;

@@ -122,7 +122,8 @@ void ArenaSelectItem::StartUnlockedAnimation(Callback onComplete) {
 }
 
 void ArenaSelectItem::ShakeLock() {
-    if (LockedPanel && LockedPanel->GetNode().IsActiveSelf()) LockedPanel->ShakeLock();
+    // An open arena that is too dear has its lock hidden; the sound still answers the press.
+    if (LockedPanel) LockedPanel->ShakeLock();
 }
 
 }  // namespace qv

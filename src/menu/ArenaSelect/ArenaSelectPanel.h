@@ -28,8 +28,9 @@ class ArenaSelectPanel : public QVBaseBehaviour, public PointerHandler {
 public:
     using ArenaChanged = std::function<void(int arenaId)>;
     static constexpr float Padding = 540;
-    /// Past this a card is recycled, and a drag shorter than it moves one arena only when it is quick.
-    static constexpr float RecycleLimit = 405;
+    /// Past this a card is recycled, and a drag shorter than it moves one arena only when it is quick. Halfway
+    /// between cards, so that the card nearer the centre is the one that snaps to it.
+    static constexpr float RecycleLimit = Padding / 2;
     static constexpr float FlickSpeed = 1;  // units per millisecond
     static constexpr int FirstSweepMatches = 20;
 

@@ -9,12 +9,14 @@
 #include "engine/tween/Animate.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
 #include "frame/QVLocalizationManager.h"
 #include "frame/SoundManager.h"
+#include "kit/Palette.h"
 #include "kit/ProgressBar.h"
 #include "kit/Texts.h"
 #include "model/LeaguesData.h"
@@ -32,6 +34,11 @@ using QVConstants::NotifType;
 void Navigate(const Object* sender, NavigationType type) {
     NotificationCenter::Post(sender, NotifType::NavigateToMenu, std::vector<int>{static_cast<int>(type)});
 }
+
+/// The missions bar's background while nothing waits.
+constexpr Color BarDefault = kit::palette::Ink;
+/// The bar while rewards wait.
+constexpr Color BarActive = kit::palette::Positive;
 
 std::string TwoDigits(long long value) {
     char text[24];
@@ -54,6 +61,8 @@ void OfferPanel::Show() {
 
 void OfferPanel::StartAnim() {
     remTimeTween.Cancel();
+    lightTween.Cancel();
+    if (Light1) lightTween = Animate(*Light1, *this).RotateBy(360, LightTurn).Loops(-1);
     remSecs = std::max(std::floor(endsAt - QVConstants::GetEpochTimeSec()), 0.0);
     if (remSecs <= 0) {
         Hide();
@@ -77,12 +86,14 @@ void OfferPanel::ShowTime() {
 void OfferPanel::Hide() {
     shown = false;
     remTimeTween.Cancel();
+    lightTween.Cancel();
     scaleTween.Cancel();
     scaleTween = Animate(GetNode(), *this).Scale(0, 0.5s).Ease(InBack);
 }
 
 void OfferPanel::PauseAnims() {
     remTimeTween.Pause();
+    lightTween.Pause();
 }
 
 void OfferPanel::ResumeAnims() {
@@ -94,6 +105,7 @@ void OfferPanel::ResumeAnims() {
     }
     ShowTime();
     remTimeTween.Resume();
+    lightTween.Resume();
 }
 
 void OfferPanel::BtnClicked() {
@@ -124,12 +136,13 @@ void DailyMissionsBar::UpdateUI(const QVProfile& p) {
     const int total = static_cast<int>(missions.Data.size());
     const int completed = missions.CompletedCount();
     const int waiting = missions.NotClaimedCount();
-    claimGrow.Cancel();
     claimButtonAnim.Cancel();
     if (ClaimBtn) ClaimBtn->SetScale(1);
     if (Progress) Progress->SetValue(completed, total);
     if (missions.IsAllCompleted()) {
         claimable = false;
+        claimGrow.Cancel();
+        if (MainBg) MainBg->SetColor(BarDefault);
         if (PercentText) PercentText->GetNode().SetActive(false);
         SetClaimWidth(0);
         if (ActiveBack) ActiveBack->SetActive(false);
@@ -142,15 +155,23 @@ void DailyMissionsBar::UpdateUI(const QVProfile& p) {
     NotificationCenter::Post(this, claimable ? NotifType::ShowFreeTimeToolTip : NotifType::DeleteFreeTimeTooltip,
                              claimTooltip);
     if (!claimable) {
+        claimGrow.Cancel();
         SetClaimWidth(0);
+        if (MainBg) MainBg->SetColor(BarDefault);
         if (PercentText)
             PercentText->SetText(std::to_string(completed) + "<color=#95A5FC>/" + std::to_string(total) + "</color>");
         return;
     }
+    if (MainBg) MainBg->SetColor(BarActive);
+    // The count sits on the progress bar's dark track, so it stays light whatever the bar's colour.
     if (PercentText) PercentText->SetText(std::to_string(completed) + "/" + std::to_string(total));
-    SetClaimWidth(0.01f);
+    if (!ClaimBtn) return;
+    // From the width it has: a redraw while rewards still wait does not pop the button again.
+    claimGrow.Cancel();
+    const float from = ClaimBtn->IsActiveSelf() ? ClaimBtn->Size().x : 0;
+    SetClaimWidth(std::max(from, 0.01f));
     claimGrow = Animate(*ClaimBtn, *this)
-                    .Value(0, ClaimWidth, 0.5s, [this](float w) { SetClaimWidth(std::max(w, 0.01f)); })
+                    .Value(from, ClaimWidth, 0.5s, [this](float w) { SetClaimWidth(std::max(w, 0.01f)); })
                     .Ease(OutBack)
                     .Then([this] { Pulse(); });
 }
@@ -182,7 +203,12 @@ void LeagueBar::UpdateUI(const QVProfile& p) {
     if (RankText) RankText->GetNode().SetActive(true);
     UserDataManager* store = UserDataManager::Instance();
     const UserLeagueData* league = store && store->LeagueData ? &store->LeagueData->UserLeague : nullptr;
-    if (!league || league->Status == QVConstants::LeaderboardStatus::not_setted) {
+    const bool inLeague = league && league->Status != QVConstants::LeaderboardStatus::not_setted;
+    if (Icon)
+        if (auto* badge = Icon->Get<Picture>())
+            badge->SetSprite(inLeague ? "icons/league_" + std::to_string(std::clamp(league->League, 1, 10))
+                                      : std::string("icons/symbol_league"));
+    if (!inLeague) {
         if (RankText) RankText->GetNode().SetActive(false);
         if (LeagueText) {
             LeagueText->SetText(kit::LocalizedUpper("leaderboard"));

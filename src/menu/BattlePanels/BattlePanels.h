@@ -12,6 +12,7 @@ class ProgressBar;
 namespace qv {
 
 class Node;
+class Picture;
 class QVProfile;
 class Text;
 
@@ -19,6 +20,9 @@ class Text;
 /// when it goes. A tap opens the campaign offer.
 class OfferPanel : public QVBaseBehaviour {
 public:
+    /// One turn of the light behind the offer.
+    static constexpr Seconds LightTurn = 60s;
+
     Ref<Node> Light1;
     Ref<Text> RemainingTimeText;
 
@@ -41,7 +45,7 @@ private:
     double endsAt = 0;
     double remSecs = 0;
     bool shown = false;
-    Tween remTimeTween, scaleTween;
+    Tween remTimeTween, lightTween, scaleTween;
 };
 
 /// How many of the day's missions are done, a claim button that grows and pulses while rewards wait, and the time
@@ -53,6 +57,7 @@ public:
     Ref<kit::ProgressBar> Progress;
     Ref<Text> PercentText, NextMissionText;
     Ref<Node> ActiveBack, ClaimBtn;
+    Ref<Picture> MainBg;
 
     void UpdateUI(const QVProfile& p);
     void PauseAnimation();

@@ -2,10 +2,12 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
 #include "kit/Texts.h"
+#include "kit/Turning.h"
 #include "menu/widgets/Place.h"
 
 namespace qv {
@@ -29,6 +31,8 @@ OfferPanel& BuildOfferPanel(Node& page) {
     menu::PlaceCentre(kit::Piece(node), 116, 440);
     auto& offer = node.Add<OfferPanel>();
     offer.Light1 = kit::Rays(node, 300, kit::palette::Reward).Name("Light1").At({0, 20});
+    // The panel turns its light itself, so that it pauses and stops with the panel.
+    offer.Light1->Get<kit::Turning>()->Destroy();
     auto box = kit::Icon(node, "icons/box_5", {170, 170}).Name("Box").At({0, 20});
     box.GetNode().Add<Button>().OnClick(offer, &OfferPanel::BtnClicked);
     box.GetNode().Get<Picture>()->SetTakesPointer(true);
@@ -45,7 +49,9 @@ DailyMissionsBar& BuildDailyMissionsBar(Node& page) {
     node.SetSize(size);
     menu::Place(kit::Piece(node), 28, 176);
     auto& bar = node.Add<DailyMissionsBar>();
-    kit::Panel(node, size).Name("MainBg").GetNode().Stretch();
+    auto back = kit::Panel(node, size).Name("MainBg");
+    back.GetNode().Stretch();
+    bar.MainBg = Ref<Picture>(back.GetNode().Get<Picture>());
     bar.ActiveBack = kit::Panel(node, size, kit::Look::Claimable).Name("ActiveBack");
     bar.ActiveBack->Stretch();
     node.Add<Button>().OnClick(bar, &DailyMissionsBar::DailyMissionsClicked);

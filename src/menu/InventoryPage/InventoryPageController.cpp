@@ -206,8 +206,12 @@ void InventoryPageController::UpdateSkills(const QVProfile& p) {
     else
         StopHeartBeatUpgradeBtn();
     if (UpgradeBtnText) UpgradeBtnText->GetNode().SetOpacity(canUpgrade ? 1 : 0.5f);
+    // Grey while nothing can be paid for, yet still the way to the skills.
     if (UpgradeBtn)
-        if (auto* face = UpgradeBtn->Get<kit::ThemedButton>()) face->SetRole(canUpgrade ? kit::Go : kit::Violet);
+        if (auto* face = UpgradeBtn->Get<kit::ThemedButton>()) {
+            face->SetDisabled(!canUpgrade);
+            face->SetInteractable(true);
+        }
 }
 
 void InventoryPageController::UpdateSelectedBar(int itemId) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "frame/QVHorizontalLayout.h"
 #include "frame/QVInnerScrollView.h"
 #include "kit/Kit.h"
 #include "kit/Texts.h"
@@ -115,7 +116,7 @@ SpecialPack& BuildSpecialPack(Node& parent, float width, float height) {
     Node& content = card.AddChild("PacksContentLayout");
     content.SetSize({textWidth, 200});
     content.SetPosition({right, wide ? 60.0f : -20.0f});
-    pack.PacksContentLayout = Ref<Node>(&content);
+    pack.PacksContentLayout = Ref<QVHorizontalLayout>(&content.Add<QVHorizontalLayout>());
     // On a full card the time and the old price sit under the picture, clear of the rewards and the button.
     const float textX = wide ? -width / 2 + 190 : -width / 4;
     pack.RemainingTimeText = kit::Label(card, "", kit::TextRole::Value)
@@ -176,9 +177,6 @@ ShopPageControllerV2& BuildShopPage(Node& page) {
     shop.BoxSprites = {"icons/box_2", "icons/box_4", "icons/box_6", "icons/box_8"};
     shop.CreditSprites = {"icons/pack_coin_1", "icons/pack_coin_2", "icons/pack_coin_3"};
     shop.GemSprites = {"icons/pack_gem_1", "icons/pack_gem_2", "icons/pack_gem_3"};
-    std::vector<std::string> boxes;
-    for (int n = 1; n <= 8; ++n) boxes.push_back("icons/box_" + std::to_string(n));
-    shop.SetData({"icons/coin", "icons/gem", "icons/skill_point", "icons/life", "icons/xp"}, {}, boxes, {});
     return shop;
 }
 

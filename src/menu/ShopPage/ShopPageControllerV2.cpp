@@ -60,14 +60,11 @@ void ShopPageControllerV2::Start() {
                 break;
             }
     if (ShopScrollView) ShopScrollView->MainScrollView = MainScrollView;
-    UpdateUI();
 }
 
 void ShopPageControllerV2::Awake() {
     subscribeNotification(QVConstants::NotifType::StorePurchased, &ShopPageControllerV2::StorePurhased);
     subscribeNotification(QVConstants::NotifType::IapSuccessfull, &ShopPageControllerV2::IapPurhased);
-    // The rebuild that a slot unlock asks for reaches the page here, beside the header refresh the menu makes.
-    subscribeNotification(QVConstants::NotifType::UpdatePages, [this](const Notification&) { UpdateUI(); });
     if (PageHeader) PageHeader->SetHeaderType(QVConstants::HeaderType::shop_page);
 }
 

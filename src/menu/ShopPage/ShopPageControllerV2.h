@@ -19,7 +19,8 @@ class ShopItem;
 class SpecialPack;
 
 /// The shop, page 2 of the menu: the live campaign cards, then the catalogue's products in a three-column grid
-/// under section headers. Rebuilt whole on every `UpdateUI`. Main thread only.
+/// under section headers. Rebuilt whole on every `UpdateUI`, which the main scene asks for once it has handed over
+/// the sprite tables. Main thread only.
 class ShopPageControllerV2 : public QVMainPageBase {
 public:
     static constexpr float TopPadding = 120, ColSpace = 60, ItemHeight = 350, SectionHeaderSpace = 95,

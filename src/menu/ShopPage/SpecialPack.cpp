@@ -12,6 +12,8 @@
 #include "frame/NotifType.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
+#include "frame/QVHorizontalLayout.h"
+#include "frame/QVLayoutItem.h"
 #include "frame/SoundManager.h"
 #include "kit/Texts.h"
 #include "menu/ShopPage/ShopTexts.h"
@@ -19,6 +21,7 @@
 #include "model/BoxPosibilities.h"
 #include "model/QVAlertData.h"
 #include "model/QVAllItemsData.h"
+#include "model/QVConstantsHelpers.h"
 #include "model/UserDataManager.h"
 #include "net/ShopManager.h"
 #include "net/WSAPI.h"
@@ -33,6 +36,13 @@ using QVConstants::RewardType;
 std::string Entry(const std::vector<std::string>& table, int index, std::string_view what) {
     if (index >= 0 && index < static_cast<int>(table.size())) return table[static_cast<size_t>(index)];
     Log::Info("Shop has no {} picture {}", what, index);
+    return "icons/symbol_spark";
+}
+
+/// A skin's picture by the skin table's own id mapping.
+std::string SkinEntry(const std::vector<std::string>& table, int skinId) {
+    if (const std::string* skin = QVConstants::GetSkin(std::span<const std::string>(table), skinId)) return *skin;
+    Log::Info("Shop has no skin picture {}", skinId);
     return "icons/symbol_spark";
 }
 
@@ -106,13 +116,16 @@ void SpecialPack::SetData(const QVProductData& data, double endsAt, const std::v
     UserDataManager* store = UserDataManager::Instance();
     const QVAllItemsData* catalogue = store ? store->Items() : nullptr;
     items.clear();
+    Node& row = PacksContentLayout->GetNode();
+    PacksContentLayout->Items.clear();
     for (const Reward& reward : data.Content) {
-        SpecialPackItem& item = BuildSpecialPackItem(*PacksContentLayout);
+        SpecialPackItem& item = BuildSpecialPackItem(row);
         items.push_back(&item);
+        PacksContentLayout->Items.emplace_back(&item.GetNode().Add<QVLayoutItem>());
         if (reward.RewardType == RewardType::item) {
             const QVItemData* known = catalogue ? catalogue->Find(reward.ItemId) : nullptr;
             if (known && known->ItemType == QVConstants::ItemType::bar_skin)
-                item.SetSkin(Entry(skinTemplates, reward.ItemId - 1, "skin"), reward.Amount);
+                item.SetSkin(SkinEntry(skinTemplates, reward.ItemId), reward.Amount);
             else
                 item.SetData(Entry(itemSprites, reward.ItemId - 1, "item"), reward.Amount, -1);
         } else if (reward.RewardType == RewardType::box) {
@@ -121,12 +134,7 @@ void SpecialPack::SetData(const QVProductData& data, double endsAt, const std::v
             item.SetData(Entry(currencySprites, CurrencyIndex(reward.RewardType), "currency"), reward.Amount, -1);
         }
     }
-    // The rewards share the row evenly, centred.
-    const float width = PacksContentLayout->Size().x;
-    const float pitch = items.empty() ? 0 : std::min(220.0f, width / static_cast<float>(items.size()));
-    for (size_t i = 0; i < items.size(); ++i)
-        items[i]->GetNode().SetPosition(
-            {(static_cast<float>(i) - (static_cast<float>(items.size()) - 1) / 2) * pitch, 0});
+    PacksContentLayout->UpdateUI();
 }
 
 bool SpecialPack::CanBuy() const {

@@ -11,6 +11,7 @@ namespace qv {
 
 class Node;
 class Picture;
+class QVHorizontalLayout;
 class Text;
 
 /// One reward inside a promo card: an icon or a bar skin, with its count.
@@ -34,7 +35,8 @@ private:
 /// A campaign offer at the top of the shop: title, rewards, time left, old and new price.
 class SpecialPack : public QVBaseBehaviour {
 public:
-    Ref<Node> PacksContentLayout, ConvertedLayout, BuyBtn;
+    Ref<QVHorizontalLayout> PacksContentLayout;
+    Ref<Node> ConvertedLayout, BuyBtn;
     Ref<Text> PackTitle, OldPriceText, RemainingTimeText, PriceText, CurrencyCodeText;
 
     void SetData(const QVProductData& data, double endsAt, const std::vector<std::string>& itemSprites,

@@ -16,6 +16,7 @@
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
+#include "menu/widgets/RewardLandingBurst.h"
 #include "model/QVProfile.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -114,12 +115,13 @@ int CurrencyPanel::IconCount(int amount) {
 
 void CurrencyPanel::Show(Callback action) {
     _fade.Cancel();
-    _fade = Animate(*this).Alpha(1, Fade).Then(WhileAlive(*this, std::move(action)));
+    // The tween is the panel's own, so its end never outlives the panel; a panel given no action just fades.
+    _fade = Animate(*this).Alpha(1, Fade).Then(std::move(action));
 }
 
 void CurrencyPanel::Hide(Callback action) {
     _fade.Cancel();
-    _fade = Animate(*this).Alpha(0, Fade).Then(WhileAlive(*this, std::move(action)));
+    _fade = Animate(*this).Alpha(0, Fade).Then(std::move(action));
 }
 
 void CurrencyPanel::HeaderUpdateAnim(const RewardsAnimData* given) {
@@ -142,13 +144,14 @@ void CurrencyPanel::HeaderUpdateAnim(const RewardsAnimData* given) {
                 _animLayoutOpen = false;
                 After(*this, 1s, WhileAlive(*this, [this] { Hide(_onComplete); }));
             });
-            RewardAnim(Ref<Node>(&CurrencyIcon->GetNode()), IconCount(amount), static_cast<float>(i) * 0.3f, countUp,
-                       done);
+            RewardAnim(data->Rewards[i].RewardType, Ref<Node>(&CurrencyIcon->GetNode()), IconCount(amount),
+                       static_cast<float>(i) * 0.3f, countUp, done);
         }
     });
 }
 
-void CurrencyPanel::RewardAnim(const Ref<Node>& image, int count, float delay, Callback onTouch, Callback onComplete) {
+void CurrencyPanel::RewardAnim(RewardType type, const Ref<Node>& image, int count, float delay, Callback onTouch,
+                               Callback onComplete) {
     AnimPanel->SetActive(true);
     _animLayoutOpen = true;
     // The icons land on the pivot of the panel's icon.
@@ -161,27 +164,32 @@ void CurrencyPanel::RewardAnim(const Ref<Node>& image, int count, float delay, C
         if (art) picture.SetSprite(art->GetSprite());
         picture.SetTakesPointer(false);
         const float angle = Random::Range(0.0f, 2 * Pi);
-        const float reach = static_cast<float>(Random::Range(80, 150));
-        const Vec2 start{std::cos(angle) * reach, std::sin(angle) * reach};
+        // Each axis reaches out on its own, so the icons spread in an uneven ring.
+        const Vec2 start{std::cos(angle) * static_cast<float>(Random::Range(80, 150)),
+                         std::sin(angle) * static_cast<float>(Random::Range(80, 150))};
         Callback landed = i == 0 ? onTouch : Callback();
         if (i == count - 1) landed = [first = std::move(landed), last = onComplete] { Invoke(first), Invoke(last); };
         Ref<Node> icon(&copy);
         After(*this, Seconds(delay + static_cast<float>(i) * IconStagger + FlyInWait),
-              [this, icon, start, target, landed = std::move(landed)] {
+              [this, type, icon, start, target, landed = std::move(landed)] {
                   if (!icon) return;
                   icon->SetActive(true);
-                  Animate(*icon, *this).LocalMove(start, BurstTime).Ease(OutBack).Then([this, icon, target, landed] {
-                      const Vec2 way = target - icon->WorldPosition();
-                      Animate(*icon, *this)
-                          .Move(target, Seconds(std::hypot(way.x, way.y) / FlySpeed))
-                          .Ease(InOutQuint)
-                          .Then([this, icon, landed] {
-                              Animate(*icon, *this).Scale(1, LandTime).Then([icon, landed] {
-                                  if (icon) icon->Destroy();
-                                  Invoke(landed);
+                  Animate(*icon, *this)
+                      .LocalMove(start, BurstTime)
+                      .Ease(OutBack)
+                      .Then([this, type, icon, target, landed] {
+                          const Vec2 way = target - icon->WorldPosition();
+                          Animate(*icon, *this)
+                              .Move(target, Seconds(std::hypot(way.x, way.y) / FlySpeed))
+                              .Ease(InOutQuint)
+                              .Then([this, type, icon, target, landed] {
+                                  RewardLandingBurst(GetNode(), type, target);
+                                  Animate(*icon, *this).Scale(1, LandTime).Then([icon, landed] {
+                                      if (icon) icon->Destroy();
+                                      Invoke(landed);
+                                  });
                               });
-                          });
-                  });
+                      });
               });
     }
 }

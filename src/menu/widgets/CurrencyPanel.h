@@ -43,7 +43,8 @@ public:
 
 private:
     int Current() const;
-    void RewardAnim(const Ref<Node>& image, int count, float delay, Callback onTouch, Callback onComplete);
+    void RewardAnim(QVConstants::RewardType type, const Ref<Node>& image, int count, float delay, Callback onTouch,
+                    Callback onComplete);
 
     Reward _rewardData;
     bool _canBuy = false, _animLayoutOpen = false, _visible = true;

@@ -20,6 +20,8 @@
 #include "frame/NotificationCenter.h"
 #include "frame/TooltipData.h"
 #include "kit/Texts.h"
+#include "menu/widgets/MenuTexts.h"
+#include "menu/widgets/RewardLandingBurst.h"
 #include "model/QVProfile.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -54,22 +56,6 @@ int IconCount(int amount, int per) {
     return std::clamp((amount + per - 1) / per, 5, 15);
 }
 
-std::string Initial(const std::string& nickname) {
-    if (nickname.empty()) return "?";
-    // The first character, whole even when it takes several bytes; only ASCII letters change case here.
-    std::size_t length = 1;
-    const auto lead = static_cast<unsigned char>(nickname[0]);
-    if (lead >= 0xF0)
-        length = 4;
-    else if (lead >= 0xE0)
-        length = 3;
-    else if (lead >= 0xC0)
-        length = 2;
-    std::string first = nickname.substr(0, length);
-    if (length == 1 && first[0] >= 'a' && first[0] <= 'z') first[0] = static_cast<char>(first[0] - 'a' + 'A');
-    return first;
-}
-
 void Navigate(const Object* sender, NavigationType type) {
     NotificationCenter::Post(sender, NotifType::NavigateToMenu, std::vector<int>{static_cast<int>(type)});
 }
@@ -82,7 +68,7 @@ void MainMenuHeader::Awake() {
 }
 
 void MainMenuHeader::UpdateUI(const QVProfile& p, bool animate) {
-    if (NicknameText) NicknameText->SetText(Initial(p.Nickname));
+    if (NicknameText) NicknameText->SetText(p.Nickname.empty() ? "?" : menu::Initial(p.Nickname));
     if (!animate) {
         if (TrophyText) TrophyText->SetText(std::to_string(p.Trophy));
         if (GemText) GemText->SetText(QVConstants::FormatGameCurrency(p.Gem));
@@ -230,20 +216,22 @@ void MainMenuHeader::RewardAnim(RewardType type, const Ref<Node>& image, int cou
     }
 }
 
-void MainMenuHeader::AnimImg(RewardType, const Ref<Node>& icon, float delay, Vec2 start, Vec2 target,
+void MainMenuHeader::AnimImg(RewardType type, const Ref<Node>& icon, float delay, Vec2 start, Vec2 target,
                              Callback callback) {
-    After(*this, Seconds(delay), [this, icon, start, target, callback = std::move(callback)] {
+    After(*this, Seconds(delay), [this, type, icon, start, target, callback = std::move(callback)] {
         if (!icon) return;
         icon->SetActive(true);
-        Animate(*icon, *this).LocalMove(start, BurstTime).Ease(OutBack).Then([this, icon, target, callback] {
+        Animate(*icon, *this).LocalMove(start, BurstTime).Ease(OutBack).Then([this, type, icon, target, callback] {
             if (!icon) return;
             const Vec2 way = target - icon->WorldPosition();
             const float distance = std::hypot(way.x, way.y);
             Animate(*icon, *this)
                 .Move(target, Seconds(distance / FlySpeed))
                 .Ease(InOutQuint)
-                .Then([this, icon, callback] {
+                .Then([this, type, icon, target, callback] {
                     if (!icon) return;
+                    // On the header itself, which outlasts the fly-in's panel.
+                    RewardLandingBurst(GetNode(), type, target);
                     Animate(*icon, *this).Scale(1, LandTime).Then([icon, callback] {
                         if (icon) icon->Destroy();
                         Invoke(callback);

@@ -97,7 +97,8 @@ void QVBoosterSlot::LockSlot() {
 }
 
 void QVBoosterSlot::ItemSelected() {
-    if (!locked && !willUnlockAnimShow) {
+    // A slot that waits for its unlock animation is already open: only its look is still locked.
+    if (!locked) {
         if (selected) selected(slot);
         return;
     }

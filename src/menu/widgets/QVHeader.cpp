@@ -1,8 +1,5 @@
 #include "menu/widgets/QVHeader.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <string>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "kit/Kit.h"
 #include "kit/ProgressBar.h"
 #include "kit/Texts.h"
+#include "menu/widgets/MenuTexts.h"
 #include "menu/widgets/Place.h"
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
@@ -26,15 +24,6 @@ namespace {
 
 constexpr float Height = 250;
 constexpr float CountsTop = 150;
-
-/// The same capitals in every language, so that a nickname reads alike to every player.
-std::string InvariantUpper(const std::string& text) {
-    std::string cased;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-        .toUpper(icu::Locale::getRoot())
-        .toUTF8String(cased);
-    return cased;
-}
 
 TextStyle LeftAligned(TextStyle style) {
     style.align = HAlign::Left;
@@ -52,7 +41,7 @@ void QVHeader::UpdateUI(bool animate) {
         LevelText->SetText(ExtensionMethods::ToQVUpper(kit::Localized("level_short")) + " " +
                            std::to_string(p->Level.Level));
     UpdateUI(*p, animate);
-    if (NicknameText) NicknameText->SetText(InvariantUpper(p->Nickname));
+    if (NicknameText) NicknameText->SetText(menu::InvariantUpper(p->Nickname));
 }
 
 void QVHeader::ProfileClicked() {

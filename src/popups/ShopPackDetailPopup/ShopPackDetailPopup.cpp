@@ -15,7 +15,6 @@
 #include "menu/widgets/RewardArt.h"
 #include "model/ArenasData.h"
 #include "model/QVAllItemsData.h"
-#include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 
 namespace qv {

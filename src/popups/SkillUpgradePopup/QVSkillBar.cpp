@@ -15,6 +15,7 @@
 #include "frame/TooltipData.h"
 #include "kit/Kit.h"
 #include "kit/Texts.h"
+#include "menu/widgets/OfferTexts.h"
 #include "menu/widgets/QVSkillBadge.h"
 
 namespace qv {
@@ -100,12 +101,11 @@ void QVSkillBar::UpgradeClicked() {
 }
 
 void QVSkillBar::OnBarClicked() {
-    NotificationCenter::Post(
-        this, QVConstants::NotifType::ShowToolTip,
-        TooltipData{"",
-                    Localized("tooltip_skill_power_effect",
-                              {fmt::format("{}", powerEffect), fmt::format("{:.2f}", skinPowerEffect)}),
-                    SkillLevelContainer, 300});
+    NotificationCenter::Post(this, QVConstants::NotifType::ShowToolTip,
+                             TooltipData{"",
+                                         Localized("tooltip_skill_power_effect", {offer::FormatPrice(powerEffect),
+                                                                                  offer::FormatPrice(skinPowerEffect)}),
+                                         SkillLevelContainer, 300});
 }
 
 QVSkillBar& BuildSkillBar(Node& parent) {

@@ -11,6 +11,7 @@
 #include "frame/TooltipData.h"
 #include "kit/Kit.h"
 #include "kit/Texts.h"
+#include "menu/widgets/MenuTexts.h"
 #include "model/QVProfile.h"
 
 namespace qv {
@@ -30,7 +31,7 @@ void SubPageHeader::EnableSkillPoints() {
 void SubPageHeader::UpdateUI(const QVProfile& p, bool animate) {
     using QVConstants::FormatGameCurrency;
     if (!animate) {
-        NicknameText->SetText(p.Nickname.empty() ? "" : ExtensionMethods::ToQVUpper(p.Nickname.substr(0, 1)));
+        NicknameText->SetText(menu::Initial(p.Nickname));
         TrophyText->SetText(std::to_string(p.Trophy));
         GemText->SetText(FormatGameCurrency(p.Gem));
         CoinText->SetText(FormatGameCurrency(p.Coin));
@@ -76,13 +77,18 @@ void SubPageHeader::CoinClicked() {
     Go("tt_coin_title", "tt_coin_desc", CoinText, static_cast<int>(QVConstants::NavigationType::shop_coin_section));
 }
 
+void SubPageHeader::ProfileClicked() {
+    Go("tt_profile_title", "tt_profile_desc", TrophyText,
+       static_cast<int>(QVConstants::NavigationType::inventory_page));
+}
+
 SubPageHeader& BuildSubPageHeader(Node& parent) {
     Node& node = parent.AddChild("Header");
     node.SetSize({1080, 140}).SetAnchors({0.5f, 1}).SetPivot({0.5f, 1}).SetPosition({0, 0});
     Picture& bar = *QVScreenScaler::UnderNotch(kit::Icon(node, "ui/header_bar").GetNode()).Get<Picture>();
     bar.preserveAspect = false;
     bar.SetTakesPointer(true);
-    kit::Piece avatar = kit::Icon(node, "ui/avatar_blue", {110, 110}).Left(25);
+    kit::Piece avatar = kit::Icon(node, "ui/avatar_blue", {110, 110}).Name("Profile").Left(25);
     Ref<Text> initial = kit::Label(avatar, "", kit::TextRole::Title).Size({100, 100});
     kit::Piece trophies = kit::Amount(node, "icons/trophy", "", 210).Name("Trophy").At({-140, 0});
     kit::Piece points = kit::Amount(node, "icons/skill_point", "", 210).Name("Sp").At({-140, 0}).Active(false);
@@ -98,6 +104,8 @@ SubPageHeader& BuildSubPageHeader(Node& parent) {
     header.CoinText = coins;
     gems.GetNode().Add<Button>().OnClick(header, &SubPageHeader::GemClicked);
     coins.GetNode().Add<Button>().OnClick(header, &SubPageHeader::CoinClicked);
+    avatar.GetNode().Get<Picture>()->SetTakesPointer(true);
+    avatar.GetNode().Add<Button>().OnClick(header, &SubPageHeader::ProfileClicked);
     return header;
 }
 

@@ -12,8 +12,8 @@ class Text;
 class QVProfile;
 
 /// The skill screen's header: the nickname's initial, the trophies or in their place the skill points, the gems and
-/// the coins, counted up one after another when they change. The gem and coin counts lead to the shop. Main thread
-/// only.
+/// the coins, counted up one after another when they change. The gem and coin counts lead to the shop, the avatar to
+/// the inventory. Main thread only.
 class SubPageHeader : public QVBaseBehaviour {
 public:
     Ref<Node> TrophyPanel, SpPanel;
@@ -26,6 +26,8 @@ public:
     void UpdateUI(const QVProfile& p, bool animate);
     void GemClicked();
     void CoinClicked();
+    /// The player's own page: the inventory.
+    void ProfileClicked();
 
 private:
     void Count(const Ref<Text>& text, int& shown, int to, std::function<void()> next);
