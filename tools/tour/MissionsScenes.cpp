@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 
@@ -50,7 +48,7 @@ MissionData Mission(int id, MissionBaseType base, int completed, int target, boo
 /// A player store on scratch files, since it writes what it is handed.
 UserDataManager& ScratchStore() {
     static const std::filesystem::path dir = [] {
-        auto path = std::filesystem::temp_directory_path() / ("quorvex-tour-" + std::to_string(::getpid()));
+        auto path = ScratchFolder() / "scratch";
         std::filesystem::create_directories(path);
         return path;
     }();

@@ -1,5 +1,9 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "model/ArenasData.h"
 #include "model/QVAllItemsData.h"
@@ -32,9 +36,23 @@ QVItemData Item(int id, ItemType type, Rarity rarity, std::string title, std::ve
 
 }  // namespace
 
+const std::filesystem::path& ScratchFolder() {
+    struct Scratch {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("quorvex-tour-" + std::to_string(::getpid()));
+        Scratch() { std::filesystem::create_directories(path); }
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Scratch scratch;
+    return scratch.path;
+}
+
 UserDataManager& SampleStore() {
     // The store writes through to a preference file; the tour's goes to a scratch folder.
-    static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvex-tour";
+    const std::filesystem::path folder = ScratchFolder() / "sample";
     static std::unique_ptr<Preferences> preferences;
     static std::unique_ptr<CredentialCipher> cipher;
     std::filesystem::create_directories(folder);

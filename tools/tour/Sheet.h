@@ -95,6 +95,9 @@ std::vector<std::string> TourBoosterSprites();
 /// The older page header with the level, and a profile's plain skill bars, as nothing in the game opens them.
 void BuildQVHeaderScene(Node& screen);
 void BuildProfileSkillBarScene(Node& screen);
+/// A folder of this run's own for the files the player store writes through to, so that tours run side by side do
+/// not share a preference file. It goes when the run ends.
+const std::filesystem::path& ScratchFolder();
 /// The player store over a scratch preference file, with a small catalogue and a profile to show.
 qv::UserDataManager& SampleStore();
 /// The reward presentation: the box as it opens, a big card, and the summary.
