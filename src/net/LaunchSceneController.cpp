@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "frame/ExtensionMethods.h"
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/QVLocalizationManager.h"
@@ -29,17 +30,6 @@ namespace qv {
 
 using QVConstants::GameMod;
 using QVConstants::NotifType;
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 float LaunchSceneController::ResolutionScale(int memoryMb, int processorMhz, int processorCount) {
     if (memoryMb >= 4000 && processorMhz >= 1751 && processorCount >= 8) return 1;
@@ -210,7 +200,7 @@ void LaunchSceneController::NicknameSetted() {
 }
 
 void LaunchSceneController::SubmitNickname(const std::string& text) {
-    const std::string name = Trimmed(text);
+    const std::string name = ExtensionMethods::TrimWhiteSpace(text);
     if (name.empty() || !nicknameShown) return;
     NicknameAnimBack();
     pendingNickname = name;
