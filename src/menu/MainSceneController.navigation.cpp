@@ -20,6 +20,7 @@
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
 #include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
@@ -219,6 +220,13 @@ void MainSceneController::ShowNoConnectionPopup() {
         noConnectionPopup = Ref<QVPopupBase>(popup);
         popup->Show();
     });
+}
+
+void MainSceneController::ShowForceUpdatePopup() {
+    forceUpdateShown = true;
+    if (auto* open = noConnectionPopup.Get()) open->Hide(true);
+    noConnectionPopup = nullptr;
+    ReplacePopup(forceUpdatePopup, QVForceUpdatePopup::AssetKey, Popups ? *Popups : GetNode(), *this);
 }
 
 void MainSceneController::ShowRetreatPopup() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Tweens.h"
@@ -292,18 +291,7 @@ void LaunchSceneController::NeedForceUpdate(const Notification&) {
 void LaunchSceneController::ShowForceUpdatePopup() {
     forceUpdateShown = true;
     HideStatus();
-    if (QVPopupBase* open = _forceUpdatePopup.Get()) open->Hide(true);
-    _forceUpdatePopup = nullptr;
-    Node& parent = Popups ? *Popups : GetNode();
-    Layouts& layouts = GetLayouts();
-    if (!layouts.Has("ForceUpdatePupup")) return;
-    layouts.Load("ForceUpdatePupup", parent, *this, [this](Node* made) {
-        if (!made) return;
-        if (QVPopupBase* popup = made->GetInChildren<QVPopupBase>()) {
-            _forceUpdatePopup = popup;
-            popup->Show();
-        }
-    });
+    ReplacePopup(_forceUpdatePopup, "ForceUpdatePupup", Popups ? *Popups : GetNode(), *this);
 }
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include "model/RewardsAnimData.h"
 #include "net/WSAPI.h"
 #include "platform/Http.h"
+#include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace qv::testing {
@@ -234,6 +235,39 @@ TEST_F(MenuEntry, AReconnectionWhoseRefreshFailsTriesAgainEveryThreeSecondsUntil
     Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::offline);
     finger->Seconds(7);
     EXPECT_EQ(http.asked, before + 3) << "a loss reported meanwhile ends the tries; the next online starts anew";
+}
+
+/// Answers the parameters with a minimum version above the installed 1.0.0, and counts the requests.
+class OutdatedHttp : public FailingHttp {
+public:
+    void Get(std::string, HttpHandler onDone) override {
+        ++asked;
+        onDone({true, 200, R"({"arena_version": 1, "min_android_version": "9.0"})", ""});
+    }
+};
+
+TEST_F(MenuEntry, AForcedUpdateFoundOnReconnectingTakesTheScreenAndTheReportsAfterItChangeNothing) {
+    OutdatedHttp http;
+    store->Use({preferences.get(), cipher.get(), &http, nullptr, "http://server.test:7070/", "1.0.0", "TR"});
+    Open();
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::offline);
+    finger->Seconds(1);
+    ASSERT_THAT(Up(), ElementsAre("NoConnectionPopup"));
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::online);
+    finger->Seconds(2);
+    EXPECT_THAT(Up(), ElementsAre(QVForceUpdatePopup::AssetKey));
+    EXPECT_TRUE(finger->Exists("ForceUpdatePupup/Content/Update"));
+
+    const int asked = http.asked;
+    opened.clear();
+    for (auto mode : {QVConstants::GameMod::offline, QVConstants::GameMod::online}) {
+        Post(NotifType::ConnectionStatusChanged, mode);
+        finger->Seconds(4);
+    }
+    EXPECT_THAT(Up(), ElementsAre(QVForceUpdatePopup::AssetKey));
+    EXPECT_THAT(opened, IsEmpty()) << "no no-connection popup over it";
+    EXPECT_EQ(http.asked, asked) << "no refresh, so no login";
+    EXPECT_EQ(Scene().OpenPopupCount(), 1);
 }
 
 TEST_F(MenuEntry, ARequestForThePopupBeingOpenedIsDroppedUntilItCloses) {
