@@ -69,6 +69,13 @@ int ReadInt(const Json& data) {
     return JsonReader::AsInt(data, "d");
 }
 
+// "something_went_wrong" for an answer of `message`'s command: the screen that waits for that answer knows it by this.
+QVAlertData UnknownErrorOf(const WSMessage& message) {
+    QVAlertData alert = NetTexts::UnknownErrorAlert();
+    alert.Reply = message.Reply;
+    return alert;
+}
+
 // The answers whose data carries a login token or a session key.
 bool CarriesCredentials(const WSMessage& message) {
     return message.Reply == "login" || message.Reply == "get_social_account_credentials";
@@ -106,9 +113,10 @@ void WSAPI::ParseMessage(std::string_view text) {
             const auto navigate = [section] {
                 NotificationCenter::Post(nullptr, NotifType::NavigateToMenu, std::vector<NavigationType>{section});
             };
-            Post(this, NotifType::ShowAlertPopup,
-                 QVAlertData(AlertType::attention, NetTexts::UpperText(message.Error), AlertActionType::go_shop,
-                             navigate));
+            QVAlertData alert(AlertType::attention, NetTexts::UpperText(message.Error), AlertActionType::go_shop,
+                              navigate);
+            alert.Reply = message.Reply;
+            Post(this, NotifType::ShowAlertPopup, std::move(alert));
             return;
         }
         if (message.IsEvent())
@@ -122,7 +130,7 @@ void WSAPI::ParseMessage(std::string_view text) {
         else
             Log::Warning("On message error: {}", error.what());
         // The search waits for this answer with no way back: an unreadable one ends it as a refusal would.
-        if (message.Reply == "pre_match") Post(this, NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
+        if (message.Reply == "pre_match") Post(this, NotifType::ShowAlertPopup, UnknownErrorOf(message));
     }
 }
 
@@ -179,8 +187,7 @@ void WSAPI::HandleAnswer(const WSMessage& message) {
     }
     if (r == "purchase" && message.HasError()) return PurchaseError(message);
     // The search has no way back once its request is out: a refusal ends it at once, with the reason unknown.
-    if (r == "pre_match" && message.HasError())
-        return Post(this, NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
+    if (r == "pre_match" && message.HasError()) return Post(this, NotifType::ShowAlertPopup, UnknownErrorOf(message));
     if (r == "social_link" || r == "social_unlink") {
         if (message.HasError()) {
             if (message.Error == "id_already_linked") {

@@ -12,6 +12,7 @@
 #include "menu/widgets/MainMenuHeader.h"
 #include "model/BoxRewards.h"
 #include "model/RewardsAnimData.h"
+#include "net/NetTexts.h"
 #include "net/WSAPI.h"
 #include "platform/Http.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
@@ -398,6 +399,42 @@ TEST_F(MenuEntry, ARefusedOrUnreadableMatchRequestEndsTheSearchAtOnce) {
         EXPECT_TRUE(finger->Exists("AlertPopup")) << answer;
         Scene().CloseAllPopups();
         finger->Seconds(1);
+    }
+}
+
+// The shop's alerts may come while the match request waits: they are shown and the search goes on. After the search
+// has given up, a refusal of its request says nothing more.
+TEST_F(MenuEntry, OnlyTheAnswerToTheMatchRequestEndsItsWaitAndOneAfterTheGiveUpIsDropped) {
+    Open();
+    const auto alerts = [this] {
+        std::vector<std::string> up = Up();
+        return std::count(up.begin(), up.end(), "AlertPopup");
+    };
+    const auto closeAlerts = [this] {
+        for (const auto& child : Scene().Popups->Children())
+            if (auto* popup = child->Get<QVPopupBase>()) popup->Hide(true);
+        finger->Seconds(1);
+    };
+    Scene().SearchStarted();
+    finger->Seconds(2.1f);
+    ASSERT_TRUE(Scene().MatchRequested());
+    Post(NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
+    WSAPI::Instance()->ParseMessage(R"({"r":"purchase","n":"purchase","e":"not_enough_gem","d":"undefined"})");
+    finger->Seconds(1);
+    EXPECT_EQ(alerts(), 2);
+    EXPECT_TRUE(Scene().Searching());
+    EXPECT_TRUE(Scene().MatchRequested());
+    closeAlerts();
+
+    finger->Seconds(9);
+    EXPECT_FALSE(Scene().Searching()) << "no answer in time";
+    EXPECT_EQ(alerts(), 1);
+    closeAlerts();
+    for (const char* late : {R"({"r":"pre_match","n":"pre_match","e":"no_opponent","d":"undefined"})",
+                             R"({"r":"pre_match","n":"pre_match","e":"","d":{"match":{},"pm_data":{}}})"}) {
+        WSAPI::Instance()->ParseMessage(late);
+        finger->Seconds(1);
+        EXPECT_EQ(alerts(), 0) << late;
     }
 }
 
