@@ -32,7 +32,6 @@
 #include "model/WSMessage.h"
 #include "net/NetTexts.h"
 #include "net/RegisterLoginManager.h"
-#include "net/ShopManager.h"
 
 namespace qv {
 
@@ -135,17 +134,20 @@ void WSAPI::ParseMessage(std::string_view text) {
 }
 
 void WSAPI::PurchaseError(const WSMessage& message) {
-    const ShopManager* shop = ShopManager::Instance();
-    if (!shop || !shop->IsHandedOff()) {
-        // No receipt waits for the server: the answer is a coin or gem purchase's.
+    if (receiptPurchases > 0 && currencyPurchases == 0) {
+        --receiptPurchases;
+        return Post(this, NotifType::IapFailed, message.Error);
+    }
+    if (receiptPurchases == 0) {
+        // No receipt waits for an answer on this socket: the error is a coin or gem purchase's.
         if (currencyPurchases > 0) --currencyPurchases;
-    } else if (currencyPurchases > 0) {
+    } else {
         // Either may be the one refused, and taking it for the receipt's could complete toward the store a purchase
         // the server never credited. The paid one stays pending and is handed off again after the next login.
         Log::Info("A purchase error that may answer a coin or gem purchase is not taken for the store's");
-        return Post(this, NotifType::HideMainLoadingLayout);
     }
-    Post(this, NotifType::IapFailed, message.Error);
+    Post(this, NotifType::HideMainLoadingLayout);
+    Post(this, NotifType::ShowAlertPopup, UnknownErrorOf(message));
 }
 
 void WSAPI::HandleEvent(const WSMessage& message) {
@@ -302,7 +304,8 @@ void WSAPI::HandleAnswer(const WSMessage& message) {
         Profile().VideoPromoClaimed(data);
         Post(this, NotifType::VideoPromoClaimed, data);
     } else if (r == "purchase") {
-        if (message.Name != "iap_purchase" && currencyPurchases > 0) --currencyPurchases;
+        int& due = message.Name == "iap_purchase" ? receiptPurchases : currencyPurchases;
+        if (due > 0) --due;
         const PurchasedData purchased(data, context.AllItems());
         Profile().UpdateWithPurchaseData(purchased);
         Post(this, NotifType::UpdateInventory);
