@@ -1,5 +1,8 @@
 #include "frame/ExtensionMethods.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -40,6 +43,29 @@ Offsets OffsetsOf(const Node& rect) {
 
 std::string ToQVUpper(std::string_view text) {
     return Cased(text, true);
+}
+
+std::string TrimWhiteSpace(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    // A broken sequence reads as a negative code point, which is no white space: it stays.
+    int32_t start = 0;
+    while (start < length) {
+        int32_t next = start;
+        UChar32 c = 0;
+        U8_NEXT(bytes, next, length, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        start = next;
+    }
+    int32_t end = length;
+    while (end > start) {
+        int32_t before = end;
+        UChar32 c = 0;
+        U8_PREV(bytes, start, before, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        end = before;
+    }
+    return std::string(text.substr(start, end - start));
 }
 
 std::string ToQVCapital(std::string_view text) {

@@ -26,6 +26,10 @@ std::string ToQVUpper(std::string_view text);
 /// Each word, split at single spaces, with a capital first letter and the rest in lower case; spacing stays as it is.
 std::string ToQVCapital(std::string_view text);
 
+/// Without the white space at both ends, Unicode's included (the no-break and the ideographic space); the text between
+/// stays byte for byte.
+std::string TrimWhiteSpace(std::string_view text);
+
 /// Move one edge of a rectangle to `inset` from the matching anchor edge, keeping the opposite edge.
 void SetLeft(Node& rect, float inset);
 void SetRight(Node& rect, float inset);

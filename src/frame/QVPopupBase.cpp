@@ -101,4 +101,18 @@ void QVPopupBase::HideLoadingLayout(Callback done) {
     FadeLoadingLayout(0, false, std::move(done));
 }
 
+void ReplacePopup(Ref<QVPopupBase>& held, const std::string& key, Node& parent, const Object& owner) {
+    if (QVPopupBase* open = held.Get()) open->Hide(true);
+    held = nullptr;
+    Layouts& layouts = GetLayouts();
+    if (!layouts.Has(key)) return;
+    layouts.Load(key, parent, owner, [&held](Node* made) {
+        if (!made) return;
+        if (QVPopupBase* popup = made->GetInChildren<QVPopupBase>()) {
+            held = popup;
+            popup->Show();
+        }
+    });
+}
+
 }  // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -49,5 +51,9 @@ private:
     void Swing(float direction);
     void FadeLoadingLayout(float to, bool activeAfter, Callback done);
 };
+
+/// Hides the popup in `held` for good and makes the popup of asset `key` under `parent` in its place, held and shown
+/// once it is loaded. The load is dropped when `owner`, which holds `held`, is gone first.
+void ReplacePopup(Ref<QVPopupBase>& held, const std::string& key, Node& parent, const Object& owner);
 
 }  // namespace qv

@@ -112,6 +112,9 @@ public:
     void ShowMainPromoPackPopup(const Notification* notification);
     /// Replaces an open one.
     void ShowNoConnectionPopup();
+    /// This version may no longer play: the update-required popup takes the place of the no-connection one, and the
+    /// connection reports are no longer followed.
+    void ShowForceUpdatePopup();
     /// Destroys an existing one first.
     void ShowRetreatPopup();
     void ShowPrematchBoosterPopup();
@@ -215,6 +218,8 @@ private:
     bool handedOver = false;
     Tween singlePreMatchTween, preMatchTimeout;
     Ref<QVPopupBase> noConnectionPopup;
+    Ref<QVPopupBase> forceUpdatePopup;
+    bool forceUpdateShown = false;
     Ref<QVRetreatPopup> retreatPopup;
     Ref<QVPrematchBoosterPopup> prematchBoosterPopup;
     Ref<GameController> gamePage;

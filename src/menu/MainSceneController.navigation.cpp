@@ -4,6 +4,7 @@
 
 #include "arena/GameController.h"
 #include "arena/QVArena.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
@@ -20,6 +21,7 @@
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
 #include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
 #include "popups/QVRewardsPopup/QVRewardsPopup.h"
@@ -180,9 +182,14 @@ void MainSceneController::PopupClosed(const Notification& notification) {
 void MainSceneController::ShowAlertPopup(const Notification& notification) {
     const auto* data = std::any_cast<QVAlertData>(&notification.Data);
     QVAlertData alert = data ? *data : QVAlertData();
-    // An alert from elsewhere while the match request waits is the server refusing it (the fee, say): the search
-    // gives up at once, and the alert says why.
-    if (matchCreated && !matchAnswered && notification.Sender.Get() != this) {
+    // The server refusing the match request (the fee, say) ends the search at once, and the alert says why. One that
+    // comes after the search gave up, or after its match, is dropped: the player has been told already. Alerts about
+    // anything else leave the search alone.
+    if (alert.Reply == "pre_match") {
+        if (!matchCreated || matchAnswered) {
+            Log::Info("An answer to a match request that no search waits for is dropped");
+            return;
+        }
         preMatchAlerted = true;
         PreMatchFailed();
     }
@@ -221,6 +228,13 @@ void MainSceneController::ShowNoConnectionPopup() {
         noConnectionPopup = Ref<QVPopupBase>(popup);
         popup->Show();
     });
+}
+
+void MainSceneController::ShowForceUpdatePopup() {
+    forceUpdateShown = true;
+    if (auto* open = noConnectionPopup.Get()) open->Hide(true);
+    noConnectionPopup = nullptr;
+    ReplacePopup(forceUpdatePopup, QVForceUpdatePopup::AssetKey, Popups ? *Popups : GetNode(), *this);
 }
 
 void MainSceneController::ShowRetreatPopup() {

@@ -50,6 +50,7 @@ void MainSceneController::SubscribeAll() {
         subscribeNotification(type, [action = std::move(action)](const Notification&) { action(); });
     };
     subscribeNotification(NotifType::ConnectionStatusChanged, &Self::ConnectionStatusChanged);
+    on(NotifType::NeedForceUpdate, [this] { ShowForceUpdatePopup(); });
     on(NotifType::LoggedIn, [] {
         if (WSAPI* ws = WSAPI::Instance()) ws->GetMyProfile();
     });
@@ -112,7 +113,8 @@ void MainSceneController::SubscribeAll() {
 
 void MainSceneController::ConnectionStatusChanged(const Notification& notification) {
     const auto* mode = std::any_cast<QVConstants::GameMod>(&notification.Data);
-    if (!mode) return;
+    // An outdated version goes no further, whatever the connection does: the update popup stays alone.
+    if (!mode || forceUpdateShown) return;
     if (*mode == QVConstants::GameMod::offline) {
         ++reconnectAttempt;
         // Over a running match the popup alone is shown: the match stays in sight for when the connection returns.

@@ -17,6 +17,8 @@ public:
     /// Run by the first and the second button; either may be empty.
     Callback Action1;
     Callback Action2;
+    /// The command whose refused or unreadable answer this alert reports; empty for an alert of the game's own.
+    std::string Reply;
 
     QVAlertData() = default;
     QVAlertData(QVConstants::AlertType type, std::string desc, QVConstants::AlertActionType actionType,

@@ -26,10 +26,10 @@ QVParams::QVParams(const Json& json) {
     LifeRefreshTime = params.Int("life_refresh_time");
     MaxLifeCount = params.Int("max_life_count");
     LifeGemCost = params.Int("life_gem_cost");
-    MinIosVersion = OptionalText(params, "min_ios_version");
     // A minimum that is not even a text is as unreadable as a malformed one: it forces no update and refuses nothing.
-    if (params.Has("min_android_version") && params.Required("min_android_version").is_string())
-        MinAndroidVersion = params.String("min_android_version");
+    // The badges and store addresses are read the same way: a wrong one costs its own use, not the launch.
+    MinIosVersion = OptionalText(params, "min_ios_version");
+    MinAndroidVersion = OptionalText(params, "min_android_version");
     ShopMostPopular = OptionalText(params, "shop_most_popular");
     ShopBestValue = OptionalText(params, "shop_best_value");
     ABTestEnabled = params.Bool("ab_test_enabled");

@@ -32,7 +32,7 @@ std::vector<std::string> TextArray(const JsonReader& json, std::string_view key)
 }
 
 std::optional<std::string> OptionalText(const JsonReader& json, std::string_view key) {
-    if (!json.Has(key)) return std::nullopt;
+    if (!json.Has(key) || !json.Required(key).is_string()) return std::nullopt;
     return json.String(key);
 }
 

@@ -50,7 +50,8 @@ std::vector<int> ReadIntArray(const Json& array, std::string_view path);
 std::vector<int> IntArrayIfAny(const JsonReader& json, std::string_view key);
 /// The texts of an array that must be there.
 std::vector<std::string> TextArray(const JsonReader& json, std::string_view key);
-/// Absent (or null) stays absent, unlike `JsonReader::String`.
+/// Absent (or null) stays absent, unlike `JsonReader::String`, and so does a value that is not a text: for the
+/// texts that only decorate or point somewhere, which must not refuse the record around them.
 std::optional<std::string> OptionalText(const JsonReader& json, std::string_view key);
 /// A cached enumeration value, which must be a member: a damaged cache must not carry a value past the tables that
 /// are indexed by it.

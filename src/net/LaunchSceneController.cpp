@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "frame/ExtensionMethods.h"
 #include "frame/NotifType.h"
 #include "frame/Notification.h"
 #include "frame/QVLocalizationManager.h"
@@ -29,17 +29,6 @@ namespace qv {
 
 using QVConstants::GameMod;
 using QVConstants::NotifType;
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n\f\v");
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(" \t\r\n\f\v");
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 float LaunchSceneController::ResolutionScale(int memoryMb, int processorMhz, int processorCount) {
     if (memoryMb >= 4000 && processorMhz >= 1751 && processorCount >= 8) return 1;
@@ -210,7 +199,7 @@ void LaunchSceneController::NicknameSetted() {
 }
 
 void LaunchSceneController::SubmitNickname(const std::string& text) {
-    const std::string name = Trimmed(text);
+    const std::string name = ExtensionMethods::TrimWhiteSpace(text);
     if (name.empty() || !nicknameShown) return;
     NicknameAnimBack();
     pendingNickname = name;
@@ -302,18 +291,7 @@ void LaunchSceneController::NeedForceUpdate(const Notification&) {
 void LaunchSceneController::ShowForceUpdatePopup() {
     forceUpdateShown = true;
     HideStatus();
-    if (QVPopupBase* open = _forceUpdatePopup.Get()) open->Hide(true);
-    _forceUpdatePopup = nullptr;
-    Node& parent = Popups ? *Popups : GetNode();
-    Layouts& layouts = GetLayouts();
-    if (!layouts.Has("ForceUpdatePupup")) return;
-    layouts.Load("ForceUpdatePupup", parent, *this, [this](Node* made) {
-        if (!made) return;
-        if (QVPopupBase* popup = made->GetInChildren<QVPopupBase>()) {
-            _forceUpdatePopup = popup;
-            popup->Show();
-        }
-    });
+    ReplacePopup(_forceUpdatePopup, "ForceUpdatePupup", Popups ? *Popups : GetNode(), *this);
 }
 
 }  // namespace qv

@@ -49,6 +49,10 @@ AndroidReceipt ReadAndroidReceipt(const std::string& receipt) {
     return {json->value("orderId", ""), json->value("purchaseToken", "")};
 }
 
+bool SamePurchase(const StorePurchase& a, const StorePurchase& b) {
+    return a.productId == b.productId && a.transactionId == b.transactionId && a.receipt == b.receipt;
+}
+
 }  // namespace
 
 bool ShopManager::IsFinalError(const std::string& error) {
@@ -70,6 +74,8 @@ void ShopManager::Awake() {
     subscribeNotification(NotifType::ProfileReceived, &ShopManager::CheckForPurchaseComplete);
     subscribeNotification(NotifType::IapSuccessfull, &ShopManager::PurchasedSuccessfully);
     subscribeNotification(NotifType::IapFailed, &ShopManager::PurchaseFailed);
+    // The answers of an earlier connection never come: on this one the receipt has yet to be handed off.
+    subscribeNotification(NotifType::SocketConnected, [this](const Notification&) { handedOff = false; });
 }
 
 Store* ShopManager::TheStore() const {
@@ -146,8 +152,20 @@ const StoreProduct* ShopManager::FindStoreProduct(const std::string& productId) 
 void ShopManager::BuyItemWithId(const std::string& productId) {
     UserDataManager* data = UserDataManager::Instance();
     if (!IsInitialized() || !data || !data->Products() || !data->Products()->Find(productId)) return;
+    // Answers carry no id: a second purchase could be settled by the first one's answer, so it waits until the
+    // first is granted, and the player hears that something is on its way.
+    if (IsPending()) {
+        Log::Info("A paid purchase still waits for the server; {} is not started", productId);
+        NotificationCenter::Post(this, NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
+        return;
+    }
     const StoreProduct* product = FindStoreProduct(productId);
-    if (!product) return;
+    // An earlier product that was never paid is forgotten either way, so that it cannot claim another's payment.
+    _attemptedPurchase = false;
+    if (!product) {
+        _lastPurchasedProduct.reset();
+        return HoldNextWaiting();
+    }
     _lastPurchasedProduct = *product;
     NotificationCenter::Post(this, NotifType::ShowMainLoadingLayout);
     After(*this, 0.3s, [this] { BuyProduct(); });
@@ -155,6 +173,8 @@ void ShopManager::BuyItemWithId(const std::string& productId) {
 
 void ShopManager::BuyProduct() {
     if (!IsInitialized()) return;
+    // A payment the store reported meanwhile is held now and goes to the server first.
+    if (IsPending()) return NotificationCenter::Post(this, NotifType::HideMainLoadingLayout);
     if (_lastPurchasedProduct && _lastPurchasedProduct->available) {
         _attemptedPurchase = true;
         _purchaseSuccessful = false;
@@ -170,21 +190,40 @@ void ShopManager::BuyProduct() {
 }
 
 void ShopManager::ProcessPurchase(StorePurchase purchase) {
-    if (_lastPurchasedProduct) {
-        // Another product's payment stays with the store until its own turn.
-        if (_lastPurchasedProduct->id != purchase.productId) return;
-        _purchaseSuccessful = true;
-    } else {
-        const StoreProduct* product = FindStoreProduct(purchase.productId);
-        _lastPurchasedProduct = product ? *product : StoreProduct{purchase.productId, 0, "", true};
-        _attemptedPurchase = true;
-        _purchaseSuccessful = true;
+    if (!paidPurchase || !SamePurchase(*paidPurchase, purchase)) {
+        const bool reportedAgain = std::any_of(waiting.begin(), waiting.end(),
+                                               [&](const StorePurchase& w) { return SamePurchase(w, purchase); });
+        if (reportedAgain) return;
+        // Another payment than the one held stays with the store until its own turn.
+        if (paidPurchase || (_lastPurchasedProduct && _lastPurchasedProduct->id != purchase.productId)) {
+            waiting.push_back(std::move(purchase));
+            return;
+        }
+        Hold(std::move(purchase));
     }
-    paidPurchase = std::move(purchase);
     // The store's sheet is done with: a loss of the socket from now on is a real one.
     EndShopDisconnect();
     const WSAPI* ws = WSAPI::Instance();
     if (ws && ws->LoggedIn) HandOff();
+}
+
+void ShopManager::Hold(StorePurchase purchase) {
+    if (!_lastPurchasedProduct || _lastPurchasedProduct->id != purchase.productId) {
+        const StoreProduct* product = FindStoreProduct(purchase.productId);
+        _lastPurchasedProduct = product ? *product : StoreProduct{purchase.productId, 0, "", true};
+    }
+    _attemptedPurchase = true;
+    _purchaseSuccessful = true;
+    handedOff = false;
+    paidPurchase = std::move(purchase);
+}
+
+void ShopManager::HoldNextWaiting() {
+    if (_lastPurchasedProduct || waiting.empty()) return;
+    StorePurchase next = std::move(waiting.front());
+    waiting.pop_front();
+    Hold(std::move(next));
+    HandOff();
 }
 
 void ShopManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
@@ -192,6 +231,11 @@ void ShopManager::OnPurchaseFailed(const std::string& productId, const std::stri
     Log::Info("The store's purchase of {} failed: {}", productId, reason);
     NotificationCenter::Post(this, NotifType::HideMainLoadingLayout);
     EndShopDisconnect();
+    // Nothing was paid: the product is forgotten, so that a later report of another payment is not left aside.
+    if (paidPurchase) return;
+    _lastPurchasedProduct.reset();
+    _attemptedPurchase = false;
+    HoldNextWaiting();
 }
 
 void ShopManager::CheckForPurchaseComplete(const Notification&) {
@@ -201,7 +245,11 @@ void ShopManager::CheckForPurchaseComplete(const Notification&) {
 }
 
 void ShopManager::HandOff() {
-    if (!IsPending() || !paidPurchase) return;
+    WSAPI* ws = WSAPI::Instance();
+    if (!IsPending() || !paidPurchase || handedOff || !ws || !ws->LoggedIn) return;
+    // An earlier receipt's answer may still come on this socket, and answers carry no id: this one goes once that has
+    // come, or on the next connection.
+    if (ws->ReceiptAnswersDue() > 0) return;
     const NetDevice& device = NetDevice::Current();
     const StoreProduct& product = *_lastPurchasedProduct;
     std::string store = device.ios ? "ios" : "android";
@@ -214,8 +262,6 @@ void ShopManager::HandOff() {
     } else if (device.ios) {
         transaction = paidPurchase->transactionId;
     }
-    WSAPI* ws = WSAPI::Instance();
-    if (!ws || !ws->LoggedIn) return;
     ws->Purchase(product.id, store, receipt, transaction, product.currencyCode, FormatPrice(product.price));
     handedOff = true;
     if (device.adverts && (device.android || device.ios))
@@ -235,7 +281,7 @@ void ShopManager::PurchasedSuccessfully(const Notification& notification) {
 }
 
 void ShopManager::PurchaseFailed(const Notification& notification) {
-    // A coin or gem purchase fails here too; with no hand-off outstanding it is none of the store's business.
+    // Only the answer to the held purchase's own hand-off settles it.
     if (!handedOff) return;
     handedOff = false;
     NotificationCenter::Post(this, NotifType::HideMainLoadingLayout);
@@ -252,6 +298,7 @@ void ShopManager::ConfirmAndClear() {
     _attemptedPurchase = false;
     _purchaseSuccessful = false;
     handedOff = false;
+    HoldNextWaiting();
 }
 
 void ShopManager::EndShopDisconnect() {

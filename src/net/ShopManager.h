@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@ struct Notification;
 
 /// Real-money products: the platform's store takes the payment, the game server grants the product. A paid purchase
 /// stays pending in the store until the server has answered its own hand-off of the receipt; one cut off before
-/// that is handed off again after the next login, in this run or a later one. Main thread only.
+/// that is handed off again after the next login, in this run or a later one. One purchase is held at a time, and
+/// its receipt is on its way at most once per connection; other paid ones that the store reports wait their turn.
+/// Main thread only.
 class ShopManager : public QVSingleton<ShopManager> {
 public:
     /// Errors after which the server will never grant the purchase: it is completed toward the store.
@@ -53,6 +56,10 @@ private:
     void InitializePurchasing();
     void BuyProduct();
     void BindQVProductsData();
+    /// Makes `purchase` the held one, paid.
+    void Hold(StorePurchase purchase);
+    /// Once nothing is held, the next paid purchase that waits is held and handed off.
+    void HoldNextWaiting();
     void HandOff();
     /// Completes the held purchase toward the store and forgets it.
     void ConfirmAndClear();
@@ -64,6 +71,7 @@ private:
     std::vector<StoreProduct> storeProducts;
     std::optional<StoreProduct> _lastPurchasedProduct;
     std::optional<StorePurchase> paidPurchase;
+    std::deque<StorePurchase> waiting;
     bool _attemptedPurchase = false;
     bool _purchaseSuccessful = false;
     bool handedOff = false;

@@ -79,6 +79,7 @@ void WSAPI::OnOpen(int from) {
     Log::Debug("WebSocket connected...");
     isConnected = true;
     currencyPurchases = 0;
+    receiptPurchases = 0;
     NotificationCenter::Post(this, NotifType::SocketConnected);
 }
 
@@ -103,6 +104,7 @@ void WSAPI::OnClose(int from) {
     LoggedIn = false;
     // The answers of a closed socket never come.
     currencyPurchases = 0;
+    receiptPurchases = 0;
     if (_throwSocketDisconnected) {
         Log::Debug("Socket Disconnected Calling");
         NotificationCenter::Post(this, NotifType::SocketDisconnected);
@@ -210,10 +212,15 @@ void WSAPI::ChangeNickname(const std::string& nickname) {
 }
 void WSAPI::Purchase(const std::string& productId) {
     if (isConnected) ++currencyPurchases;
-    Purchase(productId, "", "", "", "", "");
+    SendPurchase(productId, "", "", "", "", "");
 }
 void WSAPI::Purchase(const std::string& productId, const std::string& store, const std::string& receipt,
                      const std::string& transactionId, const std::string& currency, const std::string& cost) {
+    if (isConnected) ++receiptPurchases;
+    SendPurchase(productId, store, receipt, transactionId, currency, cost);
+}
+void WSAPI::SendPurchase(const std::string& productId, const std::string& store, const std::string& receipt,
+                         const std::string& transactionId, const std::string& currency, const std::string& cost) {
     Send(WSCommand("purchase", Json{{"product_id", productId},
                                     {"store", store},
                                     {"receipt", receipt},

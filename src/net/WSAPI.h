@@ -81,6 +81,8 @@ public:
     /// A store receipt handed to the server.
     void Purchase(const std::string& productId, const std::string& store, const std::string& receipt,
                   const std::string& transactionId, const std::string& currency, const std::string& cost);
+    /// Receipts handed off on this socket whose answer may still come; 0 on a new socket.
+    int ReceiptAnswersDue() const { return receiptPurchases; }
     void ClaimDailyGift();
     void ClaimDailyBonus();
     void ClaimVideoPromo();
@@ -109,17 +111,20 @@ private:
     static std::string LogLine(std::string_view text, const WSMessage& message);
     void HandleEvent(const WSMessage& message);
     /// A "purchase" answer with an error: the store's hand-off hears of it only when it cannot be a coin or gem
-    /// purchase's.
+    /// purchase's; otherwise the player is told here.
     void PurchaseError(const WSMessage& message);
+    void SendPurchase(const std::string& productId, const std::string& store, const std::string& receipt,
+                      const std::string& transactionId, const std::string& currency, const std::string& cost);
     void HandleAnswer(const WSMessage& message);
 
     std::unique_ptr<WebSocket> _ws;
     /// Counts the clients made; an event carries its client's number and is dropped unless it is the current one.
     int generation = 0;
     bool _throwSocketDisconnected = true;
-    /// Coin and gem purchases sent on this socket whose answer may still come. Answers carry no request id, so the
-    /// count falls only for an answer that is surely one of theirs; it may stay high, never low.
+    /// Coin and gem purchases, and store receipts, sent on this socket whose answer may still come. Answers carry no
+    /// request id, so a count falls only for an answer that is surely one of its own; it may stay high, never low.
     int currencyPurchases = 0;
+    int receiptPurchases = 0;
 };
 
 }  // namespace qv

@@ -32,7 +32,6 @@
 #include "model/WSMessage.h"
 #include "net/NetTexts.h"
 #include "net/RegisterLoginManager.h"
-#include "net/ShopManager.h"
 
 namespace qv {
 
@@ -67,6 +66,13 @@ std::vector<int> ReadInts(const Json& data) {
 
 int ReadInt(const Json& data) {
     return JsonReader::AsInt(data, "d");
+}
+
+// "something_went_wrong" for an answer of `message`'s command: the screen that waits for that answer knows it by this.
+QVAlertData UnknownErrorOf(const WSMessage& message) {
+    QVAlertData alert = NetTexts::UnknownErrorAlert();
+    alert.Reply = message.Reply;
+    return alert;
 }
 
 // The answers whose data carries a login token or a session key.
@@ -106,9 +112,10 @@ void WSAPI::ParseMessage(std::string_view text) {
             const auto navigate = [section] {
                 NotificationCenter::Post(nullptr, NotifType::NavigateToMenu, std::vector<NavigationType>{section});
             };
-            Post(this, NotifType::ShowAlertPopup,
-                 QVAlertData(AlertType::attention, NetTexts::UpperText(message.Error), AlertActionType::go_shop,
-                             navigate));
+            QVAlertData alert(AlertType::attention, NetTexts::UpperText(message.Error), AlertActionType::go_shop,
+                              navigate);
+            alert.Reply = message.Reply;
+            Post(this, NotifType::ShowAlertPopup, std::move(alert));
             return;
         }
         if (message.IsEvent())
@@ -122,22 +129,25 @@ void WSAPI::ParseMessage(std::string_view text) {
         else
             Log::Warning("On message error: {}", error.what());
         // The search waits for this answer with no way back: an unreadable one ends it as a refusal would.
-        if (message.Reply == "pre_match") Post(this, NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
+        if (message.Reply == "pre_match") Post(this, NotifType::ShowAlertPopup, UnknownErrorOf(message));
     }
 }
 
 void WSAPI::PurchaseError(const WSMessage& message) {
-    const ShopManager* shop = ShopManager::Instance();
-    if (!shop || !shop->IsHandedOff()) {
-        // No receipt waits for the server: the answer is a coin or gem purchase's.
+    if (receiptPurchases > 0 && currencyPurchases == 0) {
+        --receiptPurchases;
+        return Post(this, NotifType::IapFailed, message.Error);
+    }
+    if (receiptPurchases == 0) {
+        // No receipt waits for an answer on this socket: the error is a coin or gem purchase's.
         if (currencyPurchases > 0) --currencyPurchases;
-    } else if (currencyPurchases > 0) {
+    } else {
         // Either may be the one refused, and taking it for the receipt's could complete toward the store a purchase
         // the server never credited. The paid one stays pending and is handed off again after the next login.
         Log::Info("A purchase error that may answer a coin or gem purchase is not taken for the store's");
-        return Post(this, NotifType::HideMainLoadingLayout);
     }
-    Post(this, NotifType::IapFailed, message.Error);
+    Post(this, NotifType::HideMainLoadingLayout);
+    Post(this, NotifType::ShowAlertPopup, UnknownErrorOf(message));
 }
 
 void WSAPI::HandleEvent(const WSMessage& message) {
@@ -179,8 +189,7 @@ void WSAPI::HandleAnswer(const WSMessage& message) {
     }
     if (r == "purchase" && message.HasError()) return PurchaseError(message);
     // The search has no way back once its request is out: a refusal ends it at once, with the reason unknown.
-    if (r == "pre_match" && message.HasError())
-        return Post(this, NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
+    if (r == "pre_match" && message.HasError()) return Post(this, NotifType::ShowAlertPopup, UnknownErrorOf(message));
     if (r == "social_link" || r == "social_unlink") {
         if (message.HasError()) {
             if (message.Error == "id_already_linked") {
@@ -295,7 +304,8 @@ void WSAPI::HandleAnswer(const WSMessage& message) {
         Profile().VideoPromoClaimed(data);
         Post(this, NotifType::VideoPromoClaimed, data);
     } else if (r == "purchase") {
-        if (message.Name != "iap_purchase" && currencyPurchases > 0) --currencyPurchases;
+        int& due = message.Name == "iap_purchase" ? receiptPurchases : currencyPurchases;
+        if (due > 0) --due;
         const PurchasedData purchased(data, context.AllItems());
         Profile().UpdateWithPurchaseData(purchased);
         Post(this, NotifType::UpdateInventory);

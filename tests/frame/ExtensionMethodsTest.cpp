@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "frame/ExtensionMethods.h"
@@ -20,6 +23,21 @@ TEST_F(ExtensionMethodsTest, CapitalisesEachWordAndKeepsTheSpacing) {
     EXPECT_EQ(ToQVCapital(""), "");
     EXPECT_EQ(ToQVCapital(" lead"), " Lead");
     EXPECT_EQ(ToQVUpper("win"), "WIN");
+}
+
+TEST_F(ExtensionMethodsTest, TrimsUnicodeWhiteSpaceAtBothEndsAndKeepsTheMiddle) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" \t Kite \n", "Kite"},
+        {"\u00A0\u3000Kite\u2003\u00A0", "Kite"},
+        {"\u3000\u00A0 \u2009", ""},
+        {"", ""},
+        {"neon \u00A0 striker", "neon \u00A0 striker"},
+        {" Öz\u3000", "Öz"},
+        // A broken byte is no space: it stays where it is, and so does what follows it.
+        {"\xC3 Kite ", "\xC3 Kite"},
+        {" Kite \xE3\x80", "Kite \xE3\x80"},
+    };
+    for (const auto& [text, trimmed] : cases) EXPECT_EQ(TrimWhiteSpace(text), trimmed) << text;
 }
 
 TEST_F(ExtensionMethodsTest, CasesByTheTurkishRules) {

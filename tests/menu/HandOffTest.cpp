@@ -12,6 +12,7 @@
 #include "menu/QVPageView.h"
 #include "model/PostMatchData.h"
 #include "model/QVAlertData.h"
+#include "net/WSAPI.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/sim/MatchFixture.h"
 
@@ -120,12 +121,11 @@ TEST_F(HandOff, AMatchGivenUpAfterAReconnectionInItsCountDownNeverStarts) {
 TEST_F(HandOff, ARefusedOrSilentRequestClosesTheSearchAndALateAnswerStillPlaysItsMatch) {
     Open();
     auto alerts = [&] { return static_cast<int>(Scene().Popups->Children().size()); };
-    // The server's own alert while the request waits closes the search at once, with no second word.
+    // The server's own alert for the request while it waits closes the search at once, with no second word.
     Scene().SearchStarted();
     Wait(10.5f);
     ASSERT_TRUE(Scene().MatchRequested());
-    Post(NotifType::ShowAlertPopup,
-         QVAlertData(QVConstants::AlertType::attention, "short of coins", QVConstants::AlertActionType::go_shop));
+    WSAPI::Instance()->ParseMessage(R"({"r":"pre_match","n":"pre_match","e":"not_enough_coin","d":"undefined"})");
     finger->Seconds(1);
     EXPECT_FALSE(Scene().Searching());
     EXPECT_TRUE(Scene().PageView->IsEnabled());

@@ -12,8 +12,10 @@
 #include "menu/widgets/MainMenuHeader.h"
 #include "model/BoxRewards.h"
 #include "model/RewardsAnimData.h"
+#include "net/NetTexts.h"
 #include "net/WSAPI.h"
 #include "platform/Http.h"
+#include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace qv::testing {
@@ -236,6 +238,39 @@ TEST_F(MenuEntry, AReconnectionWhoseRefreshFailsTriesAgainEveryThreeSecondsUntil
     EXPECT_EQ(http.asked, before + 3) << "a loss reported meanwhile ends the tries; the next online starts anew";
 }
 
+/// Answers the parameters with a minimum version above the installed 1.0.0, and counts the requests.
+class OutdatedHttp : public FailingHttp {
+public:
+    void Get(std::string, HttpHandler onDone) override {
+        ++asked;
+        onDone({true, 200, R"({"arena_version": 1, "min_android_version": "9.0"})", ""});
+    }
+};
+
+TEST_F(MenuEntry, AForcedUpdateFoundOnReconnectingTakesTheScreenAndTheReportsAfterItChangeNothing) {
+    OutdatedHttp http;
+    store->Use({preferences.get(), cipher.get(), &http, nullptr, "http://server.test:7070/", "1.0.0", "TR"});
+    Open();
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::offline);
+    finger->Seconds(1);
+    ASSERT_THAT(Up(), ElementsAre("NoConnectionPopup"));
+    Post(NotifType::ConnectionStatusChanged, QVConstants::GameMod::online);
+    finger->Seconds(2);
+    EXPECT_THAT(Up(), ElementsAre(QVForceUpdatePopup::AssetKey));
+    EXPECT_TRUE(finger->Exists("ForceUpdatePupup/Content/Update"));
+
+    const int asked = http.asked;
+    opened.clear();
+    for (auto mode : {QVConstants::GameMod::offline, QVConstants::GameMod::online}) {
+        Post(NotifType::ConnectionStatusChanged, mode);
+        finger->Seconds(4);
+    }
+    EXPECT_THAT(Up(), ElementsAre(QVForceUpdatePopup::AssetKey));
+    EXPECT_THAT(opened, IsEmpty()) << "no no-connection popup over it";
+    EXPECT_EQ(http.asked, asked) << "no refresh, so no login";
+    EXPECT_EQ(Scene().OpenPopupCount(), 1);
+}
+
 TEST_F(MenuEntry, ARequestForThePopupBeingOpenedIsDroppedUntilItCloses) {
     Open();
     opened.clear();
@@ -364,6 +399,42 @@ TEST_F(MenuEntry, ARefusedOrUnreadableMatchRequestEndsTheSearchAtOnce) {
         EXPECT_TRUE(finger->Exists("AlertPopup")) << answer;
         Scene().CloseAllPopups();
         finger->Seconds(1);
+    }
+}
+
+// The shop's alerts may come while the match request waits: they are shown and the search goes on. After the search
+// has given up, a refusal of its request says nothing more.
+TEST_F(MenuEntry, OnlyTheAnswerToTheMatchRequestEndsItsWaitAndOneAfterTheGiveUpIsDropped) {
+    Open();
+    const auto alerts = [this] {
+        std::vector<std::string> up = Up();
+        return std::count(up.begin(), up.end(), "AlertPopup");
+    };
+    const auto closeAlerts = [this] {
+        for (const auto& child : Scene().Popups->Children())
+            if (auto* popup = child->Get<QVPopupBase>()) popup->Hide(true);
+        finger->Seconds(1);
+    };
+    Scene().SearchStarted();
+    finger->Seconds(2.1f);
+    ASSERT_TRUE(Scene().MatchRequested());
+    Post(NotifType::ShowAlertPopup, NetTexts::UnknownErrorAlert());
+    WSAPI::Instance()->ParseMessage(R"({"r":"purchase","n":"purchase","e":"not_enough_gem","d":"undefined"})");
+    finger->Seconds(1);
+    EXPECT_EQ(alerts(), 2);
+    EXPECT_TRUE(Scene().Searching());
+    EXPECT_TRUE(Scene().MatchRequested());
+    closeAlerts();
+
+    finger->Seconds(9);
+    EXPECT_FALSE(Scene().Searching()) << "no answer in time";
+    EXPECT_EQ(alerts(), 1);
+    closeAlerts();
+    for (const char* late : {R"({"r":"pre_match","n":"pre_match","e":"no_opponent","d":"undefined"})",
+                             R"({"r":"pre_match","n":"pre_match","e":"","d":{"match":{},"pm_data":{}}})"}) {
+        WSAPI::Instance()->ParseMessage(late);
+        finger->Seconds(1);
+        EXPECT_EQ(alerts(), 0) << late;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "model/QVParams.h"
 
 namespace qv {
@@ -45,6 +47,24 @@ TEST(Params, ReadEveryKeyIntoItsField) {
     EXPECT_EQ(p.AndroidStoreUrl, "market://a");
     EXPECT_EQ(p.IosStoreUrl, "itms://i");
     EXPECT_EQ(p.DefaultBotConfig, QVConstants::TestGroups::c);
+}
+
+// The minimum versions, the shop's badges and the store addresses only decorate or point: one of the wrong type is
+// read as absent, and the numbers around it still arrive.
+TEST(Params, AnOptionalTextOfTheWrongTypeIsAbsentAndRefusesNothing) {
+    const char* keys[] = {"min_ios_version", "min_android_version", "shop_most_popular",
+                          "shop_best_value", "android_store_url",   "ios_store_url"};
+    for (const char* key : keys) {
+        for (const Json& wrong : {Json(12), Json(true), Json::array({"2.0"}), Json::object({{"v", "2.0"}})}) {
+            Json answer = {{"arena_version", 7}, {key, wrong}};
+            std::optional<QVParams> read;
+            ASSERT_NO_THROW(read.emplace(answer)) << key << " " << wrong.dump();
+            EXPECT_EQ(read->ArenaVersion, 7);
+            for (const auto* text : {&read->MinIosVersion, &read->MinAndroidVersion, &read->ShopMostPopular,
+                                     &read->ShopBestValue, &read->AndroidStoreUrl, &read->IosStoreUrl})
+                EXPECT_FALSE(text->has_value()) << key << " " << wrong.dump();
+        }
+    }
 }
 
 }  // namespace qv

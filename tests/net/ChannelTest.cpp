@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         Frame{"coin_error_of_a_purchase_posts_no_failure",
               R"({"r":"purchase","e":"not_enough_coin"})",
               {NotifType::ShowAlertPopup}},
-        Frame{"cancelled_purchase", R"({"r":"purchase","e":"cancelled"})", {NotifType::IapFailed}},
+        // With no receipt on its way, a refused purchase is a coin or gem one's: the player is told.
+        Frame{
+            "refused_purchase_with_no_receipt_out", R"({"r":"purchase","e":"cancelled"})", {NotifType::ShowAlertPopup}},
         Frame{"store_purchase",
               R"({"r":"purchase","n":"store_purchase","d":{"product_id":"c1","box":{"box_id":-1,"rewards":[]}}})",
               {NotifType::UpdateInventory, NotifType::StorePurchased}},

@@ -64,10 +64,12 @@ TEST_F(LaunchScreenTest, TheNicknameEntrySlidesInAndComesBackWithItsTextWhenRegi
     EXPECT_FLOAT_EQ(controller->Button->Position().x, 170);
     EXPECT_FLOAT_EQ(controller->Mask->Size().x, 700);
 
-    controller->NicknameField->SetValue("  ");
-    controller->NicknameSetted();
-    EXPECT_TRUE(controller->NicknameShown()) << "blank text is ignored";
-    controller->NicknameField->SetValue(" Kite ");
+    for (const char* blank : {"  ", "\u00A0\u00A0", "\u3000", " \u3000\t"}) {
+        controller->NicknameField->SetValue(blank);
+        controller->NicknameSetted();
+        EXPECT_TRUE(controller->NicknameShown()) << "blank text is ignored: " << blank;
+    }
+    controller->NicknameField->SetValue("\u3000Kite\u00A0");
     controller->NicknameSetted();
     EXPECT_FALSE(controller->NicknameShown());
     // No server answers here, so the registration fails.

@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/NotificationCenter.h"
 #include "frame/QVLocalizationManager.h"
 #include "model/ProductsData.h"
+#include "model/QVAlertData.h"
+#include "model/QVProfile.h"
 #include "model/UserDataManager.h"
+#include "net/NetTexts.h"
 #include "net/NetworkManager.h"
 #include "net/ShopManager.h"
 #include "net/WSAPI.h"
@@ -87,6 +97,34 @@ TEST_F(ShopTest, AnErrorOfAGemPurchaseConfirmsNoPaidPurchase) {
     EXPECT_EQ(Pending(), 1u);
 }
 
+// Two payments the store still holds at start: both reach the server in that one run, one after the other, and
+// neither is credited twice, also after another restart.
+TEST_F(ShopTest, PaymentsLeftPendingAreAllCreditedInOneRunAndEachOnce) {
+    heard->Listen({NotifType::IapSuccessfull});
+    LogIn();
+    const int before = ServerGems();
+    ShopManager::Instance()->BuyItemWithId("gem_1");
+    ASSERT_TRUE(RunUntil([this] { return heard->Count(NotifType::IapSuccessfull) == 1; }));
+    const int one = ServerGems() - before;
+    ASSERT_GT(one, 0);
+
+    WSAPI::Instance()->DisconnectFromSocket();
+    ASSERT_TRUE(RunUntil([] { return !WSAPI::Instance()->isConnected; }));
+    device->desktopStore->Buy("gem_1");
+    device->desktopStore->Buy("gem_1");
+    ASSERT_TRUE(RunUntil([this] { return Pending() == 2; }));
+    Restart();
+    LogIn();
+    ASSERT_TRUE(RunUntil([this] { return Pending() == 0; }));
+    EXPECT_EQ(ServerGems() - before, 3 * one);
+    EXPECT_EQ(UserDataManager::Instance()->Profile()->Gem, ServerGems());
+
+    Restart();
+    LogIn();
+    RunFor(1);
+    EXPECT_EQ(ServerGems() - before, 3 * one);
+}
+
 /// The store on the desktop over a socket of the test's hand, logged in, with one real-money and one gem product.
 class HandShopTest : public HandTest {
 protected:
@@ -110,6 +148,21 @@ protected:
         ASSERT_TRUE(shop.IsHandedOff());
     }
 
+    /// The receipts that went to the server, in order.
+    std::vector<std::string> Receipts() const {
+        std::vector<std::string> receipts;
+        for (const std::string& text : network.sent) {
+            const Json sent = Json::parse(text);
+            if (sent["n"] == "purchase" && !sent["d"]["receipt"].get<std::string>().empty())
+                receipts.push_back(sent["d"]["receipt"]);
+        }
+        return receipts;
+    }
+    void Answer(const char* text) {
+        socket->handlers.onMessage(text);
+        Frames();
+    }
+
     HandNetwork::Socket* socket = nullptr;
 };
 
@@ -127,6 +180,71 @@ TEST_F(HandShopTest, ATurkishPriceShowsWithACommaButGoesToTheServerWithAPoint) {
     ASSERT_EQ(sent["n"], "purchase");
     EXPECT_EQ(sent["d"]["cost"], "0.99");
     EXPECT_EQ(sent["d"]["currency"], "USD");
+}
+
+constexpr const char* Refused = R"({"r":"purchase","n":"purchase","e":"already_validated","d":"undefined"})";
+constexpr const char* GemPurchaseDone =
+    R"({"r":"purchase","n":"store_purchase","e":"","d":{"product_id":"coin_box","currency":"gem","cost":60,"box":{"box_id":-1,"rewards":[]}}})";
+constexpr const char* GemsShort = R"({"r":"purchase","n":"purchase","e":"not_enough_gem","d":"undefined"})";
+constexpr const char* ReceiptCredited =
+    R"({"r":"purchase","n":"iap_purchase","e":"","d":{"product_id":"gem_1","currency":"iap","cost":99,"box":{"box_id":-1,"rewards":[]}}})";
+
+// Answers carry no id: while a paid purchase waits for the server, another one is not started, and the player is
+// told that something is on its way.
+TEST_F(HandShopTest, APurchaseWaitingForTheServerHoldsBackTheNextOne) {
+    HandOff();
+    heard->notes.clear();
+    ShopManager::Instance()->BuyItemWithId("gem_1");
+    Frames(30);
+    EXPECT_EQ(device->desktopStore->Pending().size(), 1u) << "no second payment";
+    ASSERT_EQ(heard->Count(NotifType::ShowAlertPopup), 1);
+    EXPECT_EQ(std::any_cast<QVAlertData>(heard->Last(NotifType::ShowAlertPopup)->Data).Desc,
+              NetTexts::Text("something_went_wrong"));
+
+    Answer(ReceiptCredited);
+    EXPECT_TRUE(device->desktopStore->Pending().empty());
+    HandOff();
+    EXPECT_EQ(Receipts().size(), 2u) << "the next purchase starts once the first is granted";
+}
+
+// Payments that the store reports beside the held one wait their turn: each receipt goes once, after the answer to
+// the one before it, also when the profile of another login comes on the same socket meanwhile.
+TEST_F(HandShopTest, PaymentsBesideTheHeldOneGoToTheServerOneAfterAnotherAndOnce) {
+    HandOff();
+    device->desktopStore->Buy("gem_1");
+    device->desktopStore->Buy("gem_1");
+    Frames();
+    NotificationCenter::Post(nullptr, NotifType::ProfileReceived, std::make_shared<QVProfile>());
+    Frames();
+    ASSERT_EQ(device->desktopStore->Pending().size(), 3u);
+    EXPECT_EQ(Receipts().size(), 1u) << "one receipt at a time on a socket";
+    for (std::size_t credited = 1; credited <= 3; ++credited) {
+        Answer(ReceiptCredited);
+        EXPECT_EQ(device->desktopStore->Pending().size(), 3 - credited);
+        EXPECT_EQ(Receipts().size(), std::min<std::size_t>(credited + 1, 3));
+    }
+    const std::vector<std::string> sent = Receipts();
+    EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()).size(), sent.size()) << "no receipt went twice";
+    EXPECT_FALSE(ShopManager::Instance()->IsPending());
+}
+
+// A coin or gem purchase refused for a reason of its own is told with one alert, also when a receipt waits too and
+// the answer may be either's.
+TEST_F(HandShopTest, ACoinOrGemPurchaseRefusedForAnyReasonIsToldOnce) {
+    constexpr const char* NotOwned = R"({"r":"purchase","n":"purchase","e":"not_found","d":"undefined"})";
+    for (const bool receiptOut : {false, true}) {
+        SCOPED_TRACE(receiptOut ? "a receipt waits too" : "alone");
+        if (receiptOut) HandOff();
+        heard->notes.clear();
+        Ws().Purchase("coin_box");
+        Answer(NotOwned);
+        ASSERT_EQ(heard->Count(NotifType::ShowAlertPopup), 1);
+        EXPECT_EQ(std::any_cast<QVAlertData>(heard->Last(NotifType::ShowAlertPopup)->Data).Desc,
+                  NetTexts::Text("something_went_wrong"));
+        EXPECT_EQ(heard->Count(NotifType::HideMainLoadingLayout), 1);
+        EXPECT_EQ(heard->Count(NotifType::IapFailed), 0) << "the store's purchase is not settled by it";
+    }
+    EXPECT_TRUE(ShopManager::Instance()->IsPending());
 }
 
 // A receipt handed off while a gem purchase also waits for its answer, on a socket of the test's hand. Answers carry
@@ -148,13 +266,6 @@ TEST_P(InterleavedPurchaseTest, OnlyAnAnswerThatIsSurelyTheReceiptsSettlesIt) {
     EXPECT_EQ(ShopManager::Instance()->IsPending(), !GetParam().completed);
     EXPECT_GE(heard->Count(NotifType::HideMainLoadingLayout), 1) << "the veil goes whoever the answer was for";
 }
-
-constexpr const char* Refused = R"({"r":"purchase","n":"purchase","e":"already_validated","d":"undefined"})";
-constexpr const char* GemPurchaseDone =
-    R"({"r":"purchase","n":"store_purchase","e":"","d":{"product_id":"coin_box","currency":"gem","cost":60,"box":{"box_id":-1,"rewards":[]}}})";
-constexpr const char* GemsShort = R"({"r":"purchase","n":"purchase","e":"not_enough_gem","d":"undefined"})";
-constexpr const char* ReceiptCredited =
-    R"({"r":"purchase","n":"iap_purchase","e":"","d":{"product_id":"gem_1","currency":"iap","cost":99,"box":{"box_id":-1,"rewards":[]}}})";
 
 INSTANTIATE_TEST_SUITE_P(
     Shop, InterleavedPurchaseTest,

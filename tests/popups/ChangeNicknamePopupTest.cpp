@@ -81,8 +81,10 @@ TEST_F(ChangeNicknamePopupTest, SubmitSendsTheTrimmedNameUpperCasedOnceAndCloses
 
 TEST_F(ChangeNicknamePopupTest, ABlankNameSendsNothingAndTheFieldStopsAtTwentyCharacters) {
     ChangeNicknamePopup& popup = Open(-1);
-    popup.NewNickname->SetValue("   ");
-    finger->Tap("ChangeNicknamePopup/Submit");
+    for (const char* blank : {"   ", "\u3000\u00A0"}) {
+        popup.NewNickname->SetValue(blank);
+        finger->Tap("ChangeNicknamePopup/Submit");
+    }
     finger->Seconds(0.7f);
     EXPECT_THAT(sent, IsEmpty());
     EXPECT_TRUE(Shown("ChangeNicknamePopup"));

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "frame/ExtensionMethods.h"
 #include "frame/QVConstants.h"
 #include "frame/SoundManager.h"
 #include "kit/Texts.h"
@@ -14,13 +15,6 @@
 
 namespace qv {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    constexpr const char* Blanks = " \t\r\n\f\v";
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
 
 /// Seconds until the next change is allowed; negative once it is.
 double RemainingSeconds() {
@@ -65,7 +59,7 @@ std::string ChangeNicknamePopup::GetRemainingTimeText(double remainingSecs) {
 
 void ChangeNicknamePopup::OnSubmitButtonClicked() {
     if (closedCalled || !NewNickname) return;
-    const std::string name = Trimmed(NewNickname->Value());
+    const std::string name = ExtensionMethods::TrimWhiteSpace(NewNickname->Value());
     if (name.empty()) return;
     popups::Play(&SoundManager::PlayClick);
     Invoke(SendNickname, kit::Upper(name));
