@@ -15,6 +15,7 @@
 #include "net/NetTexts.h"
 #include "net/WSAPI.h"
 #include "platform/Http.h"
+#include "popups/AlertPopup/AlertPopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -412,7 +413,7 @@ TEST_F(MenuEntry, OnlyTheAnswerToTheMatchRequestEndsItsWaitAndOneAfterTheGiveUpI
     };
     const auto closeAlerts = [this] {
         for (const auto& child : Scene().Popups->Children())
-            if (auto* popup = child->Get<QVPopupBase>()) popup->Hide(true);
+            if (auto* alert = child->Get<AlertPopup>()) alert->Hide();
         finger->Seconds(1);
     };
     Scene().SearchStarted();
