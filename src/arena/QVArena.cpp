@@ -394,6 +394,11 @@ void QVArena::ClearGhost() {
     if (P1GhostBlock) P1GhostBlock->Line.reset();
 }
 
+void QVArena::CutDrag() {
+    myDrawingStarted = false;
+    ClearGhost();
+}
+
 void QVArena::MouseDown(Vec2 screenPoint) {
     isMouseDown = true;
     isMouseUp = false;

@@ -66,6 +66,8 @@ void QVArena::PostMatch() {
     SoundManager::Instance()->PauseGameMusic();
     if (GameTimeText) GameTimeText->SetText("0");
     m.Status = GameStatus::ended;
+    // Ended frames draw nothing: a drag under way would leave its ghost on the field for good.
+    CutDrag();
     subscribeNotification(C::NotifType::PostMatchReceived, &QVArena::PostMatchReceived);
     for (MissionProgress& progress : MissionProgressOf(m, counters)) m.MissionProgresses.push_back(progress);
     const WSCommand report = BuildReport();
@@ -114,8 +116,7 @@ void QVArena::PauseGame() {
     MatchData& m = *clientMatchData;
     if (m.Status == GameStatus::ended || m.Status == GameStatus::paused) return;
     SoundManager::Instance()->PauseGameMusic();
-    myDrawingStarted = false;
-    ClearGhost();
+    CutDrag();
     pausedAt = C::GetEpochTimeMS();
     gameStatusBeforePause = m.Status;
     m.Status = GameStatus::paused;

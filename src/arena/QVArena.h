@@ -217,6 +217,8 @@ private:
     void MoveMidField();
     void PostMatchReceived(const Notification& notification);
     void ClearGhost();
+    /// Drops a drag under way with its ghost line, where the match stops taking it: a goal, a pause, the end.
+    void CutDrag();
 
     MatchData* matchData = nullptr;
     MatchData* clientMatchData = nullptr;

@@ -207,6 +207,41 @@ TEST_F(Drawing, APressOnAButtonStartsNoDragAndADragFromOutsideStartsWhereItEnter
     EXPECT_LT(Match().P1.Block->Line->start.y, 80);
 }
 
+// The end of the match cuts a drag under way: its ghost line goes with the whistle and the release makes no bar.
+TEST_F(Drawing, TheEndOfTheMatchTakesADragUnderWayOffTheField) {
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"final whistle",
+         [&] {
+             Match().P1.Score = 1;
+             Match().EndsAt = C::GetEpochTimeMS() + 100;
+         }},
+        {"retreat", [&] { controller->RetreatGame(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (Match().Status != GameStatus::inplay) SetUp();
+        engine->Feed({InputEvent::Kind::PointerDown, Screen({300, 300})});
+        finger->Frames();
+        engine->Feed({InputEvent::Kind::PointerMove, Screen({500, 360})});
+        finger->Frames();
+        ASSERT_TRUE(Arena().P1GhostBlock->Line);
+        c.end();
+        finger->Seconds(0.3f);
+        ASSERT_EQ(Match().Status, GameStatus::ended);
+        EXPECT_FALSE(Arena().P1GhostBlock->Line) << "the ghost line stays after the end";
+        engine->Feed({InputEvent::Kind::PointerMove, Screen({520, 380})});
+        finger->Frames();
+        engine->Feed({InputEvent::Kind::PointerUp, Screen({520, 380})});
+        finger->Frames(2);
+        EXPECT_FALSE(Arena().P1GhostBlock->Line);
+        EXPECT_FALSE(Match().P1.Block);
+        TearDown();
+    }
+}
+
 TEST_F(Drawing, TutorialModeDrawsNothing) {
     Arena().SetTutorialActive(true);
     finger->DragAt(Screen({300, 300}), Screen({500, 300}), 4);
