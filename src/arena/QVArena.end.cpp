@@ -125,7 +125,8 @@ void QVArena::PauseGame() {
 void QVArena::ResumeGame() {
     MatchData& m = *clientMatchData;
     if (m.Status != GameStatus::paused) return;
-    SoundManager::Instance()->ResumeGameMusic();
+    // Before its time the crowd comes in on its own.
+    if (crowdDue) SoundManager::Instance()->ResumeGameMusic();
     const double d = C::GetEpochTimeMS() - pausedAt;
     // The kick-off adds the time since the goal to the end itself, so a pause in its wait must not count twice.
     if (gameStatusBeforePause != GameStatus::kickoff) m.EndsAt += d;
@@ -135,10 +136,6 @@ void QVArena::ResumeGame() {
         if (side->Block) side->Block->TimeoutAt += d;
     for (QVSkinBase* view : {P1Skin, P2Skin})
         if (view && view->ln) view->Shift(d);
-    if (startOnResume && m.Status == GameStatus::not_started) {
-        startOnResume = false;
-        StartSingleMatch();
-    }
 }
 
 void QVArena::RetreatGame() {
