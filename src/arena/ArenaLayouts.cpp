@@ -4,6 +4,7 @@
 
 #include "arena/Burst.h"
 #include "arena/IceSheet.h"
+#include "arena/MatchCamera.h"
 #include "arena/Mud.h"
 #include "arena/QVArena1.h"
 #include "arena/QVArena2.h"
@@ -54,13 +55,13 @@ ParticleSystem& Effect(Node& parent, const std::string& name, const BurstSetting
 }
 
 /// One goal: its box below (or above) the goal line, the net inside it, the posts at the mouth and the colliders.
-GoalSet Goal(Node& parent, const std::string& group, bool mine, int arena) {
+GoalSet Goal(Node& parent, const std::string& group, bool mine, int arena, const GoalSet::Targets& normal) {
     GoalSet goal;
     const float lineY = mine ? F::Bottom : F::Bottom + F::Height;
     const float out = mine ? -1.0f : 1.0f;
     Node& node = parent.AddChild(mine ? "MyGoal" : "OppGoal");
     node.SetPosition({540, lineY});
-    const float lineWidth = (arena == 1 ? 4.73f : arena == 2 ? 4.79f : 4.18f) * 98.46f;
+    const float lineWidth = normal.line * PixelsPerUnit;
     Picture& box = Sliced(node, mine ? "MyGoalLines" : "OppGoalLines", group + (mine ? "/goal" : "/goal_opp"), {0, 0},
                           {lineWidth, 120}, 0.8f);
     box.GetNode().SetPivot({0.5f, mine ? 0.82f : 0.18f});
@@ -71,9 +72,10 @@ GoalSet Goal(Node& parent, const std::string& group, bool mine, int arena) {
         goal.net = &net.GetNode();
     }
     if (arena == 3) {
+        // Two pieces share the background's width.
         for (int side : {-1, 1}) {
             Picture& bg = Sliced(node, side < 0 ? "GoalBGLeft" : "GoalBGRight", group + "/goal_bg",
-                                 {side * 120.0f, out * 44}, {3.09f * 98.46f / 2, 40}, 0.6f);
+                                 {side * 120.0f, out * 44}, {normal.background * PixelsPerUnit / 2, 40}, 0.6f);
             bg.SetColor(Color::White.WithAlpha(0.7f));
             goal.backgrounds.push_back(&bg.GetNode());
         }
@@ -191,8 +193,8 @@ void BuildArena(Node& root, int id) {
     arena.BotLeftPoint = &root.AddChild("BotLeftPoint").SetPosition(At(0, 0));
     arena.BotRightPoint = &root.AddChild("BotRightPoint").SetPosition(At(884, 0));
 
-    arena.MyGoal = Goal(root, group, true, id);
-    arena.OppGoal = Goal(root, group, false, id);
+    arena.MyGoal = Goal(root, group, true, id, arena.NormalTargets());
+    arena.OppGoal = Goal(root, group, false, id, arena.NormalTargets());
     Walls(root, group, arena);
     for (bool mine : {true, false}) {
         const float y = mine ? F::Bottom + 8 : F::Bottom + F::Height - 8;

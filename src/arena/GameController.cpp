@@ -210,11 +210,21 @@ void GameController::CameraIntro() {
                 if (MatchOver()) return;
                 matchData->CalcRatio(arena->BotRightPoint->WorldPosition().x - arena->BotLeftPoint->WorldPosition().x);
                 arena->InitPositions();
-                CountdownStep(5);
-                After(*this, 5s, [this] {
-                    if (arena->StartSingleMatch() && PauseButton) PauseButton->SetActive(true);
-                });
+                RunCountdown(5);
             });
+    });
+}
+
+void GameController::RunCountdown(int from) {
+    if (MatchOver()) return;
+    // A match paused before its start waits for the resume, and then counts down again.
+    if (gamePaused) {
+        countdownHeld = true;
+        return;
+    }
+    CountdownStep(from);
+    matchStart = After(*this, Seconds(static_cast<float>(from)), [this] {
+        if (arena->StartSingleMatch() && PauseButton) PauseButton->SetActive(true);
     });
 }
 
@@ -232,15 +242,14 @@ void GameController::CountdownStep(int n) {
             SoundManager::Instance()->PlayCountdownTick();
             Cam->Shake(0.6f, 8, 0.01f, 0.2f);
         }
-        After(*this, Seconds(0.6f), [this, n, &number] {
-            Animate(number, *this).Scale(0, Seconds(0.2f));
-            Animate(number, *this).Alpha(0, Seconds(0.2f)).Then([this, n, &number] {
-                if (n > 1) {
-                    CountdownStep(n - 1);
-                } else {
-                    number.SetActive(false);
-                }
-            });
+        // Every step runs on the number's own tweens, so that a pause stops the count-down with them.
+        Animate(number, *this).Scale(0, Seconds(0.2f)).Delay(Seconds(0.6f));
+        Animate(number, *this).Alpha(0, Seconds(0.2f)).Delay(Seconds(0.6f)).Then([this, n, &number] {
+            if (n > 1) {
+                CountdownStep(n - 1);
+            } else {
+                number.SetActive(false);
+            }
         });
     });
 }
@@ -375,12 +384,24 @@ void GameController::PauseGame() {
     if (gamePaused || !arena) return;
     gamePaused = true;
     arena->PauseGame();
+    if (!matchStart) return;
+    // Behind the pause the count-down neither shows nor ticks.
+    matchStart.Cancel();
+    if (Countdown) {
+        GetTweens().CancelAll(Countdown->GetNode());
+        Countdown->GetNode().SetActive(false);
+    }
+    countdownHeld = true;
 }
 
 void GameController::ResumeGame() {
     if (!gamePaused || !arena) return;
     gamePaused = false;
     arena->ResumeGame();
+    if (countdownHeld) {
+        countdownHeld = false;
+        RunCountdown(3);
+    }
 }
 
 void GameController::RetreatGame() {

@@ -122,6 +122,8 @@ public:
 private:
     void WireArena(Node* instance);
     void CameraIntro();
+    /// Counts down from `from` and starts the match as the count ends.
+    void RunCountdown(int from);
     void CountdownStep(int n);
     void PowerBarProgressAnim(BlockTypes side, Vec2 from, MatchData& record);
     void GiveUp();
@@ -134,6 +136,10 @@ private:
     std::vector<std::string> cntdownSprites;
     Rect safeArea;
     bool gamePaused = false;
+    /// The count-down that leads to the start; a pause before the start stops it.
+    Tween matchStart;
+    /// A pause stopped the count-down, or came before it began: the resume counts down again.
+    bool countdownHeld = false;
     bool arenaCreated = false;
     bool ended = false;
     bool waitingForReport = false;

@@ -17,6 +17,8 @@ void GoalSet::Resize(const Object& owner, const Targets& to, Node* shield) {
     const float postsAt = leftPost && rightPost ? (leftPost->Position().x + rightPost->Position().x) / 2 : 0;
     const float postsHalf = leftPost && rightPost ? (rightPost->Position().x - leftPost->Position().x) / 2 : 0;
     const float targetLine = to.line * PixelsPerUnit;
+    const float targetBg =
+        backgrounds.empty() ? 0 : to.background * PixelsPerUnit / static_cast<float>(backgrounds.size());
     const float delta = targetLine - lineSize.x;
     const float sign = reversedColliders ? -1.0f : 1.0f;
     if (leftCollider) leftCollider->SetX(leftCollider->Position().x - sign * delta / 2);
@@ -31,7 +33,7 @@ void GoalSet::Resize(const Object& owner, const Targets& to, Node* shield) {
         copy.lines->SetSize({toward(lineSize.x, targetLine, f), lineSize.y});
         if (copy.net) copy.net->SetSize({toward(netSize.x, to.net * PixelsPerUnit, f), netSize.y});
         for (Node* wall : copy.walls) wall->SetSize({toward(wallSize.x, to.walls * PixelsPerUnit, f), wallSize.y});
-        for (Node* bg : copy.backgrounds) bg->SetSize({toward(bgSize.x, to.background * PixelsPerUnit, f), bgSize.y});
+        for (Node* bg : copy.backgrounds) bg->SetSize({toward(bgSize.x, targetBg, f), bgSize.y});
         if (shield) shield->SetSize({toward(shieldSize.x, to.shield * PixelsPerUnit, f), shieldSize.y});
         if (copy.leftPost && copy.rightPost) {
             const float half = toward(postsHalf, to.mouth * PixelsPerUnit / 2, f);

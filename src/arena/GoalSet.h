@@ -13,7 +13,8 @@ class Object;
 /// goal line.
 struct GoalSet {
     struct Targets {
-        /// `mouth` is the gap between the posts.
+        /// `background` is the whole background's width, shared evenly by its pieces; `mouth` is the gap between the
+        /// posts.
         float line = 0, net = 0, walls = 0, background = 0, shield = 0, mouth = 0;
     };
 

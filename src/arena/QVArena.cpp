@@ -61,7 +61,10 @@ void QVArena::Init(MatchData& m, MatchCamera& camera, const PageViews& views, Em
     if (!clientMatchData) clientMatchData = &m;
     SetTutorialActive(!MatchHelper::TutorialsDone());
     After(*this, 3s, [this] {
-        if (!reported) SoundManager::Instance()->PlayGameMusic();
+        if (reported) return;
+        crowdDue = true;
+        // A paused match stays silent; the resume brings the crowd in.
+        if (clientMatchData->Status != GameStatus::paused) SoundManager::Instance()->PlayGameMusic();
     });
 }
 
@@ -187,11 +190,7 @@ void QVArena::InitPositions() {
 
 bool QVArena::StartSingleMatch() {
     MatchData& m = *clientMatchData;
-    // A match paused before its start begins when it resumes; one given up or ended meanwhile never begins.
-    if (m.Status == GameStatus::paused && gameStatusBeforePause == GameStatus::not_started) {
-        startOnResume = true;
-        return true;
-    }
+    // Neither a paused match nor one given up or ended begins.
     if (Ended() || m.Status != GameStatus::not_started) return false;
     SoundManager::Instance()->PlayWhistle();
     auto emote = [self = Ref<QVArena>(*this)](C::EmojiType type, float delay) {
@@ -392,6 +391,11 @@ void QVArena::HandBarsToViews(double) {
 
 void QVArena::ClearGhost() {
     if (P1GhostBlock) P1GhostBlock->Line.reset();
+}
+
+void QVArena::CutDrag() {
+    myDrawingStarted = false;
+    ClearGhost();
 }
 
 void QVArena::MouseDown(Vec2 screenPoint) {

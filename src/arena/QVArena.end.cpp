@@ -66,6 +66,8 @@ void QVArena::PostMatch() {
     SoundManager::Instance()->PauseGameMusic();
     if (GameTimeText) GameTimeText->SetText("0");
     m.Status = GameStatus::ended;
+    // Ended frames draw nothing: a drag under way would leave its ghost on the field for good.
+    CutDrag();
     subscribeNotification(C::NotifType::PostMatchReceived, &QVArena::PostMatchReceived);
     for (MissionProgress& progress : MissionProgressOf(m, counters)) m.MissionProgresses.push_back(progress);
     const WSCommand report = BuildReport();
@@ -114,8 +116,7 @@ void QVArena::PauseGame() {
     MatchData& m = *clientMatchData;
     if (m.Status == GameStatus::ended || m.Status == GameStatus::paused) return;
     SoundManager::Instance()->PauseGameMusic();
-    myDrawingStarted = false;
-    ClearGhost();
+    CutDrag();
     pausedAt = C::GetEpochTimeMS();
     gameStatusBeforePause = m.Status;
     m.Status = GameStatus::paused;
@@ -124,7 +125,8 @@ void QVArena::PauseGame() {
 void QVArena::ResumeGame() {
     MatchData& m = *clientMatchData;
     if (m.Status != GameStatus::paused) return;
-    SoundManager::Instance()->ResumeGameMusic();
+    // Before its time the crowd comes in on its own.
+    if (crowdDue) SoundManager::Instance()->ResumeGameMusic();
     const double d = C::GetEpochTimeMS() - pausedAt;
     // The kick-off adds the time since the goal to the end itself, so a pause in its wait must not count twice.
     if (gameStatusBeforePause != GameStatus::kickoff) m.EndsAt += d;
@@ -134,10 +136,6 @@ void QVArena::ResumeGame() {
         if (side->Block) side->Block->TimeoutAt += d;
     for (QVSkinBase* view : {P1Skin, P2Skin})
         if (view && view->ln) view->Shift(d);
-    if (startOnResume && m.Status == GameStatus::not_started) {
-        startOnResume = false;
-        StartSingleMatch();
-    }
 }
 
 void QVArena::RetreatGame() {

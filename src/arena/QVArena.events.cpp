@@ -188,8 +188,7 @@ void QVArena::MoveMidField() {
 }
 
 void QVArena::Goal(MatchData& m) {
-    myDrawingStarted = false;
-    ClearGhost();
+    CutDrag();
     if (m.P1.Score < m.P2.Score) counters.canComeBack = true;
     if (goalAnim) goalAnim();
     if (IsOwn(m.LastGoal)) {

@@ -104,7 +104,7 @@ public:
     virtual std::vector<std::string> GetCountdownSprites() const = 0;
     virtual std::vector<std::string> GetGoalSprites() const = 0;
 
-    /// Starts the local match; false when it has been given up or has ended before its start.
+    /// Starts the local match; false while it is paused, and when it has been given up or has ended before its start.
     bool StartSingleMatch();
     /// One frame of the match; true when the frame was active.
     bool UpdateMe(float seconds);
@@ -217,6 +217,8 @@ private:
     void MoveMidField();
     void PostMatchReceived(const Notification& notification);
     void ClearGhost();
+    /// Drops a drag under way with its ghost line, where the match stops taking it: a goal, a pause, the end.
+    void CutDrag();
 
     MatchData* matchData = nullptr;
     MatchData* clientMatchData = nullptr;
@@ -257,7 +259,8 @@ private:
     Color alertColor = Color::Hex(0xCD5363);
     bool animatingFanSound = false;
     bool reported = false;
-    bool startOnResume = false;
+    /// The crowd's time, 3 s after the arena was wired, has come: a resume brings it back.
+    bool crowdDue = false;
     bool givenUp = false;
     Vec2 ballVelocity{0, 0};
 };

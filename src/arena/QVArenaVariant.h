@@ -27,6 +27,8 @@ public:
     void EnlargeGoal(bool me) { ChangeGoalSize(me, enlarged); }
     void NormalizeGoal(bool me) { ChangeGoalSize(me, normal); }
     void ChangeGoalSize(bool me, const GoalSet::Targets& to);
+    /// The goal's look at rest, as the layout draws it.
+    const GoalSet::Targets& NormalTargets() const { return normal; }
 
 protected:
     /// `normal`, `enlarged` and `shrunk` size the goal's look; its end walls, posts and shield follow the rules'

@@ -207,6 +207,41 @@ TEST_F(Drawing, APressOnAButtonStartsNoDragAndADragFromOutsideStartsWhereItEnter
     EXPECT_LT(Match().P1.Block->Line->start.y, 80);
 }
 
+// The end of the match cuts a drag under way: its ghost line goes with the whistle and the release makes no bar.
+TEST_F(Drawing, TheEndOfTheMatchTakesADragUnderWayOffTheField) {
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"final whistle",
+         [&] {
+             Match().P1.Score = 1;
+             Match().EndsAt = C::GetEpochTimeMS() + 100;
+         }},
+        {"retreat", [&] { controller->RetreatGame(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (Match().Status != GameStatus::inplay) SetUp();
+        engine->Feed({InputEvent::Kind::PointerDown, Screen({300, 300})});
+        finger->Frames();
+        engine->Feed({InputEvent::Kind::PointerMove, Screen({500, 360})});
+        finger->Frames();
+        ASSERT_TRUE(Arena().P1GhostBlock->Line);
+        c.end();
+        finger->Seconds(0.3f);
+        ASSERT_EQ(Match().Status, GameStatus::ended);
+        EXPECT_FALSE(Arena().P1GhostBlock->Line) << "the ghost line stays after the end";
+        engine->Feed({InputEvent::Kind::PointerMove, Screen({520, 380})});
+        finger->Frames();
+        engine->Feed({InputEvent::Kind::PointerUp, Screen({520, 380})});
+        finger->Frames(2);
+        EXPECT_FALSE(Arena().P1GhostBlock->Line);
+        EXPECT_FALSE(Match().P1.Block);
+        TearDown();
+    }
+}
+
 TEST_F(Drawing, TutorialModeDrawsNothing) {
     Arena().SetTutorialActive(true);
     finger->DragAt(Screen({300, 300}), Screen({500, 300}), 4);
@@ -423,19 +458,70 @@ TEST_F(Flow, ARetreatDuringTheIntroKeepsTheMatchEnded) {
     }
 }
 
-// A pause in the count-down holds the start back until the match resumes; the match then has all of its time.
-TEST_F(Flow, APauseDuringTheCountDownHoldsTheStartUntilTheResume) {
-    Open(1);
-    finger->Seconds(IntroSeconds - 2);
-    controller->PauseGame();
-    finger->Seconds(6);
-    EXPECT_EQ(Match().Status, GameStatus::paused);
-    EXPECT_EQ(Arena().GetBot(), nullptr);
-    controller->ResumeGame();
-    EXPECT_EQ(Match().Status, GameStatus::inplay);
-    EXPECT_NEAR(Match().EndsAt - C::GetEpochTimeMS(), Match().Stad.GameTime * 1000, 40);
-    finger->Frames(2);
-    EXPECT_EQ(Match().Status, GameStatus::inplay);
+// A pause before the start holds the intro with the match: behind it no number shows, nothing ticks and the crowd
+// stays quiet. A resume after the count-down began counts down from 3 again before the whistle, and the match then has
+// all of its time; one before the crowd's time leaves the crowd to come in on its own.
+TEST_F(Flow, APauseBeforeTheStartHoldsTheCountDownAndTheCrowdUntilTheResume) {
+    using Events = std::vector<std::pair<std::string, float>>;
+    const std::string tick = SoundManager::COUNTDOWN_TICK, crowd = std::string("loop ") + SoundManager::GAME_MUSIC;
+    const Events countsAgain{{crowd, 0},    {tick, 0.2f}, {tick, 1.2f}, {tick, 2.2f}, {SoundManager::WHISTLE, 3},
+                             {"in play", 3}};
+    const struct {
+        const char* name;
+        float pauseAt, holdFor;
+        Events afterResume;  // seconds from the resume
+    } cases[] = {
+        {"before the crowd, over the whole count-down", 2, 20, countsAgain},
+        {"with the 2 shown", IntroSeconds - 1.6f, 6, countsAgain},
+        {"before the crowd, for a second",
+         1,
+         1,
+         {{crowd, 1}, {tick, 8.7f}, {tick, 9.7f}, {tick, 10.7f}, {SoundManager::WHISTLE, 11.5f}, {"in play", 11.5f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        sounds.clear();
+        Open(1);
+        finger->Seconds(c.pauseAt);
+        const Node& number = controller->Countdown->GetNode();
+        size_t heard = sounds.size();
+        controller->PauseGame();
+        finger->Seconds(c.holdFor);
+        EXPECT_EQ(std::vector<std::string>(sounds.begin() + static_cast<std::ptrdiff_t>(heard), sounds.end()),
+                  std::vector<std::string>{"stop loop"});
+        EXPECT_EQ(Match().Status, GameStatus::paused);
+        EXPECT_EQ(Arena().GetBot(), nullptr);
+        EXPECT_FALSE(number.IsActive()) << "a number shows behind the pause";
+
+        heard = sounds.size();
+        controller->ResumeGame();
+        const double resumedAt = engine->Time();
+        Events events;
+        std::vector<std::string> numbers;  // the number shown at each tick
+        bool inPlay = false;
+        const auto note = [&] {
+            const float at = static_cast<float>(engine->Time() - resumedAt);
+            for (; heard < sounds.size(); ++heard) {
+                events.emplace_back(sounds[heard], at);
+                if (sounds[heard] == tick)
+                    numbers.push_back(number.IsActive() ? controller->Countdown->GetSprite()->name : "none");
+            }
+            if (!inPlay && Match().Status == GameStatus::inplay) events.emplace_back("in play", at), inPlay = true;
+        };
+        note();
+        while (!inPlay && engine->Time() - resumedAt < c.afterResume.back().second + 1) {
+            finger->Frames();
+            note();
+        }
+        ASSERT_EQ(events.size(), c.afterResume.size());
+        for (size_t i = 0; i < events.size(); ++i) {
+            EXPECT_EQ(events[i].first, c.afterResume[i].first) << i;
+            EXPECT_NEAR(events[i].second, c.afterResume[i].second, 0.05f) << i << " " << events[i].first;
+        }
+        EXPECT_EQ(numbers, (std::vector<std::string>{"arena1/count_3", "arena1/count_2", "arena1/count_1"}));
+        EXPECT_NEAR(Match().EndsAt - C::GetEpochTimeMS(), Match().Stad.GameTime * 1000, 40);
+    }
 }
 
 // A report lost with the connection is expected and only warned of; one that a connected server leaves unanswered is

@@ -68,10 +68,13 @@ TEST_F(Views, AResizedGoalIsDrawnWhereTheRulesTurnTheBall) {
         {2, BlockTypes::p2, BoosterTypes::goal_shrink, false, false},
         {3, BlockTypes::p1, BoosterTypes::goal_enlarge, false, false},
         {3, BlockTypes::p2, BoosterTypes::goal_enlarge, true, true},
+        {3, BlockTypes::p1, BoosterTypes::goal_shrink, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "arena " << c.arena << " booster " << EnumName(c.booster));
         Load(c.arena);
+        const std::vector<Node*>& pieces = (c.mine ? Variant().MyGoal : Variant().OppGoal).backgrounds;
+        const float pieceAtRest = pieces.empty() ? 0 : pieces[0]->Size().x;
         finger->Seconds(IntroSeconds + 0.2f);
         Match().BallPosition = {442, 797};
         Match().BallSpeed = {1, 0};
@@ -120,6 +123,15 @@ TEST_F(Views, AResizedGoalIsDrawnWhereTheRulesTurnTheBall) {
                 EXPECT_NEAR(fromPost(), before, 3) << "frame " << frame;
                 before = fromPost();
             }
+        }
+        if (!pieces.empty()) {
+            // The lava goal's background: two pieces, each half of its width, back to where they began.
+            EXPECT_NEAR(pieceAtRest, 3.09f * PixelsPerUnit / 2, 0.5f);
+            const float boosted = c.booster == BoosterTypes::goal_shrink ? 1.35f : 2.23f;
+            for (Node* piece : pieces) EXPECT_NEAR(piece->Size().x, boosted * PixelsPerUnit / 2, 0.5f);
+            Variant().NormalizeGoal(c.mine);
+            finger->Seconds(0.35f);
+            for (Node* piece : pieces) EXPECT_NEAR(piece->Size().x, pieceAtRest, 0.5f);
         }
         TearDown();
     }
