@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <tuple>
 
@@ -136,8 +137,12 @@ TEST_F(SkillUpgradePopupTest, RowsOfferTheUpgradeOnlyWhenPointsAndCoinsSufficeAn
     EXPECT_FALSE(time.CanUpgrade());
     EXPECT_EQ(time.LevelTxt->GetText(), "2");
 
+    std::vector<std::string> heard;
+    SoundManager::Instance()->SetOutput(std::make_unique<testing::HeardEffects>(heard));
     finger->Tap("SkillUpgradePopup/Dialog/Skill0/Upgrade/UpgradeBtn");
     EXPECT_THAT(sent, ElementsAre("upgrade length"));
+    // One press, one click.
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "buton_click"), 1);
 }
 
 TEST_F(SkillUpgradePopupTest, AnAnswerRedrawsWithCountingNumbers) {

@@ -102,8 +102,8 @@ void SkillUpgradePopup::UpdateSkillLevels() {
 }
 
 void SkillUpgradePopup::UpgradeClicked(QVConstants::SkillType type) {
+    // The row has already clicked for this press.
     if (closedCalled) return;
-    Click();
     if (commands.UpgradeSkill) commands.UpgradeSkill(type);
 }
 
