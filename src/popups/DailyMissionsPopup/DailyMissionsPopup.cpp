@@ -105,7 +105,7 @@ void MissionItem::UpdateUI(float alpha) {
     const Color title = goals ? GoalColor : rare ? QVConstants::GetRarityColor(data.Rarity, 1) : Color::White;
     if (Title) Title->SetText(data.Title).SetColor(title);
     if (TypeIcon) TypeIcon->SetSprite(MissionTypeSprite(data.Type));
-    if (Desc) Desc->SetText(data.Description).SetColor(CompletedColor);
+    if (Desc) Desc->SetText(data.Description).SetColor(Color::White);
     if (RewardImg) {
         if (auto* picture = RewardImg->Get<Picture>()) picture->SetSprite(rewardSprite);
         RewardImg->SetActive(!data.Rewards.empty());
@@ -131,6 +131,7 @@ void MissionItem::UpdateUI(float alpha) {
         SetShown(ClaimedText, true);
         SetShown(ClaimBtn, false);
         if (Title) Title->SetColor(CompletedColor);
+        if (Desc) Desc->SetColor(CompletedColor);
         look = "_dim";
     } else if (done) {
         SetShown(ClaimBtn, true);
