@@ -24,6 +24,7 @@
 #include "model/RewardsAnimData.h"
 #include "model/SkipMissionData.h"
 #include "model/UserDataManager.h"
+#include "net/PNManager.h"
 #include "popups/Shared/PopupSound.h"
 
 namespace qv {
@@ -337,6 +338,7 @@ void DailyMissionsPopup::MissionSkipClicked(int id) {
 }
 
 void DailyMissionsPopup::OnMissionClaimed(const Notification& notification) {
+    if (PNManager* reminders = PNManager::Instance()) reminders->CheckMissionClaimNotif();
     const auto& claim = notification.DataAs<ClaimMissionData>();
     MissionItem* row = FindMissionItem(claim.MissionId);
     if (!row) {
