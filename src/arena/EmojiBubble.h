@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class Node;
 class Picture;
 
 /// One emote beside a side's name: pops in with its sound, wiggles, and fades out 3 s after the last one.
@@ -26,5 +27,8 @@ private:
     Tween hideTween;
     int shown = -1;
 };
+
+/// A bubble named `name` under `parent`: the bubble art with the emote inside it, hidden until an emote shows.
+EmojiBubble& BuildEmojiBubble(Node& parent, const std::string& name);
 
 }  // namespace qv

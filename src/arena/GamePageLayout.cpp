@@ -102,15 +102,9 @@ void Header(Node& page, GameController& page_) {
         (mine ? view.P1Nickname : view.P2Nickname) = &name;
         (mine ? view.P1Rank : view.P2Rank) = &trophies;
         (mine ? view.P1Score : view.P2Score) = &score;
-        Node& bubble = header.AddChild(mine ? "P1Bubble" : "P2Bubble");
-        bubble.SetPosition({mine ? -300.0f : 300.0f, -215});
-        Art(bubble, "Bubble", "match/emote_bubble", {0, 0}, {130, 122});
-        auto& b = bubble.Add<EmojiBubble>();
-        b.Emoji = &Art(bubble, "Emoji", "icons/emote_shh", {0, 6}, {84, 84});
-        b.EmojiSprites = {"icons/emote_shh", "icons/emote_joker", "icons/emote_angry", "icons/emote_kisser",
-                          "icons/emote_cool"};
-        bubble.SetActive(false);
-        (mine ? view.P1Bubble : view.P2Bubble) = &b;
+        EmojiBubble& bubble = BuildEmojiBubble(header, mine ? "P1Bubble" : "P2Bubble");
+        bubble.GetNode().SetPosition({mine ? -300.0f : 300.0f, -215});
+        (mine ? view.P1Bubble : view.P2Bubble) = &bubble;
     }
     Art(header, "ClockBox", "match/clock_box", {0, -47}, {188, 74}).kind = Picture::Kind::Sliced;
     Label(header, "Clock", {0, -47}, {180, 64}, Bold(46, FontWeight::Black)).SetText("60");

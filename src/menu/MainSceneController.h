@@ -100,9 +100,10 @@ public:
     // Navigation and popups.
     void NavigateToMenu(const Notification& notification);
     /// Makes the asset `name` under `parent` in a later frame and hands it to `onComplete`; a key that cannot be
-    /// made hides the veil and frees the navigation request.
+    /// made hides the veil and frees the navigation request. The main page stops animating unless `pausePage` is
+    /// false, for what never reports its closing and so could never start it again.
     void InstantiateAddressable(const std::string& name, Node* parent, std::function<void(Node&)> onComplete,
-                                bool showLoadingLayout = true);
+                                bool showLoadingLayout = true, bool pausePage = true);
     void CloseAllPopups();
     void ShowMainLoadingLayout();
     void HideMainLoadingLayout();

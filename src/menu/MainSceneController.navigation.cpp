@@ -107,8 +107,9 @@ void MainSceneController::Popup(const std::string& key, Node* parent, std::funct
 }
 
 void MainSceneController::InstantiateAddressable(const std::string& name, Node* parent,
-                                                 std::function<void(Node&)> onComplete, bool showLoadingLayout) {
-    if (MainPage) MainPage->PauseAnims();
+                                                 std::function<void(Node&)> onComplete, bool showLoadingLayout,
+                                                 bool pausePage) {
+    if (pausePage && MainPage) MainPage->PauseAnims();
     if (showLoadingLayout) ShowMainLoadingLayout();
     Node& under = parent ? *parent : GetNode();
     GetLayouts().Load(name, under, *this, [this, showLoadingLayout, onComplete = std::move(onComplete)](Node* created) {
@@ -193,12 +194,16 @@ void MainSceneController::ShowAlertPopup(const Notification& notification) {
         preMatchAlerted = true;
         PreMatchFailed();
     }
-    InstantiateAddressable(AlertPopup::AssetKey, Popups.Get(), [alert = std::move(alert)](Node& node) {
-        if (auto* popup = node.Get<AlertPopup>()) {
-            popup->SetData(alert);
-            popup->Show();
-        }
-    });
+    // The alert drops in over the page and never says when it goes, so the page keeps animating under it.
+    InstantiateAddressable(
+        AlertPopup::AssetKey, Popups.Get(),
+        [alert = std::move(alert)](Node& node) {
+            if (auto* popup = node.Get<AlertPopup>()) {
+                popup->SetData(alert);
+                popup->Show();
+            }
+        },
+        true, false);
 }
 
 void MainSceneController::ShowMainPromoPackPopup(const Notification*) {

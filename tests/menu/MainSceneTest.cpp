@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "frame/NotifType.h"
+#include "frame/QVButtonAnimation.h"
 #include "frame/QVScreenScaler.h"
 #include "menu/ArenaSelect/ArenaSelectPanel.h"
 #include "menu/QVFooter.h"
@@ -179,6 +181,41 @@ TEST_F(MainScene, BackReturnsToTheBattlePageAndThereAsksBeforeLeaving) {
     finger->Seconds(1.0f);
     EXPECT_FALSE(finger->Exists("AlertPopup"));
     EXPECT_FALSE(stage->GetEngine().QuitRequested());
+}
+
+TEST_F(MainScene, TheBattlePageKeepsAnimatingUnderAnAlertAndAfterIt) {
+    Open();
+    finger->Seconds(2.0f);
+    // The battle button's light keeps sweeping: over four seconds it is seen in more than one place.
+    auto sweeps = [&] {
+        const Node& light = *Battle().BattleButtonAnim->LightRt;
+        std::set<float> seen;
+        for (int i = 0; i < 16; ++i) {
+            finger->Seconds(0.25f);
+            seen.insert(light.Position().x);
+        }
+        return seen.size() > 1;
+    };
+    ASSERT_TRUE(sweeps());
+
+    // The exit question, answered "No", and an error notice, answered "OK".
+    finger->Back();
+    finger->Seconds(1.0f);
+    ASSERT_TRUE(finger->Exists("AlertPopup"));
+    EXPECT_TRUE(Battle().IsFocused());
+    EXPECT_TRUE(sweeps());
+    finger->Tap("AlertPopup/Btn2");
+    finger->Seconds(1.0f);
+    EXPECT_TRUE(Battle().IsFocused());
+    EXPECT_TRUE(sweeps());
+    Post(NotifType::ShowAlertPopup,
+         QVAlertData(QVConstants::AlertType::warning, "Lost", QVConstants::AlertActionType::ok, [] {}));
+    finger->Seconds(1.0f);
+    finger->Tap("AlertPopup/Btn1");
+    finger->Seconds(1.0f);
+    EXPECT_FALSE(finger->Exists("AlertPopup"));
+    EXPECT_TRUE(Battle().IsFocused());
+    EXPECT_TRUE(sweeps());
 }
 
 TEST_F(MainScene, AnAlertIsNoPopupToTheBackKeyNorToClosingAllPopups) {

@@ -185,6 +185,25 @@ TEST_F(DailyBonusPopupTest, ABoxDayAnsweredWithOneRewardFliesThatRewardFromTheBa
     EXPECT_FALSE(Shown("DailyBonusPopup"));
 }
 
+TEST_F(DailyBonusPopupTest, TheCounterOverTheClaimButtonStaysHiddenAndLetsTapsThroughUntilItIsSetUp) {
+    // During the slide-in nothing has set the counter up yet.
+    UserDataManager::Instance()->Profile()->DBData.Streak = 4;
+    auto& sliding = Make<DailyBonusPopup>();
+    sliding.Init({}, {[this] { ++claims; }});
+    sliding.Show();
+    finger->Frames(2);
+    EXPECT_EQ(sliding.RewardPanel->GetNode().Opacity(), 0);
+    sliding.GetNode().Destroy();
+    finger->Frames();
+
+    // A box day never sets the counter up; a tap in the middle of the button still claims.
+    auto& popup = Open(4);
+    EXPECT_EQ(popup.RewardPanel->GetNode().Opacity(), 0);
+    finger->Tap("DailyBonusPopup/ClaimBtn");
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(popup.ClaimBtn->IsActiveSelf());
+}
+
 TEST_F(DailyBonusPopupTest, ABundleGoesToThePresentationAndThePopupLeavesAtOnce) {
     auto& popup = Open(4);
     popup.ClaimClicked();

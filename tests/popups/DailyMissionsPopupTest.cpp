@@ -105,6 +105,8 @@ TEST_F(DailyMissionsPopupTest, ButtonsFollowProgressClaimAndRarity) {
         bool claim, skip, claimedMark;
         const char* counter;
     };
+    // Only a claimed row dims its title and description.
+    const Color dimmed = Color::Hex(0xA7A0C7);
     const Case cases[] = {
         {Mission(11, MissionBaseType::standart, 1, 3), false, false, false, "1/3"},  // standard never swaps
         {Mission(12, MissionBaseType::rare, 1, 3), false, true, false, "1/3"},
@@ -125,6 +127,10 @@ TEST_F(DailyMissionsPopupTest, ButtonsFollowProgressClaimAndRarity) {
         EXPECT_EQ(row->SkipBtn->IsActiveSelf(), c.skip);
         EXPECT_EQ(row->ClaimedText->IsActiveSelf(), c.claimedMark);
         EXPECT_EQ(row->Bar->Figure->GetText(), c.counter);
+        EXPECT_EQ(row->Desc->GetColor(), c.claimedMark ? dimmed : Color::White);
+        if (c.claimedMark) {
+            EXPECT_EQ(row->Title->GetColor(), dimmed);
+        }
     }
     EXPECT_EQ(popup.FindMissionItem(12)->SkipPrice->GetText(), "10");
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/EmojiBubble.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Engine.h"
@@ -303,6 +304,14 @@ TEST_F(GameEndPopupTest, EmotesShowBesideTheirSideAndTheOwnOneClosesThePanel) {
     finger->Seconds(1.0f);
     end.SendEmoji(QVConstants::EmojiType::angry, BlockTypes::p2);
     EXPECT_TRUE(end.Player2Emoji->IsActiveSelf());
+    // The bubble is the match's own.
+    for (const Ref<Node>& bubble : {end.Player1Emoji, end.Player2Emoji}) {
+        const Node* art = bubble->Find("Bubble");
+        ASSERT_NE(art, nullptr);
+        ASSERT_NE(art->Get<Picture>()->GetSprite(), nullptr);
+        EXPECT_EQ(art->Get<Picture>()->GetSprite()->name, "match/emote_bubble");
+    }
+    EXPECT_EQ(end.Player2Emoji->Get<EmojiBubble>()->Emoji->GetSprite()->name, "icons/emote_angry");
     EXPECT_GT(end.Player2Emoji->Position().x, end.Player2Name->GetNode().Position().x);
     end.ToggleEmojis();
     finger->Seconds(0.4f);
@@ -320,7 +329,7 @@ TEST_F(GameEndPopupTest, EmotesShowBesideTheirSideAndTheOwnOneClosesThePanel) {
     end.SendEmoji(QVConstants::EmojiType::kisser, BlockTypes::p2);
     EXPECT_THAT(sounds, ElementsAre(SoundManager::EMOJI_KISS));
     finger->Seconds(0.5f);
-    EXPECT_NE(end.Player2Emoji->Children().front()->Rotation(), 0);
+    EXPECT_NE(end.Player2Emoji->Get<EmojiBubble>()->Emoji->GetNode().Rotation(), 0);
     finger->Seconds(2.3f);
     EXPECT_TRUE(end.Player2Emoji->IsActiveSelf());
     EXPECT_FLOAT_EQ(end.Player2Emoji->Opacity(), 1);

@@ -21,7 +21,7 @@ using QVConstants::NotifType;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-constexpr Color Green = Color::Hex(0x43EE7C), Red = Color::Hex(0xD1545E);
+constexpr Color Green = Color::Hex(0x43EE7C), Red = Color::Hex(0xD1545E), Yellow = Color::Hex(0xEB891A);
 
 std::vector<LeagueUser> Users(int n, int meAt = 0) {
     std::vector<LeagueUser> users;
@@ -259,6 +259,31 @@ TEST_F(LeaderboardPopupTest, TabsSlideTheStripAndTheOwnRowPinsWhileOutOfView) {
     content.SetY(-popup.Table(LeaderboardPopup::Top50).Me->GetNode().Position().y - 300);
     finger->Frames(3);
     EXPECT_FALSE(copy.IsActiveSelf());
+}
+
+TEST_F(LeaderboardPopupTest, TheOwnRowsPinnedCopyWearsTheRowsZoneColours) {
+    // Thirty places: 1-6 promote, 27-30 go down.
+    struct Case {
+        int place;
+        Color border, nickname;
+    };
+    const Case cases[] = {{3, Green, Green}, {15, Yellow, Color::White}, {28, Red, Red}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        data.UserLeague.Data = Users(30, c.place);
+        data.UserLeague.Promotion = 20;
+        data.UserLeague.Relegation = 15;
+        auto& popup = Open();
+        Node& pinned = *popup.Lists[LeaderboardPopup::League]->Find("PinnedMe");
+        const auto& copy = *pinned.Get<LeaderboardUserItem>();
+        ASSERT_TRUE(copy.Border->IsActiveSelf());
+        EXPECT_EQ(copy.Border->Get<Picture>()->GetColor(), c.border);
+        EXPECT_EQ(copy.NicknameText->GetColor(), c.nickname);
+        const LeaderboardUserItem& row = *popup.Table(LeaderboardPopup::League).Me;
+        EXPECT_EQ(row.NicknameText->GetColor(), c.nickname);
+        popup.GetNode().Destroy();
+        finger->Frames();
+    }
 }
 
 TEST(RemainingTimeTest, LeavesOutTheEmptyParts) {

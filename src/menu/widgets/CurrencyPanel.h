@@ -47,13 +47,13 @@ private:
                     Callback onComplete);
 
     Reward _rewardData;
-    bool _canBuy = false, _animLayoutOpen = false, _visible = true;
+    bool _canBuy = false, _animLayoutOpen = false, _visible = false;
     int _amount = 0;
     Callback _onComplete, _onClick;
     Tween _fade;
 };
 
-/// The panel's look, `width` wide, centred in `parent`.
+/// The panel's look, `width` wide, centred in `parent`: hidden and letting taps through until `Init` says otherwise.
 CurrencyPanel& BuildCurrencyPanel(Node& parent, float width = 260);
 
 }  // namespace qv

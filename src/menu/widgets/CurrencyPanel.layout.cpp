@@ -23,6 +23,11 @@ CurrencyPanel& BuildCurrencyPanel(Node& parent, float width) {
                          .Size({56, 56})
                          .Right(-10)
                          .OnClick(panel, &CurrencyPanel::Clicked);
+    // Until it is set up the panel counts nothing and sells nothing, so it must not catch taps meant for what
+    // lies under it.
+    panel.PlusIcon->SetActive(false);
+    if (auto* face = node.Get<Picture>()) face->SetTakesPointer(false);
+    if (panel.CurrencyIcon) panel.CurrencyIcon->SetTakesPointer(false);
     Node& flying = node.AddChild("AnimPanel");
     flying.SetActive(false);
     panel.AnimPanel = Ref<Node>(&flying);

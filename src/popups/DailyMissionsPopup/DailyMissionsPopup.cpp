@@ -24,6 +24,7 @@
 #include "model/RewardsAnimData.h"
 #include "model/SkipMissionData.h"
 #include "model/UserDataManager.h"
+#include "net/PNManager.h"
 #include "popups/Shared/PopupSound.h"
 
 namespace qv {
@@ -105,7 +106,7 @@ void MissionItem::UpdateUI(float alpha) {
     const Color title = goals ? GoalColor : rare ? QVConstants::GetRarityColor(data.Rarity, 1) : Color::White;
     if (Title) Title->SetText(data.Title).SetColor(title);
     if (TypeIcon) TypeIcon->SetSprite(MissionTypeSprite(data.Type));
-    if (Desc) Desc->SetText(data.Description).SetColor(CompletedColor);
+    if (Desc) Desc->SetText(data.Description).SetColor(Color::White);
     if (RewardImg) {
         if (auto* picture = RewardImg->Get<Picture>()) picture->SetSprite(rewardSprite);
         RewardImg->SetActive(!data.Rewards.empty());
@@ -131,6 +132,7 @@ void MissionItem::UpdateUI(float alpha) {
         SetShown(ClaimedText, true);
         SetShown(ClaimBtn, false);
         if (Title) Title->SetColor(CompletedColor);
+        if (Desc) Desc->SetColor(CompletedColor);
         look = "_dim";
     } else if (done) {
         SetShown(ClaimBtn, true);
@@ -336,6 +338,7 @@ void DailyMissionsPopup::MissionSkipClicked(int id) {
 }
 
 void DailyMissionsPopup::OnMissionClaimed(const Notification& notification) {
+    if (PNManager* reminders = PNManager::Instance()) reminders->CheckMissionClaimNotif();
     const auto& claim = notification.DataAs<ClaimMissionData>();
     MissionItem* row = FindMissionItem(claim.MissionId);
     if (!row) {

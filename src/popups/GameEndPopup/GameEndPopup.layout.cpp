@@ -109,13 +109,8 @@ Ref<Node> Crown(kit::Parent panel, float x) {
 }
 
 Ref<Node> Bubble(kit::Parent panel, float x) {
-    auto bubble = kit::Icon(panel, "ui/tooltip", {130, 120}).At({x, 230}).Name("Emoji");
-    auto& emoji = bubble.GetNode().Add<EmojiBubble>();
-    emoji.Emoji = kit::Icon(bubble, "icons/emote_cool", {90, 90}).GetNode().Get<Picture>();
-    for (int i = 0; i < EmoteCount; ++i)
-        emoji.EmojiSprites.push_back("icons/emote_" + std::string(EnumName(static_cast<QVConstants::EmojiType>(i))));
-    bubble.Active(false);
-    return bubble;
+    // The match's own bubble, so an emote looks the same on the field and after it.
+    return kit::Piece(BuildEmojiBubble(panel, "Emoji").GetNode()).At({x, 230});
 }
 
 }  // namespace

@@ -231,7 +231,9 @@ void PinOwnRow(Node& list, Node& view, const LeagueTable& table, const std::func
     if (!table.Me) return;
     LeaderboardUserItem& copy = BuildLeaderboardUserItem(list, 0);
     const LeaderboardUserItem& me = *table.Me;
-    copy.SetData(me.User(), me.GetRank(), me.BoxId(), true, false, false, me.CoinIcon && me.CoinIcon->IsActiveSelf());
+    // The copy stands for the row, so it wears the row's zone colours.
+    copy.SetData(me.User(), me.GetRank(), me.BoxId(), true, me.AtRelegation(), me.AtPromotion(),
+                 me.CoinIcon && me.CoinIcon->IsActiveSelf());
     copy.OpenProfile = open;
     copy.GetNode().SetName("PinnedMe");
     copy.GetNode().SetActive(false);

@@ -36,6 +36,8 @@ public:
     int GetRank() const { return rank; }
     bool IsMe() const { return isMe; }
     int BoxId() const { return boxId; }
+    bool AtRelegation() const { return atRelegation; }
+    bool AtPromotion() const { return atPromotion; }
     const LeagueUser& User() const { return user; }
     /// Takes the player's new standing without drawing it, for a count to run up to.
     void UpdateUser(LeagueUser value) { user = std::move(value); }
