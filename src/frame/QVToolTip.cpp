@@ -19,7 +19,7 @@ constexpr Seconds ScaleTime = 0.3s;
 
 std::string QVToolTip::Compose(const std::string& title, const std::string& text) {
     if (title.empty()) return text;
-    return "<color=#ffc000ff><b>" + title + "</b></color>\n" + text;
+    return "<color=\"#ffc000ff\"><b>" + title + "</b></color>\n" + text;
 }
 
 void QVToolTip::Start() {

@@ -108,7 +108,7 @@ TEST_F(QVToolTipTest, ANewTooltipWhileOneIsOpenWaitsForTheOldOneToClose) {
 
 TEST_F(QVToolTipTest, HighlightsATitleAndWrapsOnlyASingleLineWiderThanTheLimit) {
     EXPECT_EQ(QVToolTip::Compose("", "Just text"), "Just text");
-    EXPECT_EQ(QVToolTip::Compose("Gems", "Rare"), "<color=#ffc000ff><b>Gems</b></color>\nRare");
+    EXPECT_EQ(QVToolTip::Compose("Gems", "Rare"), "<color=\"#ffc000ff\"><b>Gems</b></color>\nRare");
 
     const std::string wide = "A single line that is far wider than three hundred pixels";
     const struct {
