@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -187,6 +188,116 @@ TEST_F(OfferPopups, ARowShowsOnlyTheBoostersOfItsRarityThatTheArenasUnlocked) {
     popup.CloseClicked();
     finger->Seconds(1);
     EXPECT_FALSE(finger->Exists("ShopPackDetailPopup"));
+}
+
+TEST_F(OfferPopups, BoxContentsShowEveryAmountTheBoxGivesWithItsChance) {
+    const std::string chance = "% " + QVLocalizationManager::Instance()->GetLocalizedValue("chance");
+    struct Shown {
+        std::string value, chance;  // the chance empty when its line hides
+        float x = 0;
+    };
+    auto shown = [](const Ref<Node>& container, const Ref<qv::Text>& value,
+                    const Ref<qv::Text>& odds) -> std::optional<Shown> {
+        if (!container->IsActiveSelf()) return std::nullopt;
+        return Shown{value->GetText(), odds->GetNode().IsActiveSelf() ? odds->GetText() : "", container->Position().x};
+    };
+    struct Case {
+        const char* name;
+        std::vector<RewardPosibility> rewards;
+        std::optional<Shown> coins, gems, sp;
+    };
+    const Case cases[] = {
+        // Box amounts as the catalogue has them: gems certain and alone, then all three with two uncertain.
+        {"gems alone",
+         {Possible(RewardType::gem, 10, 30, 100), Possible(RewardType::item, 2, 3, 100, Rarity::epic)},
+         std::nullopt,
+         Shown{"10-30", ""},
+         std::nullopt},
+        {"coins, gems and points",
+         {Possible(RewardType::coin, 300, 600, 100), Possible(RewardType::gem, 5, 15, 50),
+          Possible(RewardType::item, 2, 3, 100, Rarity::common), Possible(RewardType::sp, 1, 2, 40)},
+         Shown{"300-600", "", -290},
+         Shown{"5-15", "50" + chance, 0},
+         Shown{"1-2", "40" + chance, 290}},
+        {"gems and points",
+         {Possible(RewardType::gem, 50, 100, 100), Possible(RewardType::sp, 3, 5, 100)},
+         std::nullopt,
+         Shown{"50-100", "", -210},
+         Shown{"3-5", "", 210}},
+        {"points alone, uncertain",
+         {Possible(RewardType::sp, 1, 2, 40)},
+         std::nullopt,
+         std::nullopt,
+         Shown{"1-2", "40" + chance}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& popup = Make<ShopPackDetailPopup>();
+        BoxPosibility box;
+        box.Rewards = c.rewards;
+        popup.Init(box);
+        ASSERT_TRUE(popup.TopPanel->IsActiveSelf());
+        EXPECT_FLOAT_EQ(popup.MiddlePanel->Position().y, -560.0f);
+        const int present = c.coins.has_value() + c.gems.has_value() + c.sp.has_value();
+        EXPECT_EQ(popup.SingleContentContainer->IsActiveSelf(), present == 1);
+        EXPECT_EQ(popup.TwoContentContainer->IsActiveSelf(), present > 1);
+        std::optional<Shown> coins, gems, sp;
+        if (present == 1) {
+            const Shown single = *shown(popup.SingleContentContainer, popup.SingleValueTxt, popup.SingleChanceTxt);
+            EXPECT_EQ(popup.SingleContentCoinIcon->IsActiveSelf(), c.coins.has_value());
+            EXPECT_EQ(popup.SingleContentGemIcon->IsActiveSelf(), c.gems.has_value());
+            EXPECT_EQ(popup.SingleContentSpIcon->IsActiveSelf(), c.sp.has_value());
+            (c.coins ? coins : c.gems ? gems : sp) = single;
+            const char* key = c.coins ? "credits" : c.gems ? "gem" : "sps";
+            EXPECT_EQ(popup.SingleTitleTxt->GetText(), QVLocalizationManager::Instance()->GetLocalizedValue(key));
+        } else {
+            coins = shown(popup.CoinValueContainer, popup.CoinValuesTxt, popup.CoinChanceTxt);
+            gems = shown(popup.GemValueContainer, popup.GemValuesTxt, popup.GemChanceTxt);
+            sp = shown(popup.SpValueContainer, popup.SpValuesTxt, popup.SpChanceTxt);
+        }
+        for (auto [got, want] : {std::pair{&coins, &c.coins}, {&gems, &c.gems}, {&sp, &c.sp}}) {
+            ASSERT_EQ(got->has_value(), want->has_value());
+            if (!*want) continue;
+            EXPECT_EQ((*got)->value, (*want)->value);
+            EXPECT_EQ((*got)->chance, (*want)->chance);
+            EXPECT_FLOAT_EQ((*got)->x, (*want)->x);
+        }
+        EXPECT_TRUE(Faults().empty()) << ::testing::PrintToString(Faults());
+        popup.GetNode().Destroy();
+        finger->Frames();
+    }
+}
+
+TEST_F(OfferPopups, ABoxDrawingItsSkinFromSeveralShowsARandomSkinRatherThanTheFirst) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> skins;
+        bool random;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"one skin", {30}, false, "Comet"},
+        {"any of two", {30, 1}, true, QVLocalizationManager::Instance()->GetLocalizedValue("random_bar_skin")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& popup = Make<ShopPackDetailPopup>();
+        BoxPosibility box;
+        RewardPosibility skin = Possible(RewardType::item, 1, 1, 100);
+        skin.ItemId = c.skins;
+        box.Rewards = {Possible(RewardType::coin, 100, 200, 100), Possible(RewardType::sp, 1, 2, 100), skin};
+        popup.Init(box);
+        ASSERT_NE(popup.Bar(), nullptr);
+        EXPECT_EQ(popup.Bar()->Id, 30);
+        EXPECT_EQ(popup.RandomBar(), c.random);
+        EXPECT_EQ(popup.BarTitleTxt->GetText(), c.title);
+        EXPECT_EQ(popup.BarRandomMark->IsActiveSelf(), c.random);
+        Node* view = popup.BarPoint->Find("Bar");
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Get<Picture>()->GetColor().a < 1, c.random) << "only a stand-in skin is faded";
+        popup.GetNode().Destroy();
+        finger->Frames();
+    }
 }
 
 TEST_F(OfferPopups, ACampaignIsToldByWhatItHoldsAndPricedWithoutAnOldPriceForAFullDiscount) {

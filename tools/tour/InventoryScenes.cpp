@@ -1,3 +1,6 @@
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -107,23 +110,48 @@ void BuildInventoryPickerScene(Node& s) {
     After(page, 0.2s, [&page] { page.BoosterClicked(2); });
 }
 
-void BuildShopPackDetailScene(Node& s) {
+void BuildShopPackDetailScene(Node& s, const char* which) {
     QVLocalizationManager::Instance()->WakeUp(Language());
     SampleStore().Profile()->LastUnlockedArenaId = 5;
     MenuBehind(s);
     Node* node = GetLayouts().Build(ShopPackDetailPopup::AssetKey, s);
     auto* popup = node ? node->Get<ShopPackDetailPopup>() : nullptr;
     if (!popup) return;
+    const std::string_view name = which;
     BoxPosibility box;
-    box.Id = 4;
-    box.Title = "shop_pack_contents";
-    box.Rewards = {Possible(RewardType::coin, 1000, 2000, 100),
-                   Possible(RewardType::coin, 500, 500, 30),
-                   Possible(RewardType::sp, 4, 8, 100),
-                   Possible(RewardType::item, 1, 1, 100, Rarity::none, {36}),
-                   Possible(RewardType::item, 2, 4, 100, Rarity::common),
-                   Possible(RewardType::item, 1, 2, 35, Rarity::rare),
-                   Possible(RewardType::item, 1, 1, 10, Rarity::epic)};
+    if (name == "gems") {
+        // Gems for certain and nothing else on top, as the epic box gives them.
+        box.Id = 6;
+        box.Title = "box_epic";
+        box.Rewards = {Possible(RewardType::gem, 10, 30, 100), Possible(RewardType::item, 2, 3, 100, Rarity::epic),
+                       Possible(RewardType::item, 1, 1, 40, Rarity::legendary),
+                       Possible(RewardType::item, 1, 1, 10, Rarity::mythic)};
+    } else if (name == "mixed") {
+        // All three amounts, two of them uncertain.
+        box.Id = 5;
+        box.Title = "box_mixed";
+        box.Rewards = {Possible(RewardType::coin, 300, 600, 100), Possible(RewardType::gem, 5, 15, 50),
+                       Possible(RewardType::item, 2, 3, 100, Rarity::common),
+                       Possible(RewardType::item, 1, 2, 50, Rarity::rare), Possible(RewardType::sp, 1, 2, 40)};
+    } else if (name == "skins") {
+        // One skin of seventeen, drawn at random.
+        std::vector<int32_t> skins;
+        for (int32_t id = 23; id <= 39; ++id) skins.push_back(id);
+        box.Id = 8;
+        box.Title = "box_champion";
+        box.Rewards = {Possible(RewardType::gem, 50, 100, 100), Possible(RewardType::item, 1, 2, 100, Rarity::mythic),
+                       Possible(RewardType::sp, 3, 5, 100), Possible(RewardType::item, 1, 1, 100, Rarity::none, skins)};
+    } else {
+        box.Id = 4;
+        box.Title = "shop_pack_contents";
+        box.Rewards = {Possible(RewardType::coin, 1000, 2000, 100),
+                       Possible(RewardType::coin, 500, 500, 30),
+                       Possible(RewardType::sp, 4, 8, 100),
+                       Possible(RewardType::item, 1, 1, 100, Rarity::none, {36}),
+                       Possible(RewardType::item, 2, 4, 100, Rarity::common),
+                       Possible(RewardType::item, 1, 2, 35, Rarity::rare),
+                       Possible(RewardType::item, 1, 1, 10, Rarity::epic)};
+    }
     popup->Init(box);
     popup->Show();
 }

@@ -135,8 +135,9 @@ void BuildAccountSelectScene(Node& screen);
 /// The inventory page, and the same with a slot tapped and the strip out.
 void BuildInventoryScene(Node& screen);
 void BuildInventoryPickerScene(Node& screen);
-/// What a box can hold: coins and points, a skin and three booster rarities.
-void BuildShopPackDetailScene(Node& screen);
+/// What a box can hold: coins and points, a skin and three booster rarities; or, by `which`, "gems" alone, a "mixed"
+/// box of all three amounts, two uncertain, or a box giving one of many "skins".
+void BuildShopPackDetailScene(Node& screen, const char* which);
 /// The address of a promotion picture that the build bakes for the server, `name` without its extension.
 std::string PictureAddress(const std::string& name);
 /// Downloads pictures from those the build bakes while `owner` is building, and hands them over a moment later.

@@ -122,7 +122,10 @@ int main(int argc, char** argv) {
     ok = Shoot(out, "InventoryPage.png", tour::BuildInventoryScene) && ok;
     ok = Shoot(out, "InventoryPage-picker.png", tour::BuildInventoryPickerScene) && ok;
     ok = Shoot(out, "ShopPage.png", tour::BuildShopScene) && ok;
-    ok = Shoot(out, "ShopPackDetailPopup.png", tour::BuildShopPackDetailScene) && ok;
+    for (const char* which : {"", "gems", "mixed", "skins"}) {
+        const std::string file = std::string("ShopPackDetailPopup") + (*which ? "-" : "") + which + ".png";
+        ok = Shoot(out, file, [which](Node& s) { tour::BuildShopPackDetailScene(s, which); }) && ok;
+    }
     ok = Shoot(out, "CampaignSuggestionPopup.png",
                [](Node& s) { tour::BuildCampaignSuggestionScene(s, "nebula_pack"); }) &&
          ok;

@@ -27,6 +27,9 @@ constexpr float BarScale = 1.5f;
 constexpr float IconSide = 84;
 constexpr float IconGap = 12;
 constexpr int FewIcons = 4;
+constexpr float RandomBarOpacity = 0.35f;
+constexpr float TwoAmountsStep = 420;
+constexpr float ThreeAmountsStep = 290;
 
 void Activate(const Ref<Node>& node, bool on) {
     if (node) node->SetActive(on);
@@ -41,14 +44,29 @@ void Tint(const Ref<Node>& light, Color color) {
         if (auto* picture = light->Get<Picture>()) picture->SetColor(color);
 }
 
+/// The chance line under an amount: shown only when the amount may not come.
+void SetChance(const Ref<Text>& text, int chance) {
+    if (!text) return;
+    text->GetNode().SetActive(chance < 100);
+    text->SetText(ShopPackDetailPopup::ChanceText(chance));
+}
+
+std::string AmountTitle(RewardType type) {
+    const char* key = type == RewardType::coin ? "credits" : type == RewardType::gem ? "gem" : "sps";
+    return ExtensionMethods::ToQVCapital(kit::Localized(key));
+}
+
+Color AmountLight(RewardType type) {
+    return type == RewardType::coin  ? kit::palette::Reward
+           : type == RewardType::gem ? kit::palette::Nebula
+                                     : kit::palette::Me;
+}
+
 }  // namespace
 
 void PackContentItem::SetData(int posValue, std::string value, std::string title, std::vector<std::string> icons) {
     sprites = std::move(icons);
-    if (PosValue) {
-        PosValue->GetNode().SetActive(posValue < 100);
-        PosValue->SetText(QVConstants::FormatPercent(posValue) + " " + kit::Localized("chance"));
-    }
+    SetChance(PosValue, posValue);
     SetText(Value, std::move(value));
     SetText(Title, std::move(title));
     if (!BoostersImagesContent) return;
@@ -74,13 +92,17 @@ RewardPosibility ShopPackDetailPopup::Merge(const std::vector<RewardPosibility>&
     return merged;
 }
 
-std::string ShopPackDetailPopup::Range(const RewardPosibility& merged, bool coins) {
+std::string ShopPackDetailPopup::Range(const RewardPosibility& merged, bool currency) {
     const int low = merged.Val.empty() ? 0 : merged.Val.front();
     const int high = merged.Val.empty() ? 0 : merged.Val.back();
-    auto form = [coins](int amount) {
-        return coins ? QVConstants::FormatGameCurrency(amount) : std::to_string(amount);
+    auto form = [currency](int amount) {
+        return currency ? QVConstants::FormatGameCurrency(amount) : std::to_string(amount);
     };
     return low == high ? form(low) : form(low) + "-" + form(high);
+}
+
+std::string ShopPackDetailPopup::ChanceText(int chance) {
+    return QVConstants::FormatPercent(chance) + " " + kit::Localized("chance");
 }
 
 std::string ShopPackDetailPopup::GetItemTitle(Rarity rarity) {
@@ -105,48 +127,55 @@ void ShopPackDetailPopup::UpdateUI() {
     UserDataManager* store = UserDataManager::Instance();
     const QVAllItemsData* items = store ? store->Items() : nullptr;
 
-    // The bar skin: the last catalogue skin that some entry names first.
+    // The bar skin: the last catalogue skin that some entry names first. An entry naming several skins gives one of
+    // them at random, so its first skin only stands for the draw.
     bar = nullptr;
+    randomBar = false;
     if (items)
         for (const QVItemData& item : items->Items) {
             if (item.ItemType != QVConstants::ItemType::bar_skin) continue;
             for (const RewardPosibility& entry : boxPossibility.Rewards)
-                if (!entry.ItemId.empty() && entry.ItemId.front() == item.Id) bar = &item;
+                if (!entry.ItemId.empty() && entry.ItemId.front() == item.Id) {
+                    bar = &item;
+                    randomBar = entry.ItemId.size() > 1;
+                }
         }
 
-    std::vector<RewardPosibility> coins, sp;
+    std::map<RewardType, std::vector<RewardPosibility>> amounts;
     std::map<Rarity, std::vector<RewardPosibility>> byRarity;
     for (const RewardPosibility& entry : boxPossibility.Rewards) {
-        if (entry.Type == RewardType::coin)
-            coins.push_back(entry);
-        else if (entry.Type == RewardType::sp)
-            sp.push_back(entry);
+        if (entry.Type == RewardType::coin || entry.Type == RewardType::gem || entry.Type == RewardType::sp)
+            amounts[entry.Type].push_back(entry);
         else if (entry.Rarity != Rarity::none)
             byRarity[entry.Rarity].push_back(entry);
     }
+    std::vector<RewardPosibility> top;
+    for (RewardType type : {RewardType::coin, RewardType::gem, RewardType::sp})
+        if (!amounts[type].empty()) top.push_back(MergeItems(amounts[type]));
     std::vector<RewardPosibility> middle;
     for (Rarity rarity : {Rarity::common, Rarity::rare, Rarity::epic, Rarity::legendary, Rarity::mythic})
         if (!byRarity[rarity].empty()) middle.push_back(MergeBoosters(byRarity[rarity]));
 
-    const bool hasTop = !coins.empty() || !sp.empty();
+    const bool hasTop = !top.empty();
     float middleY = -CONTENT_TOP_MARGIN;
     Activate(TopPanel, hasTop);
     if (hasTop) {
         popupContentHeight += SP_COIN_PANEL_HEIGHT;
         middleY = -(CONTENT_TOP_MARGIN + SP_COIN_PANEL_HEIGHT);
-        if (coins.empty() || sp.empty())
-            PrepareSingleTopContent(coins.empty() ? MergeItems(sp) : MergeItems(coins));
+        if (top.size() == 1)
+            PrepareSingleTopContent(top.front());
         else
-            PrepareTopContent(MergeItems(coins), MergeItems(sp));
+            PrepareTopContent(top);
         PlaceBar();
         if (bar) {
             popupContentHeight += BAR_CONTENT_PANEL_HEIGHT;
             middleY -= BAR_CONTENT_PANEL_HEIGHT;
         }
     } else if (bar) {
-        // Without coins or points the bar has no panel of its own; the rows start under the title.
+        // Without an amount the bar has no panel of its own; the rows start under the title.
         Log::Warning("Box {} gives a bar skin alone; its skin is left out of the contents", boxPossibility.Id);
         bar = nullptr;
+        randomBar = false;
     }
     if (MiddlePanel) MiddlePanel->SetY(middleY);
     PrepareMiddleContent(middle);
@@ -155,40 +184,70 @@ void ShopPackDetailPopup::UpdateUI() {
 
 void ShopPackDetailPopup::PlaceBar() {
     Activate(BarContentContainer, bar != nullptr);
+    Activate(BarRandomMark, randomBar);
     if (TopPanel) TopPanel->SetHeight(SP_COIN_PANEL_HEIGHT - 20 + (bar ? BAR_CONTENT_PANEL_HEIGHT : 0));
     if (!bar || !BarPoint) return;
-    reward_art::ShowSkin(*BarPoint, "Bar", bar->Id, BarScale);
+    Node& view = reward_art::ShowSkin(*BarPoint, "Bar", bar->Id, BarScale);
+    // Faded under the question mark, so that it reads as an example and not as the prize.
+    if (randomBar)
+        if (auto* picture = view.Get<Picture>()) picture->SetColor(Color::White.WithAlpha(RandomBarOpacity));
+}
+
+std::string ShopPackDetailPopup::BarTitle() const {
+    if (!bar) return {};
+    return randomBar ? ExtensionMethods::ToQVCapital(kit::Localized("random_bar_skin")) : bar->Title;
 }
 
 void ShopPackDetailPopup::PrepareSingleTopContent(const RewardPosibility& entry) {
-    const bool isCoin = entry.Type == RewardType::coin;
+    const RewardType type = entry.Type;
     if (bar) {
         // The name spelled out letter by letter, as on a trophy plate.
-        SetText(BarTitleTxt, menu::SpacedOut(bar->Title, " "));
+        SetText(BarTitleTxt, menu::SpacedOut(BarTitle(), " "));
     }
     Activate(TwoContentContainer, false);
     Activate(SingleContentContainer, true);
-    SetText(CoinTitleTxt, ExtensionMethods::ToQVCapital(kit::Localized("credits")));
-    SetText(SpTitleTxt, ExtensionMethods::ToQVCapital(kit::Localized("sps")));
-    Activate(SingleContentCoinIcon, isCoin);
-    Activate(SingleContentSpIcon, !isCoin);
-    const Color light = isCoin ? kit::palette::Reward : kit::palette::Me;
-    Tint(TopContentLeftLight, light);
-    Tint(TopContentRightLight, light);
-    SetText(SingleValueTxt, Range(entry, isCoin));
-    SetText(SingleTitleTxt, ExtensionMethods::ToQVCapital(kit::Localized(isCoin ? "credits" : "sps")));
+    SetText(CoinTitleTxt, AmountTitle(RewardType::coin));
+    SetText(SpTitleTxt, AmountTitle(RewardType::sp));
+    Activate(SingleContentCoinIcon, type == RewardType::coin);
+    Activate(SingleContentGemIcon, type == RewardType::gem);
+    Activate(SingleContentSpIcon, type == RewardType::sp);
+    Tint(TopContentLeftLight, AmountLight(type));
+    Tint(TopContentRightLight, AmountLight(type));
+    SetText(SingleValueTxt, Range(entry, type != RewardType::sp));
+    SetText(SingleTitleTxt, AmountTitle(type));
+    SetChance(SingleChanceTxt, entry.Pos);
 }
 
-void ShopPackDetailPopup::PrepareTopContent(const RewardPosibility& coins, const RewardPosibility& sp) {
-    if (bar) SetText(BarTitleTxt, bar->Title);
+void ShopPackDetailPopup::PrepareTopContent(const std::vector<RewardPosibility>& amounts) {
+    if (bar) SetText(BarTitleTxt, BarTitle());
     Activate(TwoContentContainer, true);
     Activate(SingleContentContainer, false);
-    SetText(CoinTitleTxt, ExtensionMethods::ToQVCapital(kit::Localized("credits")));
-    SetText(SpTitleTxt, ExtensionMethods::ToQVCapital(kit::Localized("sps")));
-    SetText(CoinValuesTxt, Range(coins, true));
-    SetText(SpValuesTxt, Range(sp, false));
-    Tint(TopContentLeftLight, kit::palette::Reward);
-    Tint(TopContentRightLight, kit::palette::Me);
+    struct Slot {
+        RewardType type;
+        const Ref<Node>& container;
+        const Ref<Text>& value;
+        const Ref<Text>& title;
+        const Ref<Text>& chance;
+    };
+    const Slot slots[] = {{RewardType::coin, CoinValueContainer, CoinValuesTxt, CoinTitleTxt, CoinChanceTxt},
+                          {RewardType::gem, GemValueContainer, GemValuesTxt, GemTitleTxt, GemChanceTxt},
+                          {RewardType::sp, SpValueContainer, SpValuesTxt, SpTitleTxt, SpChanceTxt}};
+    // Spread evenly over the panel: two at the sides, a third between them.
+    const float step = amounts.size() > 2 ? ThreeAmountsStep : TwoAmountsStep;
+    const float left = -step * static_cast<float>(amounts.size() - 1) / 2;
+    int placed = 0;
+    for (const Slot& slot : slots) {
+        auto it = std::find_if(amounts.begin(), amounts.end(),
+                               [&slot](const RewardPosibility& entry) { return entry.Type == slot.type; });
+        SetText(slot.title, AmountTitle(slot.type));
+        Activate(slot.container, it != amounts.end());
+        if (it == amounts.end()) continue;
+        if (slot.container) slot.container->SetX(left + step * static_cast<float>(placed++));
+        SetText(slot.value, Range(*it, slot.type != RewardType::sp));
+        SetChance(slot.chance, it->Pos);
+    }
+    Tint(TopContentLeftLight, AmountLight(amounts.front().Type));
+    Tint(TopContentRightLight, AmountLight(amounts.back().Type));
 }
 
 void ShopPackDetailPopup::PrepareMiddleContent(const std::vector<RewardPosibility>& boosters) {

@@ -30,9 +30,9 @@ private:
     std::vector<std::string> sprites;
 };
 
-/// What a reward box can hold: its coin and skill-point ranges, the bar skin it can give and one row per booster
-/// rarity. It drops in over a darkening backdrop, sends nothing and passes unseen by the menu's popup count.
-/// Main thread only.
+/// What a reward box can hold: its coin, gem and skill-point ranges with their chances, the bar skin it can give
+/// (or a veiled one when it draws from several) and one row per booster rarity. It drops in over a darkening backdrop,
+/// sends nothing and passes unseen by the menu's popup count. Main thread only.
 class ShopPackDetailPopup : public DropInPopup {
 public:
     static constexpr const char* AssetKey = "ShopPackDetailPopup";
@@ -45,10 +45,11 @@ public:
     static constexpr float ShortRowCut = 50;
     static constexpr float ChanceRowExtra = 20;
 
-    Ref<Text> HeaderTxt, SingleValueTxt, SingleTitleTxt, CoinValuesTxt, CoinTitleTxt, SpValuesTxt, SpTitleTxt,
-        BarTitleTxt;
-    Ref<Node> TopPanel, SingleContentContainer, TwoContentContainer, SingleContentCoinIcon, SingleContentSpIcon,
-        TopContentLeftLight, TopContentRightLight, BarContentContainer, BarPoint, MiddlePanel, PackContentItemsContent,
+    Ref<Text> HeaderTxt, SingleValueTxt, SingleTitleTxt, SingleChanceTxt, CoinValuesTxt, CoinTitleTxt, CoinChanceTxt,
+        GemValuesTxt, GemTitleTxt, GemChanceTxt, SpValuesTxt, SpTitleTxt, SpChanceTxt, BarTitleTxt;
+    Ref<Node> TopPanel, SingleContentContainer, TwoContentContainer, SingleContentCoinIcon, SingleContentGemIcon,
+        SingleContentSpIcon, CoinValueContainer, GemValueContainer, SpValueContainer, TopContentLeftLight,
+        TopContentRightLight, BarContentContainer, BarPoint, BarRandomMark, MiddlePanel, PackContentItemsContent,
         CloseBtn;
 
     void Init(BoxPosibility boxPossibility);
@@ -58,25 +59,33 @@ public:
     float ContentHeight() const { return popupContentHeight; }
     /// The bar skin shown, or null.
     const QVItemData* Bar() const { return bar; }
+    /// Whether the box draws its skin from several, so the one shown stands for any of them.
+    bool RandomBar() const { return randomBar; }
 
     /// Sums the ranges of `group`, keeping the greatest chance, the first member's rarity and, with `keepType`, its
     /// type.
     static RewardPosibility Merge(const std::vector<RewardPosibility>& group, bool keepType);
     static RewardPosibility MergeItems(const std::vector<RewardPosibility>& group) { return Merge(group, true); }
     static RewardPosibility MergeBoosters(const std::vector<RewardPosibility>& group) { return Merge(group, false); }
-    /// "min" when both ends agree, else "min-max"; coins in the short form.
-    static std::string Range(const RewardPosibility& merged, bool coins);
+    /// "min" when both ends agree, else "min-max"; currencies in the short form.
+    static std::string Range(const RewardPosibility& merged, bool currency);
+    /// The chance line of an uncertain amount or row.
+    static std::string ChanceText(int chance);
     static std::string GetItemTitle(QVConstants::Rarity rarity);
 
 private:
     void UpdateUI();
     void PrepareSingleTopContent(const RewardPosibility& entry);
-    void PrepareTopContent(const RewardPosibility& coins, const RewardPosibility& sp);
+    /// Two or three amounts side by side, in the order coins, gems, skill points.
+    void PrepareTopContent(const std::vector<RewardPosibility>& amounts);
     void PrepareMiddleContent(const std::vector<RewardPosibility>& boosters);
     void PlaceBar();
+    /// The bar's name, or the random-skin text when the box draws from several.
+    std::string BarTitle() const;
 
     BoxPosibility boxPossibility;
     const QVItemData* bar = nullptr;
+    bool randomBar = false;
     std::vector<PackContentItem*> rows;
     float popupContentHeight = 0;
 };

@@ -11,15 +11,32 @@ constexpr float Width = 940;
 constexpr float InnerWidth = 860;
 constexpr float ValuesHeight = ShopPackDetailPopup::SP_COIN_PANEL_HEIGHT - 20;
 
-/// One amount: its icon in a glow, the figure and its name.
-void Value(kit::Piece parent, const char* icon, float x, Ref<Node>* iconRef, Ref<Text>& value, Ref<Text>& title,
-           Ref<Node>* light) {
-    auto glow = kit::Glow(parent, 300).At({x, 70});
-    if (light) *light = glow;
-    auto picture = kit::Icon(parent, icon, {150, 150}).At({x, 70});
-    if (iconRef) *iconRef = picture;
-    value = kit::Label(parent, "", kit::TextRole::Title, kit::palette::Reward).Size({380, 80}).At({x, -50});
-    title = kit::Label(parent, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({380, 40}).At({x, -110});
+/// The width of one amount, so that three fit side by side.
+constexpr float AmountWidth = 280;
+
+/// The chance line under an amount's name.
+kit::Piece Chance(kit::Parent parent, float width, float y) {
+    return kit::Label(parent, "", kit::TextRole::Caption, kit::palette::TextSecondary)
+        .Size({width, 36})
+        .At({0, y})
+        .Active(false);
+}
+
+/// One amount: its icon in a glow, the figure, its name and its chance. The popup moves it across to the place its
+/// neighbours leave.
+Ref<Node> Value(Node& parent, const char* name, const char* icon, Ref<Text>& value, Ref<Text>& title,
+                Ref<Text>& chance) {
+    Node& slot = parent.AddChild(name);
+    slot.SetSize({AmountWidth, ValuesHeight});
+    kit::Piece(slot).At({0, 0});
+    kit::Glow(slot, 300).At({0, 70});
+    kit::Icon(slot, icon, {150, 150}).At({0, 70});
+    value =
+        kit::Label(slot, "", kit::TextRole::Title, kit::palette::Reward).Size({AmountWidth, 80}).At({0, -50}).Shrinks();
+    title =
+        kit::Label(slot, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({AmountWidth, 40}).At({0, -110});
+    chance = Chance(slot, AmountWidth, -145);
+    return Ref<Node>(&slot);
 }
 
 }  // namespace
@@ -50,18 +67,25 @@ void BuildShopPackDetailPopup(Node& root) {
     popup.SingleContentCoinIcon = kit::Icon(single, "icons/coin", {170, 170}).Name("SingleContentCoinIcon").At({0, 70});
     popup.SingleContentSpIcon =
         kit::Icon(single, "icons/skill_point", {170, 170}).Name("SingleContentSpIcon").At({0, 70}).Active(false);
+    popup.SingleContentGemIcon =
+        kit::Icon(single, "icons/gem", {170, 170}).Name("SingleContentGemIcon").At({0, 70}).Active(false);
     popup.SingleValueTxt = kit::Label(single, "", kit::TextRole::Title, kit::palette::Reward)
                                .Name("SingleValueTxt")
                                .Size({600, 80})
                                .At({0, -55});
     popup.SingleTitleTxt =
         kit::Label(single, "", kit::TextRole::Caption, kit::palette::TextSecondary).Size({600, 40}).At({0, -115});
+    popup.SingleChanceTxt = Chance(single, 600, -150).Name("SingleChanceTxt");
 
     Node& two = values.AddChild("TwoContentContainer");
     two.SetSize({InnerWidth, ValuesHeight});
     popup.TwoContentContainer = Ref<Node>(&two);
-    Value(kit::Piece(two), "icons/coin", -210, nullptr, popup.CoinValuesTxt, popup.CoinTitleTxt, nullptr);
-    Value(kit::Piece(two), "icons/skill_point", 210, nullptr, popup.SpValuesTxt, popup.SpTitleTxt, nullptr);
+    popup.CoinValueContainer =
+        Value(two, "CoinValueContainer", "icons/coin", popup.CoinValuesTxt, popup.CoinTitleTxt, popup.CoinChanceTxt);
+    popup.GemValueContainer =
+        Value(two, "GemValueContainer", "icons/gem", popup.GemValuesTxt, popup.GemTitleTxt, popup.GemChanceTxt);
+    popup.SpValueContainer =
+        Value(two, "SpValueContainer", "icons/skill_point", popup.SpValuesTxt, popup.SpTitleTxt, popup.SpChanceTxt);
     two.SetActive(false);
 
     Node& barArea = top.GetNode().AddChild("BarContentContainer");
@@ -76,6 +100,9 @@ void BuildShopPackDetailPopup(Node& root) {
     // The skin is shown whole inside the panel, tilted as on the inventory's pedestal.
     point.SetRotation(10).SetScale(0.6f);
     popup.BarPoint = Ref<Node>(&point);
+    // Over the faded skin of a box that gives one of several; upright, unlike the skin.
+    popup.BarRandomMark =
+        kit::Label(barArea, "?", kit::TextRole::Hero).Name("BarRandomMark").Size({160, 160}).At({0, -40}).Active(false);
 
     Node& middle = content.GetNode().AddChild("MiddlePanel");
     middle.SetSize({InnerWidth, 10});
