@@ -35,10 +35,6 @@ QVProfile* StoreProfile() {
     return store ? store->Profile() : nullptr;
 }
 
-bool Live(const UserCampaignData& campaign, double now) {
-    return !campaign.Converted && campaign.EndsAt > now;
-}
-
 void Navigate(const Object* sender, NavigationType type) {
     NotificationCenter::Post(sender, NotifType::NavigateToMenu, std::vector<int>{static_cast<int>(type)});
 }
@@ -88,28 +84,30 @@ void MainPageController::UpdateUI() {
     if (VideoPromoAmountText1) VideoPromoAmountText1->SetText(reward);
     if (VideoPromoAmountText2) VideoPromoAmountText2->SetText(reward);
     ArenaChanged(arenaId);
-    const double now = QVConstants::GetEpochTimeSec();
-    for (const auto& campaign : p->Campaigns)
-        if (Live(campaign, now)) {
-            if (OfferPanel) {
-                OfferPanel->SetData(campaign.EndsAt);
-                OfferPanel->Show();
-            }
-            AddFreeTimeTooltipData(offerTooltipData);
-        }
+    ShowOfferPanel(*p);
 }
 
 void MainPageController::UpdateHeader(bool animate) {
     const QVProfile* p = StoreProfile();
     if (!p) return;
     if (Header) Header->UpdateUI(*p, animate);
+    ShowOfferPanel(*p);
+}
+
+void MainPageController::ShowOfferPanel(const QVProfile& p) {
+    // The campaign the panel opens is the one it counts down, so both redraws show it by the same rule.
     const double now = QVConstants::GetEpochTimeSec();
-    const bool offer = std::any_of(p->Campaigns.begin(), p->Campaigns.end(),
-                                   [now](const UserCampaignData& c) { return c.Offer && Live(c, now); });
-    if (!offer) {
+    const auto live = std::ranges::find_if(p.Campaigns, [now](const UserCampaignData& c) { return c.IsLive(now); });
+    if (live == p.Campaigns.end()) {
         if (OfferPanel && OfferPanel->IsShown()) OfferPanel->Hide();
         DeleteFreeTimeTooltipData(offerTooltipData);
+        return;
     }
+    if (OfferPanel) {
+        OfferPanel->SetData(live->EndsAt);
+        OfferPanel->Show();
+    }
+    AddFreeTimeTooltipData(offerTooltipData);
 }
 
 void MainPageController::ArenaChanged(int id) {
@@ -200,6 +198,8 @@ void MainPageController::PageDeSelected() {
 }
 
 void MainPageController::BattleClicked() {
+    // While the carousel moves on its own, the arena it last reported is not the one in sight.
+    if (ArenaSelectPanel && !ArenaSelectPanel->IsInteractable()) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayClick();
     Invoke(searchStarted);
 }

@@ -17,6 +17,7 @@ class ArenaSelectPanel;
 class MainMenuHeader;
 class Node;
 class QVButtonAnimation;
+class QVProfile;
 class DailyMissionsBar;
 class LeagueBar;
 class OfferPanel;
@@ -70,6 +71,9 @@ public:
     void Update(float seconds) override;
 
 private:
+    /// The offer panel counts down the first live campaign, and is hidden without one.
+    void ShowOfferPanel(const QVProfile& p);
+
     std::optional<std::vector<TooltipData>> freeTimeTooltips;
     TooltipData offerTooltipData;
     Callback searchStarted;

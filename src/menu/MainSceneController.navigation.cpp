@@ -212,7 +212,7 @@ void MainSceneController::ShowMainPromoPackPopup(const Notification*) {
     if (!p) return;
     const double now = QVConstants::GetEpochTimeSec();
     const auto campaign = std::find_if(p->Campaigns.begin(), p->Campaigns.end(),
-                                       [now](const UserCampaignData& c) { return !c.Converted && c.EndsAt > now; });
+                                       [now](const UserCampaignData& c) { return c.IsLive(now); });
     if (campaign == p->Campaigns.end()) return;
     Popup("CampaignSuggestionPopup", nullptr, [this](Node&) {
         if (UserDataManager* s = UserDataManager::Instance()) s->ShouldOfferShow = false;

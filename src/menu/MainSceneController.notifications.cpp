@@ -163,13 +163,12 @@ void MainSceneController::ProfileReceived(const Notification& notification) {
     if (!store || !profile || !*profile) return;
     store->SetProfile(std::make_unique<QVProfile>(**profile));
     RedrawInventory();
-    ShopHeaderUpdate(false);
+    // A re-login can bring campaigns and a gift the shop does not show yet; the rebuild marks the gift as well.
+    RedrawShop();
     RedrawMain();
     UpdateBadges();
     if (auto* open = noConnectionPopup.Get()) open->Hide(true);
     noConnectionPopup = nullptr;
-    // A gift that a re-login brings, or that a refused claim left waiting, is marked on the tile as it stands.
-    if ((*profile)->DailyGiftAvailable && ShopPage) ShopPage->SetDailyGift();
     if (gamePage) {
         ResumeOrRetreat();
         return;

@@ -22,6 +22,8 @@ public:
     UserCampaignData(const JsonReader& json, double serverDeltaTimeSec);
 
     void MarkConverted() { Converted = true; }
+    /// Still on offer at device-clock epoch `now`: not bought and not yet over.
+    bool IsLive(double now) const { return !Converted && EndsAt > now; }
 };
 
 }  // namespace qv

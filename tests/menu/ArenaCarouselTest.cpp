@@ -142,6 +142,22 @@ TEST_F(ArenaCarousel, ANewcomersFirstVisitSweepsDownFromTheLastArena) {
     EXPECT_TRUE(store->ArenaSelectArenasScrolled);
 }
 
+TEST_F(ArenaCarousel, TheBattleButtonWaitsWhileTheCarouselMovesOnItsOwn) {
+    store->ArenaSelectArenasScrolled = false;
+    Profile().TotalMatch = 3;
+    Open(1.2f);
+    ASSERT_FALSE(Carousel().IsInteractable());
+    ASSERT_TRUE(finger->Exists("BattlePage/BattleActive"));
+    finger->Tap("BattlePage/BattleActive");
+    finger->Frames(2);
+    EXPECT_FALSE(Scene().Searching()) << "the arena in sight is not yet the one reported";
+    finger->Seconds(1.5f);
+    ASSERT_TRUE(Carousel().IsInteractable());
+    finger->Tap("BattlePage/BattleActive");
+    finger->Frames(2);
+    EXPECT_TRUE(Scene().Searching());
+}
+
 TEST_F(ArenaCarousel, TheSelfPlayingCardKeepsItsBallInTheFieldWithObstaclesByTheSubArena) {
     Profile().CurrentArena = 2;
     Open();

@@ -122,6 +122,32 @@ TEST_F(BattlePanels, TheOfferCountsDownInWholeHoursAndLeavesWhenTheCampaignEnds)
     EXPECT_EQ(light.Rotation(), gone) << "a hidden offer's light stops";
 }
 
+TEST_F(BattlePanels, TheOfferStaysThroughHeaderRefreshesWhileItsCampaignIsLiveAndGoesOnceItIsBought) {
+    // A shop campaign counts as much as a main-page offer: the panel opens whichever is live.
+    for (const bool markedOffer : {false, true}) {
+        SCOPED_TRACE(markedOffer ? "an offer" : "a shop campaign");
+        UserCampaignData campaign;
+        campaign.Offer = markedOffer;
+        campaign.EndsAt = QVConstants::GetEpochTimeSec() + 3600;
+        store->SetProfile(Player());
+        Profile().Campaigns = {campaign};
+        Open();
+        OfferPanel& offer = *Battle().OfferPanel;
+        ASSERT_TRUE(offer.IsShown());
+        Post(QVConstants::NotifType::UpdateHeader, true);
+        Post(QVConstants::NotifType::DailyGiftClaimed);
+        finger->Seconds(0.6f);
+        EXPECT_TRUE(offer.IsShown());
+        EXPECT_FLOAT_EQ(offer.GetNode().Scale().x, 1);
+        Profile().Campaigns[0].Converted = true;
+        Post(QVConstants::NotifType::UpdateHeader, false);
+        finger->Seconds(0.6f);
+        EXPECT_FALSE(offer.IsShown());
+        stage->Scene().Find("Canvas")->Destroy();
+        finger->Frames(2);
+    }
+}
+
 TEST_F(BattlePanels, TheLeagueBarNamesTheLeagueAndRankOrTheLeaderboardOutsideALeague) {
     Open();
     LeagueBar& bar = *Battle().LeagueBar;

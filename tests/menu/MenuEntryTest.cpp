@@ -154,6 +154,28 @@ TEST_F(MenuEntry, RewardsKeptFromTheLastMatchAreShownOnceWhenTheMenuOpensAgain) 
     EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "13.4K");
 }
 
+TEST_F(MenuEntry, AfterAMatchTheBattleHeaderCountsItsCoinsUpThoughThePagesWereRedrawnFirst) {
+    Open();
+    // The match's answer credits the coins and redraws the pages while the match is still up; the way back to the
+    // menu redraws them again.
+    store->LastMatchRewards = std::vector<Reward>{Reward(RewardType::coin, -1, 1000)};
+    Profile().Coin = 13450;
+    Scene().CloseMenus();
+    finger->Seconds(0.6f);
+    Post(NotifType::UpdateHeaderInventoryMainPage);
+    finger->Frames(2);
+    Scene().BackFromGame(false);
+    finger->Seconds(0.7f);
+    EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "12.4K");
+    // Another refresh while the coins are on their way leaves them to count up.
+    Post(NotifType::UpdateMainPage);
+    finger->Frames(2);
+    EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "12.4K");
+    finger->Seconds(5);
+    EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "13.4K");
+    EXPECT_EQ(Battle().Header->Coin(), 13450);
+}
+
 TEST_F(MenuEntry, LeagueCoinsOfTheLastVisitRiseSilentlyUnlessARankRiseCanBeShown) {
     struct Case {
         const char* what;

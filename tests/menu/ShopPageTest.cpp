@@ -100,12 +100,13 @@ TEST_F(ShopPage, ShowsTheCatalogueInSectionOrderUnderItsHeaders) {
     const float x0 = At("b2").x, pitch = ShopPageControllerV2::TileSize.x + 60;
     EXPECT_EQ(At("b5"), Vec2(x0 + pitch, -265));
     EXPECT_EQ(At("b7"), Vec2(x0 + 2 * pitch, -265));
-    // Four boosters then two gems: the first gem shares the second row, 145 lower than the booster beside it.
+    // Four boosters then two gems: the gems open a row of their own under their header, clear of the last booster.
     const float row = ShopPageControllerV2::TileSize.y + 90;
     EXPECT_EQ(At("b9"), Vec2(x0, -265 - row));
-    EXPECT_EQ(At("gem_a"), Vec2(x0 + pitch, -265 - row - 145));
-    EXPECT_EQ(At("gem_b"), Vec2(x0 + 2 * pitch, -265 - row - 145));
-    EXPECT_EQ(HeaderY(ShopSection::gem), -170 - 145 - row);
+    EXPECT_EQ(At("gem_a"), Vec2(x0, -265 - 2 * row - 145));
+    EXPECT_EQ(At("gem_b"), Vec2(x0 + pitch, -265 - 2 * row - 145));
+    EXPECT_EQ(HeaderY(ShopSection::gem), -170 - 145 - 2 * row);
+    EXPECT_LT(HeaderY(ShopSection::gem), At("b9").y - ShopPageControllerV2::TileSize.y);
     EXPECT_EQ(finger->TextOf("ShopPage/SectionHeader"), "BOOSTERS");
     EXPECT_EQ(finger->TextOf("ShopPage/gem_a/ContentValue"), "1,200");
 
@@ -272,7 +273,8 @@ TEST_F(ShopPage, CardTimesAndOldPrices) {
     };
     for (const Price& p : std::vector<Price>{{"4.99", 60, "12.48 $"},
                                              {" 3,00 ", 50, "6 $"},
-                                             {"4.99", 0, ""},
+                                             {"4.99", 0, "4.99 $"},
+                                             {"4.99", -5, ""},
                                              {"4.99", 100, ""},
                                              {"4.99", 150, ""},
                                              {"?", 50, ""}}) {
@@ -389,17 +391,21 @@ TEST_F(ShopPage, AfterAMatchTheShopIsRebuiltSoACampaignWonThereGetsItsCard) {
     EXPECT_EQ(At("g").y, -410 - 650);
 }
 
-TEST_F(ShopPage, AProfileThatBringsTheGiftMarksItsTile) {
-    Catalogue({Product(ShopSection::booster, "gift", 0, Currency::coin, 300), Product(ShopSection::gem, "g", 0)});
+TEST_F(ShopPage, AProfileAfterARelogInBringsItsGiftAndItsCampaignsIntoTheShop) {
+    Catalogue({Product(ShopSection::booster, "gift", 0, Currency::coin, 300), Product(ShopSection::gem, "g", 0),
+               Product(ShopSection::promo, "back", 0, Currency::iap)});
     Open();
     ASSERT_FALSE(Tile("gift").IsFree());
-    // A re-login, or the day's new gift: the page is not rebuilt, only the tile marked.
+    ASSERT_EQ(Shop().GetSpecialPack("back"), nullptr);
     auto relogin = std::make_shared<QVProfile>(Profile());
     relogin->DailyGiftAvailable = true;
+    relogin->Campaigns = {Campaign("back")};
     Post(NotifType::ProfileReceived, relogin);
     finger->Frames(2);
     EXPECT_TRUE(Tile("gift").IsFree());
     EXPECT_TRUE(finger->Exists("ShopPage/gift/FreeBtn"));
+    ASSERT_NE(Shop().GetSpecialPack("back"), nullptr);
+    EXPECT_EQ(At("gift").y, -410 - 650) << "the grid makes room for the card";
 }
 
 TEST_F(ShopPage, ASectionRequestScrollsOnlyOnceTheShopHasArrived) {
@@ -447,6 +453,57 @@ TEST_F(ShopPage, ACardsBoosterAndSkinShowTheirOwnPicturesSpreadOverTheRow) {
         EXPECT_FLOAT_EQ(rewards[i]->GetNode().Size().x, w / 3);
     }
     EXPECT_TRUE(finger->ScreenFaults().empty()) << ::testing::PrintToString(finger->ScreenFaults());
+}
+
+TEST_F(ShopPage, FourRewardsOnACardShrinkToTheirSlotsWithoutOverlapping) {
+    QVProductData pack = Product(ShopSection::promo, "pack", 0, Currency::iap, 0, Reward(RewardType::item, 3, 2));
+    pack.Content.push_back(Reward(RewardType::gem, -1, 50));
+    pack.Content.push_back(Reward(RewardType::coin, -1, 5000));
+    pack.Content.push_back(Reward(RewardType::box, 2, 1));
+    Catalogue({pack});
+    Profile().Campaigns = {Campaign("pack")};
+    store->SetProfile(Profile());
+    Open();
+    ToShop();
+    const auto& rewards = Shop().GetSpecialPack("pack")->Items();
+    ASSERT_EQ(rewards.size(), 4u);
+    // Neighbouring wells and counts, as drawn, keep apart.
+    for (size_t i = 1; i < rewards.size(); ++i) {
+        EXPECT_FALSE(
+            rewards[i - 1]->Background->GetNode().ScreenRect().Overlaps(rewards[i]->Background->GetNode().ScreenRect()))
+            << "well " << i;
+        EXPECT_FALSE(
+            rewards[i - 1]->ItemCount->GetNode().ScreenRect().Overlaps(rewards[i]->ItemCount->GetNode().ScreenRect()))
+            << "count " << i;
+    }
+    EXPECT_LT(rewards[0]->Content->Scale().x, 1);
+    EXPECT_TRUE(finger->ScreenFaults().empty()) << ::testing::PrintToString(finger->ScreenFaults());
+}
+
+class WideShopPage : public ShopPage {
+protected:
+    WideShopPage() { window = {1536, 2048}; }
+};
+
+// On a tablet the list is wider than the grid's column; the cards keep to that column as they do on a phone.
+TEST_F(WideShopPage, CardsSpanTheGridsColumnAndNotTheWholeScreen) {
+    Catalogue({Product(ShopSection::promo, "full", 0, Currency::iap),
+               Product(ShopSection::promo, "left", 0, Currency::iap),
+               Product(ShopSection::promo, "right", 0, Currency::iap), Product(ShopSection::gem, "g0", 0),
+               Product(ShopSection::gem, "g1", 1), Product(ShopSection::gem, "g2", 2)});
+    Profile().Campaigns = {Campaign("full"), Campaign("left"), Campaign("right")};
+    store->SetProfile(Profile());
+    Open();
+    ToShop();
+    ASSERT_GT(Shop().ScrollContent->Size().x, 1080);
+    const float gridLeft = Tile("g0").GetNode().ScreenRect().x, gridRight = Tile("g2").GetNode().ScreenRect().Max().x;
+    for (const char* id : {"full", "left", "right"}) {
+        const Rect card = Shop().GetSpecialPack(id)->GetNode().ScreenRect();
+        EXPECT_GE(card.x, gridLeft) << id;
+        EXPECT_LE(card.Max().x, gridRight) << id;
+    }
+    const Rect full = Shop().GetSpecialPack("full")->GetNode().ScreenRect();
+    EXPECT_FLOAT_EQ(full.Center().x, (gridLeft + gridRight) / 2);
 }
 
 }  // namespace

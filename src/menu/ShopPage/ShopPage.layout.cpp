@@ -80,9 +80,13 @@ ShopItem& BuildShopItem(Node& parent) {
 
 SpecialPackItem& BuildSpecialPackItem(Node& parent) {
     Node& node = parent.AddChild("PackItem");
-    node.SetSize({180, 200});
+    node.SetSize(SpecialPackItem::Size);
     auto& item = node.Add<SpecialPackItem>();
-    auto well = kit::Well(node, {170, 170}).Name("Background").At({0, 14});
+    // Everything sits in one holder, so that a slot narrower than the reward shrinks the reward as a whole.
+    Node& content = node.AddChild("Content");
+    content.SetSize(SpecialPackItem::Size);
+    item.Content = Ref<Node>(&content);
+    auto well = kit::Well(content, {170, 170}).Name("Background").At({0, 14});
     item.Background = well;
     item.PackIcon = kit::Icon(well, "icons/symbol_spark", {120, 120}).Name("PackIcon");
     Node& skin = well.GetNode().AddChild("Skin");
@@ -90,8 +94,8 @@ SpecialPackItem& BuildSpecialPackItem(Node& parent) {
     skin.Add<Picture>().preserveAspect = true;
     skin.SetActive(false);
     item.SkinHolder = Ref<Node>(&skin);
-    item.ItemCount = kit::Label(node, "", kit::TextRole::Value).Name("ItemCount").Size({170, 48}).Bottom(-6);
-    item.InfoButton = kit::IconButton(node, kit::Blue, "icons/symbol_info")
+    item.ItemCount = kit::Label(content, "", kit::TextRole::Value).Name("ItemCount").Size({170, 48}).Bottom(-6);
+    item.InfoButton = kit::IconButton(content, kit::Blue, "icons/symbol_info")
                           .Name("InfoButton")
                           .Size({56, 56})
                           .At({70, 84})

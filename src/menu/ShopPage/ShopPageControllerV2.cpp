@@ -17,6 +17,7 @@
 #include "menu/ShopPage/ShopItem.h"
 #include "menu/ShopPage/SpecialPack.h"
 #include "menu/widgets/MainMenuHeader.h"
+#include "menu/widgets/Place.h"
 #include "menu/widgets/SectionHeader.h"
 #include "model/PurchasedData.h"
 #include "model/RewardsAnimData.h"
@@ -117,15 +118,20 @@ void ShopPageControllerV2::UpdateUI() {
     const int P = static_cast<int>(std::ceil(promoRows));
     if (!_specialPacks.empty()) H = 1;
 
+    // Each section opens its own row, so a header never stands beside the last tiles of the section above it.
     std::map<ShopSection, int> placed;
     const int n = static_cast<int>(grid.size());
+    int firstRow = 0, rows = 0;
     for (int j = 0; j < n; ++j) {
         const QVProductData& p = *grid[static_cast<size_t>(j)];
         if (j == 0 || p.Section != grid[static_cast<size_t>(j - 1)]->Section) {
             ++H;
-            AddSectionHeader(p.Section, startX, j / 3, H - 1, H, P);
+            firstRow = rows;
+            AddSectionHeader(p.Section, startX, firstRow, H - 1, H, P);
         }
         const int index = placed[p.Section]++;
+        const int row = firstRow + index / 3;
+        rows = row + 1;
         if (_shopItems.count(p.ProductId)) {
             Log::Info("Shop product {} is listed twice", p.ProductId);
         }
@@ -140,21 +146,22 @@ void ShopPageControllerV2::UpdateUI() {
         const auto& params = store->Params;
         tile.SetData(p, currency, ProductSprite(p.Section, index), params && params->ShopMostPopular == p.ProductId,
                      params && params->ShopBestValue == p.ProductId);
-        tile.GetNode().SetPosition({startX + Columns().ColumnPitch * static_cast<float>(j % 3),
+        tile.GetNode().SetPosition({startX + Columns().ColumnPitch * static_cast<float>(index % 3),
                                     -(TopPadding + (SectionHeaderSpace + SectionSpace) * static_cast<float>(H) +
-                                      (h + 90) * static_cast<float>(j / 3) + 650 * static_cast<float>(P))});
+                                      (h + 90) * static_cast<float>(row) + 650 * static_cast<float>(P))});
         _shopItems.emplace(p.ProductId, &tile);
     }
 
     if (profile && profile->DailyGiftAvailable) SetDailyGift();
 
-    // The last row is counted whole, so a row that is not full can still be scrolled to.
+    // Rows as the sections open them. The last row is counted whole, so a row that is not full can still be
+    // scrolled to; headers take their section space too, so with many sections the list stops short otherwise.
     const float fH = static_cast<float>(H), fP = static_cast<float>(P);
-    const float listed =
-        650 * fP + (h + 90) * static_cast<float>(n / 3) + ItemHeight + TopPadding + SectionHeaderSpace * fH;
-    // Headers take their section space too, so with many sections the list above would stop short of the last row.
+    const bool lastRowFull = n == 0 || placed[grid.back()->Section] % 3 == 0;
+    const float listed = 650 * fP + (h + 90) * static_cast<float>(lastRowFull ? rows : rows - 1) + ItemHeight +
+                         TopPadding + SectionHeaderSpace * fH;
     const float needed =
-        650 * fP + (h + 90) * static_cast<float>((n + 2) / 3) + TopPadding + (SectionHeaderSpace + SectionSpace) * fH;
+        650 * fP + (h + 90) * static_cast<float>(rows) + TopPadding + (SectionHeaderSpace + SectionSpace) * fH;
     ScrollContent->SetHeight(std::max(listed, needed));
 }
 
@@ -181,7 +188,8 @@ void ShopPageControllerV2::BuildPromoCards(float& promoRows) {
     const std::vector<float> widths = live.size() >= 3   ? std::vector<float>{1, 0.5f, 0.5f}
                                       : live.size() == 2 ? std::vector<float>{0.5f, 0.5f}
                                                          : std::vector<float>{1};
-    const float C = ScrollContent->Size().x;
+    // Cards span the column the grid is centred in, not a wider screen's whole list.
+    const float C = menu::DesignColumn(ScrollContent->Size().x);
     float acc = 0;
     for (size_t k = 0; k < widths.size(); ++k) {
         const float w = widths[k];

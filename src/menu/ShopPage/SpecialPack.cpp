@@ -1,5 +1,6 @@
 #include "menu/ShopPage/SpecialPack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,10 @@ int CurrencyIndex(RewardType type) {
 }
 
 }  // namespace
+
+void SpecialPackItem::FitToSlot() {
+    if (Content) Content->SetScale(std::min(1.0f, GetNode().Size().x / Size.x));
+}
 
 void SpecialPackItem::SetSkin(const std::string& item, int itemCount) {
     PackIcon->GetNode().SetActive(false);
@@ -135,6 +140,7 @@ void SpecialPack::SetData(const QVProductData& data, double endsAt, const std::v
         }
     }
     PacksContentLayout->UpdateUI();
+    for (SpecialPackItem* item : items) item->FitToSlot();
 }
 
 bool SpecialPack::CanBuy() const {

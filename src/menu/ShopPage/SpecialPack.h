@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "frame/QVBaseBehaviour.h"
 #include "model/QVProductData.h"
@@ -17,9 +18,12 @@ class Text;
 /// One reward inside a promo card: an icon or a bar skin, with its count.
 class SpecialPackItem : public QVBaseBehaviour {
 public:
+    /// The room a reward is drawn for: its well, its count under it.
+    static constexpr Vec2 Size{180, 200};
+
     Ref<Picture> Background, PackIcon;
     Ref<Text> ItemCount;
-    Ref<Node> InfoButton, SkinHolder;
+    Ref<Node> InfoButton, SkinHolder, Content;
 
     /// A bar-skin reward: `item` is the skin's menu picture.
     void SetSkin(const std::string& item, int itemCount);
@@ -27,6 +31,8 @@ public:
     void SetData(const std::string& icon, int itemCount, int boxId);
     void InfoClicked();
     int BoxId() const { return _boxId; }
+    /// Shrinks the reward to the width its slot in the row was given, never beyond its own size.
+    void FitToSlot();
 
 private:
     int _boxId = -1;

@@ -17,6 +17,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/QVConstants.h"
 #include "menu/widgets/RewardLandingBurst.h"
+#include "menu/widgets/RewardsInFlight.h"
 #include "model/QVProfile.h"
 #include "model/RewardsAnimData.h"
 #include "model/UserDataManager.h"
@@ -84,7 +85,7 @@ void CurrencyPanel::Init(const std::string& sprite, Reward r, bool canBuy, Callb
 
 void CurrencyPanel::StartBefore(int amount) {
     // Only a balance read from the store holds the reward already; the others count from what they showed.
-    if (Counted(_rewardData.RewardType)) _amount = std::max(0, Current() - amount);
+    if (Counted(_rewardData.RewardType)) _amount = BalanceBeforeLanding(Current(), amount);
     if (Amount) Amount->SetText(QVConstants::FormatGameCurrency(_amount));
 }
 

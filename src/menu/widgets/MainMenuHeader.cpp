@@ -69,14 +69,15 @@ void MainMenuHeader::Awake() {
 
 void MainMenuHeader::UpdateUI(const QVProfile& p, bool animate) {
     if (NicknameText) NicknameText->SetText(p.Nickname.empty() ? "?" : menu::Initial(p.Nickname));
+    const int newTrophy = inFlight.Shown(RewardType::trophy, p.Trophy), newGem = inFlight.Shown(RewardType::gem, p.Gem),
+              newCoin = inFlight.Shown(RewardType::coin, p.Coin);
     if (!animate) {
-        if (TrophyText) TrophyText->SetText(std::to_string(p.Trophy));
-        if (GemText) GemText->SetText(QVConstants::FormatGameCurrency(p.Gem));
-        if (CoinText) CoinText->SetText(QVConstants::FormatGameCurrency(p.Coin));
-        trophy = p.Trophy, gem = p.Gem, coin = p.Coin;
+        if (TrophyText) TrophyText->SetText(std::to_string(newTrophy));
+        if (GemText) GemText->SetText(QVConstants::FormatGameCurrency(newGem));
+        if (CoinText) CoinText->SetText(QVConstants::FormatGameCurrency(newCoin));
+        trophy = newTrophy, gem = newGem, coin = newCoin;
         return;
     }
-    const int newTrophy = p.Trophy, newGem = p.Gem, newCoin = p.Coin;
     auto alive = Ref<MainMenuHeader>(this);
     AnimateTextValue(TrophyText, trophy, newTrophy, false, Color::White, [alive, newTrophy, newGem, newCoin] {
         if (!alive) return;
@@ -137,42 +138,68 @@ void MainMenuHeader::UpdateHeaderWithAnim(const Notification& notification) {
         alive->animLayoutOpen = false;
         alive->FlyInEnded();
     };
-    if (AnimPanel) AnimPanel->SetWorldPosition(data->StartPos);
+    if (!AnimPanel) return UpdateUI(p, false);
+    AnimPanel->SetWorldPosition(data->StartPos);
+    // Each count goes up by its own reward when that lands, from what the header showed before the rewards.
+    auto landed = [alive](RewardType type, int amount) {
+        if (!alive) return;
+        alive->inFlight.Land(type, amount);
+        const UserDataManager* s = UserDataManager::Instance();
+        if (!s || !s->Profile()) return;
+        const QVProfile& now = *s->Profile();
+        switch (type) {
+            case RewardType::coin: {
+                const int to = alive->inFlight.Shown(type, now.Coin);
+                AnimateTextValue(alive->CoinText, alive->coin, to, true, Color::White);
+                alive->coin = to;
+                break;
+            }
+            case RewardType::gem: {
+                const int to = alive->inFlight.Shown(type, now.Gem);
+                AnimateTextValue(alive->GemText, alive->gem, to, true, Color::White);
+                alive->gem = to;
+                break;
+            }
+            default: {
+                const int to = alive->inFlight.Shown(type, now.Trophy);
+                AnimateTextValue(alive->TrophyText, alive->trophy, to, false, Color::White);
+                alive->trophy = to;
+            }
+        }
+    };
+    std::vector<std::pair<std::size_t, Ref<Node>>> flying;
     for (std::size_t i = 0; i < data->Rewards.size(); ++i) {
         const Reward& reward = data->Rewards[i];
-        const float delay = static_cast<float>(i) * RewardStagger;
-        Callback countUp;
-        Ref<Node> icon;
-        int count = 0;
-        switch (reward.RewardType) {
-            case RewardType::coin:
-                icon = CoinImg, count = IconCount(reward.Amount, 100);
-                countUp = [alive, to = p.Coin] {
-                    if (!alive) return;
-                    AnimateTextValue(alive->CoinText, alive->coin, to, true, Color::White);
-                    alive->coin = to;
-                };
-                break;
-            case RewardType::gem:
-                icon = GemImg, count = IconCount(reward.Amount, 10);
-                countUp = [alive, to = p.Gem] {
-                    if (!alive) return;
-                    AnimateTextValue(alive->GemText, alive->gem, to, true, Color::White);
-                    alive->gem = to;
-                };
-                break;
-            case RewardType::trophy:
-                icon = TrophyImg, count = IconCount(reward.Amount, 5);
-                countUp = [alive, to = p.Trophy] {
-                    if (!alive) return;
-                    AnimateTextValue(alive->TrophyText, alive->trophy, to, true, Color::White);
-                    alive->trophy = to;
-                };
-                break;
-            default: continue;
+        Ref<Node> icon = reward.RewardType == RewardType::coin     ? CoinImg
+                         : reward.RewardType == RewardType::gem    ? GemImg
+                         : reward.RewardType == RewardType::trophy ? TrophyImg
+                                                                   : Ref<Node>();
+        if (!icon) continue;
+        inFlight.Add(reward.RewardType, reward.Amount);
+        flying.emplace_back(i, icon);
+    }
+    // A redraw may already show the credited store: the counts that receive icons step back to what they held
+    // before the rewards; the others stay as shown.
+    for (const auto& [i, icon] : flying) {
+        const RewardType type = data->Rewards[i].RewardType;
+        if (type == RewardType::coin) {
+            coin = inFlight.Shown(type, p.Coin);
+            if (CoinText) CoinText->SetText(QVConstants::FormatGameCurrency(coin));
+        } else if (type == RewardType::gem) {
+            gem = inFlight.Shown(type, p.Gem);
+            if (GemText) GemText->SetText(QVConstants::FormatGameCurrency(gem));
+        } else {
+            trophy = inFlight.Shown(type, p.Trophy);
+            if (TrophyText) TrophyText->SetText(std::to_string(trophy));
         }
+    }
+    for (const auto& [i, icon] : flying) {
+        const Reward& reward = data->Rewards[i];
+        const int per = reward.RewardType == RewardType::coin ? 100 : reward.RewardType == RewardType::gem ? 10 : 5;
         ++progress->waiting;
-        RewardAnim(reward.RewardType, icon, count, delay, std::move(countUp), completion);
+        RewardAnim(
+            reward.RewardType, icon, IconCount(reward.Amount, per), static_cast<float>(i) * RewardStagger,
+            [landed, type = reward.RewardType, amount = reward.Amount] { landed(type, amount); }, completion);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/QVConstants.h"
+#include "menu/widgets/RewardsInFlight.h"
 
 namespace qv {
 
@@ -23,7 +24,8 @@ public:
     void SetHeaderType(QVConstants::HeaderType type) { headerType = type; }
     QVConstants::HeaderType HeaderType() const { return headerType; }
 
-    /// Shows `p`'s values: at once, or counting trophies, then gems, then coins up from what is shown.
+    /// Shows `p`'s values, less what still flies in: at once, or counting trophies, then gems, then coins up from
+    /// what is shown.
     void UpdateUI(const QVProfile& p, bool animate);
     void GemClicked();
     void CoinClicked();
@@ -56,6 +58,7 @@ private:
 
     QVConstants::HeaderType headerType = QVConstants::HeaderType::none;
     int trophy = 0, gem = 0, coin = 0;
+    RewardsInFlight inFlight;
     bool animLayoutOpen = false;
 };
 

@@ -61,12 +61,8 @@ std::string FormatPrice(double price) {
 }
 
 std::optional<double> OldPrice(double price, int discount) {
-    if (discount <= 0 || discount >= 100) return std::nullopt;
+    if (discount < 0 || discount >= 100) return std::nullopt;
     return price / (1 - discount / 100.0);
-}
-
-std::optional<double> OfferOldPrice(double price, int discount) {
-    return discount == 0 ? std::optional(price) : OldPrice(price, discount);
 }
 
 }  // namespace qv::offer

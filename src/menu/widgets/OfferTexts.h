@@ -24,9 +24,8 @@ std::string TimeLeft(double endsAt, TimeParts parts);
 std::optional<double> ReadPrice(std::string_view text);
 /// A price with at most two decimals, no trailing zeros and the decimal separator of the player's culture.
 std::string FormatPrice(double price);
-/// The price before a discount, or nothing when the discount leaves no old price (100 or more) or is none.
+/// The price before a discount, shown struck through beside an offer: the price itself when nothing is taken off,
+/// nothing when the discount is negative or leaves no old price (100 or more).
 std::optional<double> OldPrice(double price, int discount);
-/// The old price an offer popup shows: the price itself when nothing is taken off, else as `OldPrice`.
-std::optional<double> OfferOldPrice(double price, int discount);
 
 }  // namespace qv::offer

@@ -61,8 +61,7 @@ std::optional<UserCampaignData> CampaignSuggestionPopup::LiveCampaign() {
     const QVProfile* p = store ? store->Profile() : nullptr;
     if (!p) return std::nullopt;
     const double now = QVConstants::GetEpochTimeSec();
-    const auto found =
-        std::ranges::find_if(p->Campaigns, [now](const UserCampaignData& c) { return !c.Converted && c.EndsAt > now; });
+    const auto found = std::ranges::find_if(p->Campaigns, [now](const UserCampaignData& c) { return c.IsLive(now); });
     if (found == p->Campaigns.end()) return std::nullopt;
     return *found;
 }
@@ -107,12 +106,12 @@ void CampaignSuggestionPopup::UpdateUI(CampaignType type) {
         const std::optional<double> price = product.IapCost ? offer::ReadPrice(*product.IapCost) : std::nullopt;
         // Without the store's price there is nothing to pay.
         Activate(BuyBtn, price.has_value());
-        const std::optional<double> old = price ? offer::OfferOldPrice(*price, product.Discount) : std::nullopt;
+        const std::optional<double> old = price ? offer::OldPrice(*price, product.Discount) : std::nullopt;
         if (IAPOldPrice) IAPOldPrice->GetNode().SetActive(old.has_value());
         SetText(IAPOldPrice, old ? WithCurrency(offer::FormatPrice(*old), product) : std::string());
         SetText(IAPNewOffer, price ? WithCurrency(product.IapCost.value_or(""), product) : std::string());
     } else {
-        const std::optional<double> old = offer::OfferOldPrice(product.Cost, product.Discount);
+        const std::optional<double> old = offer::OldPrice(product.Cost, product.Discount);
         if (OldPrice) OldPrice->GetNode().SetActive(old.has_value());
         if (OldPriceCurrencyIcon) OldPriceCurrencyIcon->GetNode().SetActive(old.has_value());
         SetText(OldPrice, old ? offer::FormatPrice(*old) : std::string());

@@ -96,14 +96,14 @@ void VideoPromoPopup::UpdateUI() {
         const std::optional<double> price = product->IapCost ? offer::ReadPrice(*product->IapCost) : std::nullopt;
         // A store product without its price cannot be bought.
         if (BuyBtn) BuyBtn->SetActive(price.has_value());
-        const std::optional<double> old = price ? offer::OfferOldPrice(*price, product->Discount) : std::nullopt;
+        const std::optional<double> old = price ? offer::OldPrice(*price, product->Discount) : std::nullopt;
         if (IAPOfferOldPrice) IAPOfferOldPrice->GetNode().SetActive(old.has_value());
         SetText(IAPOfferOldPrice, old ? offer::FormatPrice(*old) + " " + product->IapCurrency.value_or("") : "");
         SetText(IAPNewOffer, price ? product->IapCost.value_or("") + " " + product->IapCurrency.value_or("") : "");
     } else {
         const bool coins = product->Currency == Currency::coin;
         SetText(NewOfferCost, QVConstants::FormatGameCurrency(product->Cost));
-        const std::optional<double> old = offer::OfferOldPrice(product->Cost, product->Discount);
+        const std::optional<double> old = offer::OldPrice(product->Cost, product->Discount);
         if (OldOfferCost) OldOfferCost->GetNode().SetActive(old.has_value());
         if (OldOfferCurrency) OldOfferCurrency->GetNode().SetActive(old.has_value());
         // A steep discount of a large price must not run past what a count can hold.
