@@ -130,6 +130,28 @@ TEST_F(WindowTest, PicturesHeldOnlyByTheWindowStillDrawAndChangingOnesKeepTheirP
     Textures::Release(changing);
 }
 
+// A frame redraws only what differs from the last, and what the window then shows is what a whole frame would: the
+// moved panel is gone from where it was and drawn where it is, under the glow that stayed.
+TEST_F(WindowTest, RedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
+    SpriteStore sprites(dir.Path() / "sprites");
+    const auto frame = [&](Vec2 panelAt) {
+        DrawList list;
+        DrawNineSlice(list, *sprites.Find("ui/panel"), Affine::Translate(panelAt), {0, 0, 300, 200});
+        DrawSprite(list, *sprites.Find("ui/glow"), Affine::Identity(), {150, 150, 500, 500},
+                   {.blend = Blend::Additive});
+        list.AddQuad(WhiteTexture, Blend::Normal, Affine::Identity(), {0, 1800, 1080, 120}, {0, 0, 1, 1},
+                     Color::Hex(0xff0000), 1);
+        return list;
+    };
+    Shoot(frame({100, 100}));
+    const Image moved = Shoot(frame({400, 300}));
+    ExpectNear(At(moved, {120, 120}), {0x18, 0x0c, 0x34});
+    ExpectNear(At(moved, {650, 450}), {0, 0, 255});
+    window->Redraw();
+    const Image whole = Shoot(frame({400, 300}));
+    EXPECT_EQ(moved.pixels, whole.pixels);
+}
+
 TEST_F(WindowTest, DrawsTextWithItsOutlineBehindTheFill) {
     TextStyle style;
     style.weight = FontWeight::Black;

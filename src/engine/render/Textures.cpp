@@ -101,6 +101,11 @@ void Uploaded(TextureId id) {
     std::vector<std::uint8_t>().swap(entry.image.pixels);
 }
 
+bool Changed(TextureId id) {
+    const auto found = Get().entries.find(id);
+    return found != Get().entries.end() && found->second.changed.has_value();
+}
+
 std::optional<PixelRect> TakeChanged(TextureId id) {
     const auto found = Get().entries.find(id);
     if (found == Get().entries.end()) return std::nullopt;

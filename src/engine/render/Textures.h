@@ -49,6 +49,8 @@ const Image* Find(TextureId id);
 void SetKeepPixels(bool keep);
 /// Called by the window once it holds all of a texture's pixels.
 void Uploaded(TextureId id);
+/// Whether part of a texture changed since the window last took it.
+bool Changed(TextureId id);
 /// The part that changed since the last call (all of it for a new texture), for the window to upload.
 std::optional<PixelRect> TakeChanged(TextureId id);
 /// The textures released since the last call, for the window to free.
