@@ -37,11 +37,11 @@ protected:
         ASSERT_TRUE(window) << error;
     }
 
-    /// Presents `list` and reads the screenshot back.
-    Image Shoot(const DrawList& list) {
+    /// Presents `list` and reads the screenshot back: the frame drawn anew, or what the window shows.
+    Image Shoot(const DrawList& list, bool asShown = false) {
         window->Present(list, Clear);
         const auto path = dir.Path() / "shot.png";
-        EXPECT_TRUE(window->Screenshot(path));
+        EXPECT_TRUE(window->Screenshot(path, asShown));
         auto shot = ReadImage(path);
         return shot ? std::move(*shot) : Image();
     }
@@ -125,7 +125,8 @@ TEST_F(WindowTest, PicturesHeldOnlyByTheWindowStillDrawAndChangingOnesKeepTheirP
     ExpectNear(At(shot, {200, 200}), {0, 255, 0});
     ExpectNear(At(shot, {600, 200}), {255, 0, 0});
     Textures::Update(changing, {0, 0, 4, 4}, Filled(4, 4, {0, 0, 255, 255}).pixels);
-    ExpectNear(At(Shoot(list), {600, 200}), {0, 0, 255});
+    // The frame is as the last but for the repainted texture, which is drawn again.
+    ExpectNear(At(Shoot(list, true), {600, 200}), {0, 0, 255});
     Textures::Release(still);
     Textures::Release(changing);
 }
@@ -143,12 +144,12 @@ TEST_F(WindowTest, RedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
                      Color::Hex(0xff0000), 1);
         return list;
     };
-    Shoot(frame({100, 100}));
-    const Image moved = Shoot(frame({400, 300}));
+    Shoot(frame({100, 100}), true);
+    const Image moved = Shoot(frame({400, 300}), true);
     ExpectNear(At(moved, {120, 120}), {0x18, 0x0c, 0x34});
     ExpectNear(At(moved, {650, 450}), {0, 0, 255});
     window->Redraw();
-    const Image whole = Shoot(frame({400, 300}));
+    const Image whole = Shoot(frame({400, 300}), true);
     EXPECT_EQ(moved.pixels, whole.pixels);
 }
 

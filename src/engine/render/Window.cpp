@@ -258,6 +258,25 @@ void Window::Draw(const DrawList& list, Color clear, const std::vector<Rect>& ar
     SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
 }
 
+void Window::DrawIntoWindow(const DrawList& list, Color clear) {
+    // A capped resolution is drawn into the canvas in any case.
+    if (state->resolutionCap) {
+        redrawAll = true;
+        return Draw(list, clear, {});
+    }
+    SDL_Renderer* renderer = state->renderer;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, Uint8(std::lround(Clamp01(clear.r) * 255)),
+                           Uint8(std::lround(Clamp01(clear.g) * 255)), Uint8(std::lround(Clamp01(clear.b) * 255)), 255);
+    SDL_RenderFillRect(renderer, nullptr);
+    DrawCommands(list, {0, 0, int(screenSize.x), int(screenSize.y)});
+    // The textures' changes went to the window here, unseen by the canvas.
+    redrawAll = true;
+}
+
 void Window::DrawCommands(const DrawList& list, const SDL_Rect& area) {
     SDL_Renderer* renderer = state->renderer;
     const auto vertices = list.Vertices();
@@ -297,9 +316,13 @@ void Window::Finish() {
     SDL_RenderReadPixels(state->renderer, &one, SDL_PIXELFORMAT_ABGR8888, pixel, 4);
 }
 
-bool Window::Screenshot(const std::filesystem::path& path) {
-    // The canvas holds the last frame as presented, unless it never was.
-    Draw(state->last, state->lastClear, {});
+bool Window::Screenshot(const std::filesystem::path& path, bool asShown) {
+    if (asShown) {
+        // The canvas holds the last frame as presented, unless it never was.
+        Draw(state->last, state->lastClear, {});
+    } else {
+        DrawIntoWindow(state->last, state->lastClear);
+    }
     SDL_Rect viewport;
     SDL_RenderGetViewport(state->renderer, &viewport);
     const float scale = PixelScale();

@@ -64,8 +64,10 @@ public:
     /// Waits for the GPU to finish, so that a frame can be timed.
     void Finish();
 
-    /// Writes the last frame presented as a PNG of the window's physical pixels. False, logged, on failure.
-    bool Screenshot(const std::filesystem::path& path);
+    /// Draws the last frame presented again, straight into the window, and writes it as a PNG of the window's
+    /// physical pixels; `asShown` writes instead what the window shows, as the frames so far left it. False, logged,
+    /// on failure.
+    bool Screenshot(const std::filesystem::path& path, bool asShown = false);
 
     /// Caps the drawing resolution: the logical screen is drawn at most `maxHeight` pixels high, then scaled.
     void SetResolutionCap(std::optional<int> maxHeight);
@@ -81,6 +83,9 @@ private:
     explicit Window(std::unique_ptr<State> state);
     /// Draws `areas` (screen pixels, y up) of the frame into the window's picture of the screen, then shows it all.
     void Draw(const DrawList& list, Color clear, const std::vector<Rect>& areas);
+    /// Draws a whole frame straight into the window, as a frame was drawn before the canvas: a texture decides the
+    /// edges that fall on a pixel's centre the other way up, which moves a hairline by a pixel.
+    void DrawIntoWindow(const DrawList& list, Color clear);
     void DrawCommands(const DrawList& list, const SDL_Rect& area);
     /// A point of the window (desktop units, y down) on the logical screen.
     Vec2 WindowToScreen(int x, int y) const;
