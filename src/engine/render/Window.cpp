@@ -235,7 +235,7 @@ void Window::Draw(const DrawList& list, Color clear, const std::vector<Rect>& ar
     SDL_RenderSetScale(renderer, float(width) / screenSize.x, float(height) / screenSize.y);
     SDL_SetRenderDrawColor(renderer, Uint8(std::lround(Clamp01(clear.r) * 255)),
                            Uint8(std::lround(Clamp01(clear.g) * 255)), Uint8(std::lround(Clamp01(clear.b) * 255)), 255);
-    // A canvas pixel covers this many screen pixels.
+    // Two canvas pixels, in screen pixels: more than rounding a clip to the canvas's pixels can cut off.
     const float margin = 2 * screenSize.x / float(width);
     const std::vector<Rect> whole{Rect{0, 0, screenSize.x, screenSize.y}};
     for (const Rect& area : fresh || redrawAll ? whole : areas) {
@@ -250,7 +250,10 @@ void Window::Draw(const DrawList& list, Color clear, const std::vector<Rect>& ar
     // Bars beside or above the screen, where the window's shape is not the screen's, are black.
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer, &viewport);
-    if (viewport.x > 0 || viewport.y > 0) {
+    const Vec2 pixels = PixelSize();
+    const float scale = PixelScale();
+    if (viewport.x > 0 || viewport.y > 0 || viewport.w * scale < pixels.x - 0.5f ||
+        viewport.h * scale < pixels.y - 0.5f) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
     }
