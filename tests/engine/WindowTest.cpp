@@ -105,9 +105,9 @@ TEST_F(WindowTest, AResolutionCapDrawsSmallerAndScalesUp) {
     ExpectNear(At(Shoot(block), beside), clear);
 }
 
-// A game with one window lets a picture's pixels go once the window holds them, and goes on drawing it; a texture that
-// is changed after its creation, as text pages are, keeps its pixels for the next change.
-TEST_F(WindowTest, PicturesHeldOnlyByTheWindowStillDrawAndChangingOnesKeepTheirPixels) {
+// A game with one window lets a texture's pixels go once the window holds them, and goes on drawing it; a texture that
+// changes after that, as text pages do, sends the window only its changes.
+TEST_F(WindowTest, PicturesHeldOnlyByTheWindowStillDrawAndTakeTheirChanges) {
     struct KeepAgain {
         ~KeepAgain() { Textures::SetKeepPixels(true); }
     } keepAgain;
@@ -118,15 +118,16 @@ TEST_F(WindowTest, PicturesHeldOnlyByTheWindowStillDrawAndChangingOnesKeepTheirP
     DrawList list;
     list.AddQuad(still, Blend::Normal, Affine::Identity(), {100, 100, 200, 200}, {0, 0, 1, 1}, Color::White, 1);
     list.AddQuad(changing, Blend::Normal, Affine::Identity(), {500, 100, 200, 200}, {0, 0, 1, 1}, Color::White, 1);
-    ExpectNear(At(Shoot(list), {200, 200}), {0, 255, 0});
-    EXPECT_FALSE(Textures::Find(still)) << "the window holds the only copy";
-    ASSERT_TRUE(Textures::Find(changing));
     const Image shot = Shoot(list);
     ExpectNear(At(shot, {200, 200}), {0, 255, 0});
     ExpectNear(At(shot, {600, 200}), {255, 0, 0});
-    Textures::Update(changing, {0, 0, 4, 4}, Filled(4, 4, {0, 0, 255, 255}).pixels);
-    // The frame is as the last but for the repainted texture, which is drawn again.
-    ExpectNear(At(Shoot(list, true), {600, 200}), {0, 0, 255});
+    EXPECT_FALSE(Textures::Find(still)) << "the window holds the only copy";
+    EXPECT_FALSE(Textures::Find(changing));
+    // The right half turns blue; the frame is as the last but for the repainted texture, which is drawn again.
+    Textures::Update(changing, {2, 0, 2, 4}, Filled(2, 4, {0, 0, 255, 255}).pixels);
+    const Image changed = Shoot(list, true);
+    ExpectNear(At(changed, {520, 200}), {255, 0, 0});
+    ExpectNear(At(changed, {680, 200}), {0, 0, 255});
     Textures::Release(still);
     Textures::Release(changing);
 }

@@ -158,8 +158,14 @@ namespace {
 SDL_Texture* Upload(SDL_Renderer* renderer, TextureId id, SDL_Texture* texture) {
     const Image* image = Textures::Find(id);
     const std::optional<PixelRect> changed = Textures::TakeChanged(id);
-    // Pixels kept only by the window: it has all there is.
-    if (!image) return texture;
+    // Pixels kept only by the window: it has all there is, but for the changes made since.
+    if (!image) {
+        for (const TexturePatch& patch : Textures::TakePatches(id)) {
+            const SDL_Rect area{patch.area.x, patch.area.y, patch.area.width, patch.area.height};
+            if (texture) SDL_UpdateTexture(texture, &area, patch.pixels.data(), patch.area.width * 4);
+        }
+        return texture;
+    }
     if (!texture) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image->width,
                                     image->height);
