@@ -2,6 +2,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 
 find_package(benchmark REQUIRED)
 find_package(Boost 1.81 REQUIRED)

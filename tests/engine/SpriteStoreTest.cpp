@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/assets/SpritePages.h"
 #include "engine/assets/SpriteStore.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/render/Display.h"
@@ -47,6 +48,29 @@ protected:
 
     TempDir dir;
 };
+
+// Pages baked at build time hold the group as packing it at run time would, so the game loads them ready; pages that
+// are broken are packed anew from the pictures.
+TEST_F(SpriteStoreTest, LoadsBakedPagesAsIfPackedAnewAndPacksAgainWhenTheyAreBroken) {
+    const auto glowOf = [](SpriteStore& store) {
+        const Sprite& glow = *store.Find("fx/glow");
+        return std::pair(glow.uv, Textures::Find(glow.texture)->pixels);
+    };
+    SpriteStore fresh(dir.Path());
+    const auto packed = glowOf(fresh);
+    EXPECT_FALSE(BakedPagesFolder(dir.Path(), 0.6f)) << "pages are baked for a few window sizes only";
+    const auto folder = *BakedPagesFolder(dir.Path(), 1);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(SpriteStore(dir.Path()).Bake(folder));
+    const auto picture = dir.Path() / "fx/glow.png";
+    std::filesystem::rename(picture, dir.Path() / "glow.png");
+    SpriteStore ready(dir.Path());
+    EXPECT_EQ(glowOf(ready), packed) << "loaded from its page without its picture";
+    std::filesystem::rename(dir.Path() / "glow.png", picture);
+    std::ofstream(folder / "fx-0.zst") << "not a page";
+    SpriteStore broken(dir.Path());
+    EXPECT_EQ(glowOf(broken), packed);
+}
 
 TEST_F(SpriteStoreTest, PacksAGroupIntoOneAtlasWhenFirstWanted) {
     SpriteStore store(dir.Path());

@@ -37,11 +37,11 @@ protected:
         ASSERT_TRUE(window) << error;
     }
 
-    /// Presents `list` and reads the screenshot back.
-    Image Shoot(const DrawList& list) {
+    /// Presents `list` and reads the screenshot back: the frame drawn anew, or what the window shows.
+    Image Shoot(const DrawList& list, bool asShown = false) {
         window->Present(list, Clear);
         const auto path = dir.Path() / "shot.png";
-        EXPECT_TRUE(window->Screenshot(path));
+        EXPECT_TRUE(window->Screenshot(path, asShown));
         auto shot = ReadImage(path);
         return shot ? std::move(*shot) : Image();
     }
@@ -105,9 +105,9 @@ TEST_F(WindowTest, AResolutionCapDrawsSmallerAndScalesUp) {
     ExpectNear(At(Shoot(block), beside), clear);
 }
 
-// A game with one window lets a picture's pixels go once the window holds them, and goes on drawing it; a texture that
-// is changed after its creation, as text pages are, keeps its pixels for the next change.
-TEST_F(WindowTest, PicturesHeldOnlyByTheWindowStillDrawAndChangingOnesKeepTheirPixels) {
+// A game with one window lets a texture's pixels go once the window holds them, and goes on drawing it; a texture that
+// changes after that, as text pages do, sends the window only its changes.
+TEST_F(WindowTest, PicturesHeldOnlyByTheWindowStillDrawAndTakeTheirChanges) {
     struct KeepAgain {
         ~KeepAgain() { Textures::SetKeepPixels(true); }
     } keepAgain;
@@ -118,16 +118,40 @@ TEST_F(WindowTest, PicturesHeldOnlyByTheWindowStillDrawAndChangingOnesKeepTheirP
     DrawList list;
     list.AddQuad(still, Blend::Normal, Affine::Identity(), {100, 100, 200, 200}, {0, 0, 1, 1}, Color::White, 1);
     list.AddQuad(changing, Blend::Normal, Affine::Identity(), {500, 100, 200, 200}, {0, 0, 1, 1}, Color::White, 1);
-    ExpectNear(At(Shoot(list), {200, 200}), {0, 255, 0});
-    EXPECT_FALSE(Textures::Find(still)) << "the window holds the only copy";
-    ASSERT_TRUE(Textures::Find(changing));
     const Image shot = Shoot(list);
     ExpectNear(At(shot, {200, 200}), {0, 255, 0});
     ExpectNear(At(shot, {600, 200}), {255, 0, 0});
-    Textures::Update(changing, {0, 0, 4, 4}, Filled(4, 4, {0, 0, 255, 255}).pixels);
-    ExpectNear(At(Shoot(list), {600, 200}), {0, 0, 255});
+    EXPECT_FALSE(Textures::Find(still)) << "the window holds the only copy";
+    EXPECT_FALSE(Textures::Find(changing));
+    // The right half turns blue; the frame is as the last but for the repainted texture, which is drawn again.
+    Textures::Update(changing, {2, 0, 2, 4}, Filled(2, 4, {0, 0, 255, 255}).pixels);
+    const Image changed = Shoot(list, true);
+    ExpectNear(At(changed, {520, 200}), {255, 0, 0});
+    ExpectNear(At(changed, {680, 200}), {0, 0, 255});
     Textures::Release(still);
     Textures::Release(changing);
+}
+
+// A frame redraws only what differs from the last, and what the window then shows is what a whole frame would: the
+// moved panel is gone from where it was and drawn where it is, under the glow that stayed.
+TEST_F(WindowTest, RedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
+    SpriteStore sprites(dir.Path() / "sprites");
+    const auto frame = [&](Vec2 panelAt) {
+        DrawList list;
+        DrawNineSlice(list, *sprites.Find("ui/panel"), Affine::Translate(panelAt), {0, 0, 300, 200});
+        DrawSprite(list, *sprites.Find("ui/glow"), Affine::Identity(), {150, 150, 500, 500},
+                   {.blend = Blend::Additive});
+        list.AddQuad(WhiteTexture, Blend::Normal, Affine::Identity(), {0, 1800, 1080, 120}, {0, 0, 1, 1},
+                     Color::Hex(0xff0000), 1);
+        return list;
+    };
+    Shoot(frame({100, 100}), true);
+    const Image moved = Shoot(frame({400, 300}), true);
+    ExpectNear(At(moved, {120, 120}), {0x18, 0x0c, 0x34});
+    ExpectNear(At(moved, {650, 450}), {0, 0, 255});
+    window->Redraw();
+    const Image whole = Shoot(frame({400, 300}), true);
+    EXPECT_EQ(moved.pixels, whole.pixels);
 }
 
 TEST_F(WindowTest, DrawsTextWithItsOutlineBehindTheFill) {

@@ -40,6 +40,7 @@ std::unique_ptr<server::Server> StartServer(const std::filesystem::path& dir, Ma
 
 GameHarness::GameHarness(Options options)
     : options(options),
+      clock(options.startMs.value_or(1'800'000'000'000)),
       listener([this](LogLevel level, std::string_view line) {
           if (level != LogLevel::Error) return;
           const std::lock_guard lock(errorsMutex);
@@ -58,7 +59,7 @@ void GameHarness::StartGame() {
     start.flags.dataDir = clientDir.Path();
     start.tokenKey = TokenKey;
     start.seed = options.seed;
-    start.headless = true;
+    start.headless = !options.windowed;
     start.settings.device.social = options.social;
     start.flags.window = options.window;
     game = std::make_unique<Application>(start);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -49,6 +50,10 @@ public:
         /// pixels from the lower left); a 9:16 screen, all of it safe, unless given.
         std::optional<Vec2> window;
         std::optional<Rect> safeArea;
+        /// Draws every frame into a real window of that shape, as the game does, rather than running headless.
+        bool windowed = false;
+        /// Where the hand clock starts, in Unix ms: a fixed moment unless a run must agree with the wall clock.
+        std::optional<double> startMs;
     };
 
     explicit GameHarness(Options options);
@@ -89,6 +94,9 @@ public:
     Application& Game() { return *game; }
     Engine& GetEngine();
     server::Server& Server() { return *server; }
+    /// The device's files and the server's, for copying a player out.
+    const std::filesystem::path& ClientDir() const { return clientDir.Path(); }
+    const std::filesystem::path& ServerDir() const { return serverDir.Path(); }
     ManualClock& Clock() { return clock; }
     /// The names of the scenes that stand now, the persistent one left out.
     std::vector<std::string> SceneNames();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -28,6 +29,19 @@ bool OnBattlePage(GameHarness& game);
 /// result screens, greetings and popups by their buttons or the back key, and opens the game again if it was quit.
 /// True once the battle page has stood for a second, within `limit` of game time.
 bool ReturnToBattlePage(GameHarness& game, float limit);
+
+/// Gives the player boosters for every slot and coins enough for many bets, so that each match from the battle page
+/// goes alike: the battle button never turns into an offer of coins, nor asks for boosters. False when the server or
+/// the profile never agreed.
+bool ReadyForManyMatches(GameHarness& game);
+
+/// One match from the battle button to the result screen's Home, back on a settled battle page, the player drawing
+/// bars in the ball's way and taking the rewards of missions done. False, with the reason in `why`, when a step never
+/// came.
+bool PlayOneMatch(GameHarness& game, std::string& why);
+
+/// The paths of the controls a finger could touch now, one a line, for explaining where a journey got stuck.
+std::string OnScreen(GameHarness& game);
 
 /// Whether the header's coins, gems and trophies show what the server holds for the logged-in player; a mismatch
 /// is explained in `why`.

@@ -74,6 +74,8 @@ double MedianFrameMs(Window& window, int frames, Fill fill) {
         const auto start = std::chrono::steady_clock::now();
         list.Clear();
         fill(list);
+        // All of it, as the first frame of a screen is drawn.
+        window.Redraw();
         window.Present(list, Color::Black);
         window.Finish();
         spans.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -10,30 +10,17 @@
 #include <set>
 #include <utility>
 
+#include "engine/assets/SpritePages.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Display.h"
 #include "engine/render/ImageFile.h"
-#include "engine/render/ShelfPacker.h"
 #include "engine/render/Workers.h"
 
 namespace qv {
 namespace {
-
-constexpr int MaxAtlasSize = 2048;
-/// Edge pixels are repeated this far around each sprite, so that filtering never reads a neighbour.
-constexpr int Extrude = 2;
-
-/// Every atlas keeps a white square for plain fills, so that they join the draw call of its sprites.
-constexpr int WhiteSize = 4 + 2 * Extrude;
-
-Image WhiteBlock() {
-    Image image(WhiteSize - 2 * Extrude, WhiteSize - 2 * Extrude);
-    std::fill(image.pixels.begin(), image.pixels.end(), 0xff);
-    return image;
-}
 
 struct Entry {
     Sprite sprite;
@@ -59,19 +46,6 @@ TextureId PlaceholderTexture() {
     return texture;
 }
 
-void Blit(Image& atlas, const Image& image, int x, int y) {
-    const std::size_t rowBytes = std::size_t(image.width) * 4;
-    for (int row = -Extrude; row < image.height + Extrude; ++row) {
-        const std::uint8_t* source = image.Row(std::clamp(row, 0, image.height - 1));
-        std::uint8_t* target = atlas.Row(y + row) + std::ptrdiff_t(x) * 4;
-        std::memcpy(target, source, rowBytes);
-        for (int k = 1; k <= Extrude; ++k) {
-            std::memcpy(target - k * 4, source, 4);
-            std::memcpy(target + rowBytes + (k - 1) * 4, source + rowBytes - 4, 4);
-        }
-    }
-}
-
 /// The picture of a sprite, averaged down to the window's pixels when it is far finer than the window shows it.
 std::optional<Image> ReadPicture(const std::filesystem::path& folder, const Entry& entry) {
     auto image = ReadImage(folder / entry.file);
@@ -93,33 +67,6 @@ std::vector<std::pair<Entry*, std::optional<Image>>> ReadPictures(const std::fil
     for (Entry* entry : entries) pictures.emplace_back(entry, std::nullopt);
     RunOnWorkers(pictures.size(), [&](std::size_t i) { pictures[i].second = ReadPicture(folder, *pictures[i].first); });
     return pictures;
-}
-
-/// Whether the pictures, in their packing order, all go on one `width` by `height` page beside its white block.
-bool FitOnePage(const std::vector<std::pair<Entry*, Image>>& pictures, int width, int height) {
-    ShelfPacker packer(width, height);
-    if (!packer.Insert(WhiteSize, WhiteSize)) return false;
-    return std::ranges::all_of(pictures, [&](const auto& picture) {
-        return packer.Insert(picture.second.width + 2 * Extrude, picture.second.height + 2 * Extrude).has_value();
-    });
-}
-
-/// The first page for a group: the smallest, in steps of 256 pixels and at most twice as tall as wide, that holds
-/// all of it, so that a screen drawn from one group is one draw call and little of the page lies empty. A group too
-/// big for the largest starts on a largest square, and what does not fit goes on more pages of that side.
-std::pair<int, int> FirstPageFor(const std::vector<std::pair<Entry*, Image>>& pictures, std::size_t area) {
-    constexpr int Step = 256;
-    std::vector<std::pair<int, int>> sizes;
-    for (int width = Step; width <= MaxAtlasSize; width += Step)
-        for (int height = width; height <= 2 * width; height += Step)
-            if (std::size_t(width) * height >= area) sizes.emplace_back(width, height);
-    // The smallest first, and of two as large the squarer.
-    std::ranges::sort(sizes, {}, [](const auto& size) {
-        return std::pair(std::size_t(size.first) * size.second, size.second - size.first);
-    });
-    for (const auto& [width, height] : sizes)
-        if (FitOnePage(pictures, width, height)) return {width, height};
-    return {MaxAtlasSize, MaxAtlasSize};
 }
 
 }  // namespace
@@ -290,65 +237,54 @@ void SpriteStore::Unpack(std::string_view name) {
 void SpriteStore::Pack(std::string_view name) {
     Group& group = state->groups.find(name)->second;
     group.loaded = true;
-    std::vector<Entry*> entries;
-    for (const auto& sprite : group.names) entries.push_back(&state->entries.find(sprite)->second);
-    std::vector<std::pair<Entry*, Image>> pictures;
-    std::size_t area = 0;
-    for (auto& [entry, image] : ReadPictures(state->folder, entries)) {
-        if (!image) continue;
-        area += std::size_t(image->width + 2 * Extrude) * (image->height + 2 * Extrude);
-        pictures.emplace_back(entry, std::move(*image));
+    const std::string groupName(name);
+    std::optional<SpritePages> pages;
+    // Pages baked for the window's pixels are the same as those packed here, but ready.
+    if (const auto baked = BakedPagesFolder(state->folder, Display::PixelScale())) {
+        pages = ReadBakedPages(*baked, groupName);
+        if (pages && pages->places.size() != group.names.size()) pages.reset();
     }
-    // Tall pieces first fill the rows best.
-    std::sort(pictures.begin(), pictures.end(),
-              [](const auto& p, const auto& q) { return p.second.height > q.second.height; });
-    const auto [side, firstHeight] = FirstPageFor(pictures, area);
-    std::vector<std::pair<Image, ShelfPacker>> atlases;
-    std::vector<std::pair<Entry*, std::size_t>> placed;
-    for (auto& [entry, image] : pictures) {
-        const int w = image.width + 2 * Extrude, h = image.height + 2 * Extrude;
-        std::optional<PixelRect> spot;
-        std::size_t page = 0;
-        for (; page < atlases.size() && !spot; ++page) spot = atlases[page].second.Insert(w, h);
-        if (!spot) {
-            if (w > MaxAtlasSize || h > MaxAtlasSize) {
-                // Too big to share: it gets a texture of its own.
-                entry->sprite.texture = Textures::Create(std::move(image));
-                entry->sprite.uv = {0, 0, 1, 1};
-                group.atlases.push_back(entry->sprite.texture);
-                continue;
-            }
-            // Only the first page is sized for the whole group; what spills over goes on square pages.
-            const int width = std::max(side, w + WhiteSize);
-            const int height = std::max(atlases.empty() ? firstHeight : side, h);
-            atlases.emplace_back(Image(width, height), ShelfPacker(width, height));
-            auto& [atlas, packer] = atlases.back();
-            const PixelRect white = *packer.Insert(WhiteSize, WhiteSize);
-            Blit(atlas, WhiteBlock(), white.x + Extrude, white.y + Extrude);
-            spot = packer.Insert(w, h);
-            page = atlases.size();
-        }
-        Image& atlas = atlases[page - 1].first;
-        Blit(atlas, image, spot->x + Extrude, spot->y + Extrude);
-        entry->sprite.uv = {float(spot->x + Extrude) / atlas.width, float(spot->y + Extrude) / atlas.height,
-                            float(image.width) / atlas.width, float(image.height) / atlas.height};
-        placed.emplace_back(entry, page - 1);
-        // Its pixels are in the atlas now: the group is not held twice while the rest is packed.
-        image = Image();
-    }
+    const bool ready = pages.has_value();
+    if (!pages) pages = PackAnew(groupName);
     std::vector<TextureId> textures;
-    for (auto& [atlas, packer] : atlases) {
-        // The first piece of each atlas.
-        const Vec2 white = Vec2(WhiteSize / 2.0f) / Vec2(float(atlas.width), float(atlas.height));
-        textures.push_back(Textures::Create(std::move(atlas)));
-        Textures::SetWhiteSpot(textures.back(), white);
+    std::vector<std::pair<int, int>> sizes;
+    std::string shown;
+    for (auto& page : pages->pages) {
+        const int width = page.image.width, height = page.image.height;
+        sizes.emplace_back(width, height);
+        shown += fmt::format(" {}x{}", width, height);
+        textures.push_back(Textures::Create(std::move(page.image)));
+        // The white block is the first piece of a shared page.
+        if (page.shared)
+            Textures::SetWhiteSpot(textures.back(), Vec2(WhiteBlockSize / 2.0f) / Vec2(float(width), float(height)));
     }
-    for (const auto& [entry, page] : placed) entry->sprite.texture = textures[page];
+    for (const auto& place : pages->places) {
+        const auto found = state->entries.find(place.name);
+        if (found == state->entries.end() || found->second.group != groupName) continue;
+        const auto [width, height] = sizes[place.page];
+        const PixelRect& r = place.rect;
+        found->second.sprite.texture = textures[place.page];
+        found->second.sprite.uv = {float(r.x) / width, float(r.y) / height, float(r.width) / width,
+                                   float(r.height) / height};
+    }
     group.atlases.insert(group.atlases.end(), textures.begin(), textures.end());
-    std::string pages;
-    for (const TextureId id : group.atlases)
-        if (const Image* atlas = Textures::Find(id)) pages += fmt::format(" {}x{}", atlas->width, atlas->height);
-    Log::Debug("Sprite group {} packed:{}", name, pages);
+    Log::Debug("Sprite group {} {}:{}", name, ready ? "loaded ready" : "packed", shown);
+}
+
+SpritePages SpriteStore::PackAnew(const std::string& name) const {
+    std::vector<Entry*> entries;
+    for (const auto& sprite : state->groups.find(name)->second.names)
+        entries.push_back(&state->entries.find(sprite)->second);
+    std::vector<std::pair<std::string, Image>> pictures;
+    for (auto& [entry, image] : ReadPictures(state->folder, entries))
+        if (image) pictures.emplace_back(entry->sprite.name, std::move(*image));
+    return PackPictures(std::move(pictures));
+}
+
+bool SpriteStore::Bake(const std::filesystem::path& folder) const {
+    bool written = true;
+    for (const auto& [name, group] : state->groups) written = WriteBakedPages(PackAnew(name), folder, name) && written;
+    return written;
 }
 
 std::optional<Image> SpriteStore::Pixels(std::string_view name) const {

@@ -14,6 +14,7 @@
 namespace qv {
 
 class SpriteStore;
+struct SpritePages;
 
 /// A hold on a sprite group: the group stays packed while any lease of it lives, and its atlases are freed when the
 /// last one ends. Backgrounds and an arena's art are leased by what shows them, so they go when it goes. Moves, never
@@ -34,6 +35,7 @@ public:
 
 private:
     friend class SpriteStore;
+    struct SpritePages;
     struct Owner;
     SpriteLease(std::weak_ptr<Owner> owner, std::string group) : owner(std::move(owner)), group(std::move(group)) {}
 
@@ -79,6 +81,10 @@ public:
     /// window. None for an unknown name or an unreadable file.
     std::optional<Image> Pixels(std::string_view name) const;
 
+    /// Packs every group for the window's pixels as they are now and writes the pages into `folder`, for the game to
+    /// load ready. False, logged, when one could not be written.
+    bool Bake(const std::filesystem::path& folder) const;
+
     /// A sprite of its own texture, for a picture made or downloaded at run time. Release its texture when done.
     static Sprite FromImage(Image image, std::string name);
 
@@ -86,6 +92,7 @@ private:
     friend class SpriteLease;
     struct State;
     void Pack(std::string_view group);
+    SpritePages PackAnew(const std::string& group) const;
     void Unpack(std::string_view group);
 
     std::shared_ptr<State> state;

@@ -12,8 +12,7 @@ struct Entry {
     Image image;
     std::optional<PixelRect> changed;
     std::optional<Vec2> whiteSpot;
-    /// Changed after creation, so its pixels are needed for the next upload.
-    bool updated = false;
+    std::vector<TexturePatch> patches;
     bool inWindowOnly = false;
 };
 
@@ -55,18 +54,23 @@ void Update(TextureId id, PixelRect area, std::span<const std::uint8_t> pixels) 
     const auto found = Get().entries.find(id);
     if (found == Get().entries.end()) return;
     Entry& entry = found->second;
-    if (entry.inWindowOnly) return;
     Image& image = entry.image;
+    const int givenWidth = area.width;
     area.width = std::min(area.width, image.width - area.x);
     area.height = std::min(area.height, image.height - area.y);
     if (area.x < 0 || area.y < 0 || area.width <= 0 || area.height <= 0) return;
-    const std::size_t stride = std::size_t(area.width) * 4;
-    for (int row = 0; row < area.height; ++row) {
-        if ((row + 1) * stride > pixels.size()) break;
-        std::memcpy(image.Row(area.y + row) + std::size_t(area.x) * 4, pixels.data() + row * stride, stride);
+    const std::size_t given = std::size_t(givenWidth) * 4, stride = std::size_t(area.width) * 4;
+    area.height = std::min<int>(area.height, int(pixels.size() / given));
+    if (entry.inWindowOnly) {
+        TexturePatch patch{area, std::vector<std::uint8_t>(stride * area.height)};
+        for (int row = 0; row < area.height; ++row)
+            std::memcpy(patch.pixels.data() + row * stride, pixels.data() + row * given, stride);
+        entry.patches.push_back(std::move(patch));
+        return;
     }
+    for (int row = 0; row < area.height; ++row)
+        std::memcpy(image.Row(area.y + row) + std::size_t(area.x) * 4, pixels.data() + row * given, stride);
     entry.changed = entry.changed ? Union(*entry.changed, area) : area;
-    entry.updated = true;
 }
 
 void Release(TextureId id) {
@@ -96,9 +100,20 @@ void Uploaded(TextureId id) {
     const auto found = Get().entries.find(id);
     if (Get().keepPixels || found == Get().entries.end() || id == WhiteTexture) return;
     Entry& entry = found->second;
-    if (entry.updated || entry.changed) return;
+    if (entry.changed) return;
     entry.inWindowOnly = true;
     std::vector<std::uint8_t>().swap(entry.image.pixels);
+}
+
+bool Changed(TextureId id) {
+    const auto found = Get().entries.find(id);
+    return found != Get().entries.end() && (found->second.changed || !found->second.patches.empty());
+}
+
+std::vector<TexturePatch> TakePatches(TextureId id) {
+    const auto found = Get().entries.find(id);
+    if (found == Get().entries.end()) return {};
+    return std::exchange(found->second.patches, {});
 }
 
 std::optional<PixelRect> TakeChanged(TextureId id) {

@@ -26,6 +26,12 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+/// New pixels for a part of a texture that lives only in the window.
+struct TexturePatch {
+    PixelRect area;
+    std::vector<std::uint8_t> pixels;
+};
+
 /// The textures that a frame can draw. They live in memory and the window uploads what changed when it presents,
 /// so atlases can be built and tested without a window. Main thread only.
 namespace Textures {
@@ -44,11 +50,16 @@ std::optional<Vec2> WhiteSpot(TextureId id);
 const Image* Find(TextureId id);
 
 /// Whether a texture's pixels stay in memory once the window has them. They do unless told otherwise; a game with
-/// one window for its whole life lets them go, which halves what its pictures cost, while tests and tools that
-/// read pixels back keep them. Textures changed after creation (text pages) always keep theirs.
+/// one window for its whole life lets them go, which halves what its pictures and text pages cost, while tests and
+/// tools that read pixels back keep them. A texture changed once its pixels have gone keeps only the changes, as
+/// patches, until the window takes them.
 void SetKeepPixels(bool keep);
 /// Called by the window once it holds all of a texture's pixels.
 void Uploaded(TextureId id);
+/// Whether part of a texture changed since the window last took it.
+bool Changed(TextureId id);
+/// The changes to a texture whose pixels live only in the window, oldest first, for the window to apply.
+std::vector<TexturePatch> TakePatches(TextureId id);
 /// The part that changed since the last call (all of it for a new texture), for the window to upload.
 std::optional<PixelRect> TakeChanged(TextureId id);
 /// The textures released since the last call, for the window to free.

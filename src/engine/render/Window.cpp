@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Display.h"
 #include "engine/render/Textures.h"
 #include "engine/text/Fonts.h"
@@ -22,12 +23,16 @@ struct Window::State {
     DrawList last;
     Color lastClear = Color::Black;
     std::optional<int> resolutionCap;
-    SDL_Texture* capped = nullptr;
+    /// The screen as last drawn, at the pixels it is drawn at, so that a frame redraws only what changed.
+    SDL_Texture* canvas = nullptr;
 
-    SDL_Texture* CappedTarget(Vec2 screenSize, float pixelScale);
+    /// The canvas, and whether it was made anew (and so holds nothing yet).
+    std::pair<SDL_Texture*, bool> Canvas(Vec2 screenSize, float pixelScale);
+    /// Frees the window's copies of the textures released since the last frame.
+    void FreeReleased();
 
     ~State() {
-        if (capped) SDL_DestroyTexture(capped);
+        if (canvas) SDL_DestroyTexture(canvas);
         for (auto& [id, texture] : textures) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -136,10 +141,21 @@ std::string Window::RendererName() const {
 
 void Window::Present(const DrawList& list, Color clear) {
     lastDrawCalls = list.DrawCalls();
+    std::vector<Rect> areas;
+    if (redrawAll || clear != state->lastClear) {
+        areas = {Rect{0, 0, screenSize.x, screenSize.y}};
+    } else {
+        areas = ChangedAreas(state->last, list, screenSize, [](TextureId id) { return Textures::Changed(id); });
+    }
     state->last = list;
     state->lastClear = clear;
-    if (minimized) return;
-    Draw(list, clear);
+    if (minimized) {
+        redrawAll = true;
+        return;
+    }
+    state->FreeReleased();
+    if (areas.empty()) return;
+    Draw(list, clear, areas);
     SDL_RenderPresent(state->renderer);
 }
 
@@ -148,8 +164,14 @@ namespace {
 SDL_Texture* Upload(SDL_Renderer* renderer, TextureId id, SDL_Texture* texture) {
     const Image* image = Textures::Find(id);
     const std::optional<PixelRect> changed = Textures::TakeChanged(id);
-    // Pixels kept only by the window: it has all there is.
-    if (!image) return texture;
+    // Pixels kept only by the window: it has all there is, but for the changes made since.
+    if (!image) {
+        for (const TexturePatch& patch : Textures::TakePatches(id)) {
+            const SDL_Rect area{patch.area.x, patch.area.y, patch.area.width, patch.area.height};
+            if (texture) SDL_UpdateTexture(texture, &area, patch.pixels.data(), patch.area.width * 4);
+        }
+        return texture;
+    }
     if (!texture) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image->width,
                                     image->height);
@@ -169,59 +191,108 @@ SDL_Texture* Upload(SDL_Renderer* renderer, TextureId id, SDL_Texture* texture) 
 
 }  // namespace
 
-/// The smaller picture that a capped resolution draws into first, or null when the window is not above the cap.
-SDL_Texture* Window::State::CappedTarget(Vec2 screenSize, float pixelScale) {
+void Window::State::FreeReleased() {
+    for (const TextureId id : Textures::TakeReleased()) {
+        if (const auto found = textures.find(id); found != textures.end()) {
+            SDL_DestroyTexture(found->second);
+            textures.erase(found);
+        }
+    }
+}
+
+/// The screen's picture at the pixels it is drawn at: the window's, or fewer under a resolution cap, scaled into the
+/// window when shown.
+std::pair<SDL_Texture*, bool> Window::State::Canvas(Vec2 screenSize, float pixelScale) {
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer, &viewport);
     const int drawn = int(std::lround(viewport.h * pixelScale));
-    const bool wanted = resolutionCap && *resolutionCap < drawn;
-    const int height = wanted ? std::max(1, *resolutionCap) : 0;
-    const int width = int(std::lround(height * screenSize.x / screenSize.y));
+    const int height = std::max(1, resolutionCap && *resolutionCap < drawn ? *resolutionCap : drawn);
+    const int width = std::max(1, int(std::lround(height * screenSize.x / screenSize.y)));
     int haveWidth = 0, haveHeight = 0;
-    if (capped) SDL_QueryTexture(capped, nullptr, nullptr, &haveWidth, &haveHeight);
-    if (capped && (!wanted || haveWidth != width || haveHeight != height)) {
-        SDL_DestroyTexture(capped);
-        capped = nullptr;
+    if (canvas) SDL_QueryTexture(canvas, nullptr, nullptr, &haveWidth, &haveHeight);
+    if (canvas && (haveWidth != width || haveHeight != height)) {
+        SDL_DestroyTexture(canvas);
+        canvas = nullptr;
     }
-    if (wanted && !capped) {
-        capped = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (capped) SDL_SetTextureScaleMode(capped, SDL_ScaleModeLinear);
-    }
-    return capped;
+    if (canvas) return {canvas, false};
+    canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    // Shown pixel for pixel, it is copied straight, which software GL does far quicker than a filtered copy.
+    if (canvas) SDL_SetTextureScaleMode(canvas, height == drawn ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return {canvas, true};
 }
 
-void Window::Draw(const DrawList& list, Color clear) {
-    for (const TextureId id : Textures::TakeReleased()) {
-        if (const auto found = state->textures.find(id); found != state->textures.end()) {
-            SDL_DestroyTexture(found->second);
-            state->textures.erase(found);
-        }
+namespace {
+
+/// A rectangle of the screen (y up) as SDL's clip (y down), widened so that rounding to pixels never leaves out an
+/// edge of what changed.
+SDL_Rect ClipOf(const Rect& area, float screenHeight, float margin) {
+    const int x0 = int(std::floor(area.x - margin)), x1 = int(std::ceil(area.x + area.width + margin));
+    const int y0 = int(std::floor(screenHeight - area.y - area.height - margin));
+    const int y1 = int(std::ceil(screenHeight - area.y + margin));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void Window::Draw(const DrawList& list, Color clear, const std::vector<Rect>& areas) {
+    SDL_Renderer* renderer = state->renderer;
+    const auto [canvas, fresh] = state->Canvas(screenSize, PixelScale());
+    if (!canvas) {
+        Log::Error("Cannot make the screen's picture: {}", SDL_GetError());
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(canvas, nullptr, nullptr, &width, &height);
+    SDL_SetRenderTarget(renderer, canvas);
+    SDL_RenderSetScale(renderer, float(width) / screenSize.x, float(height) / screenSize.y);
+    SDL_SetRenderDrawColor(renderer, Uint8(std::lround(Clamp01(clear.r) * 255)),
+                           Uint8(std::lround(Clamp01(clear.g) * 255)), Uint8(std::lround(Clamp01(clear.b) * 255)), 255);
+    // Two canvas pixels, in screen pixels: more than rounding a clip to the canvas's pixels can cut off.
+    const float margin = 2 * screenSize.x / float(width);
+    const std::vector<Rect> whole{Rect{0, 0, screenSize.x, screenSize.y}};
+    for (const Rect& area : fresh || redrawAll ? whole : areas) {
+        const SDL_Rect clip = ClipOf(area, screenSize.y, margin);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderFillRect(renderer, &clip);
+        DrawCommands(list, clip);
+    }
+    redrawAll = false;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    // Bars beside or above the screen, where the window's shape is not the screen's, are black.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    const Vec2 pixels = PixelSize();
+    const float scale = PixelScale();
+    if (viewport.x > 0 || viewport.y > 0 || viewport.w * scale < pixels.x - 0.5f ||
+        viewport.h * scale < pixels.y - 0.5f) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+}
+
+void Window::DrawIntoWindow(const DrawList& list, Color clear) {
+    // A capped resolution is drawn into the canvas in any case.
+    if (state->resolutionCap) {
+        redrawAll = true;
+        return Draw(list, clear, {});
     }
     SDL_Renderer* renderer = state->renderer;
+    SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    // A capped resolution draws into a smaller picture first, then scales that into the window.
-    SDL_Texture* capped = state->CappedTarget(screenSize, PixelScale());
-    if (capped) {
-        int width = 0, height = 0;
-        SDL_QueryTexture(capped, nullptr, nullptr, &width, &height);
-        SDL_SetRenderTarget(renderer, capped);
-        SDL_RenderSetScale(renderer, float(width) / screenSize.x, float(height) / screenSize.y);
-    }
     SDL_SetRenderDrawColor(renderer, Uint8(std::lround(Clamp01(clear.r) * 255)),
                            Uint8(std::lround(Clamp01(clear.g) * 255)), Uint8(std::lround(Clamp01(clear.b) * 255)), 255);
     SDL_RenderFillRect(renderer, nullptr);
-    DrawCommands(list);
-    if (capped) {
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetTextureBlendMode(capped, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer, capped, nullptr, nullptr);
-    }
+    DrawCommands(list, {0, 0, int(screenSize.x), int(screenSize.y)});
+    // The textures' changes went to the window here, unseen by the canvas.
+    redrawAll = true;
 }
 
-void Window::DrawCommands(const DrawList& list) {
+void Window::DrawCommands(const DrawList& list, const SDL_Rect& area) {
     SDL_Renderer* renderer = state->renderer;
     const auto vertices = list.Vertices();
     if (vertices.empty()) return;
@@ -238,16 +309,15 @@ void Window::DrawCommands(const DrawList& list) {
         texture = Upload(renderer, command.texture, texture);
         if (!texture) continue;
         SDL_SetTextureBlendMode(texture, command.blend == Blend::Additive ? state->additive : state->normal);
+        SDL_Rect clip = area;
         if (command.clip) {
-            const Rect& clip = *command.clip;
-            const SDL_Rect area{int(std::floor(clip.x)), int(std::floor(screenSize.y - clip.y - clip.height)),
-                                int(std::ceil(clip.width)), int(std::ceil(clip.height))};
+            const Rect& own = *command.clip;
+            const SDL_Rect window{int(std::floor(own.x)), int(std::floor(screenSize.y - own.y - own.height)),
+                                  int(std::ceil(own.width)), int(std::ceil(own.height))};
             // Nothing shows through an empty window; SDL would read an empty clip as no clip at all.
-            if (area.w <= 0 || area.h <= 0) continue;
-            SDL_RenderSetClipRect(renderer, &area);
-        } else {
-            SDL_RenderSetClipRect(renderer, nullptr);
+            if (!SDL_IntersectRect(&window, &area, &clip)) continue;
         }
+        SDL_RenderSetClipRect(renderer, &clip);
         SDL_RenderGeometryRaw(renderer, texture, state->positions.data(), sizeof(float) * 2, colors, sizeof(Vertex),
                               uvs, sizeof(Vertex), int(vertices.size()), list.Indices().data() + command.firstIndex,
                               int(command.indexCount), sizeof(int));
@@ -261,8 +331,13 @@ void Window::Finish() {
     SDL_RenderReadPixels(state->renderer, &one, SDL_PIXELFORMAT_ABGR8888, pixel, 4);
 }
 
-bool Window::Screenshot(const std::filesystem::path& path) {
-    Draw(state->last, state->lastClear);
+bool Window::Screenshot(const std::filesystem::path& path, bool asShown) {
+    if (asShown) {
+        // The canvas holds the last frame as presented, unless it never was.
+        Draw(state->last, state->lastClear, {});
+    } else {
+        DrawIntoWindow(state->last, state->lastClear);
+    }
     // The whole drawable, read by an explicit rectangle: SDL reads its own viewport, in drawable pixels, when given
     // none, and a surface sized from the logical viewport (rounded down at a fractional scale) can be a row short of
     // it, which SDL then writes past.
@@ -280,6 +355,7 @@ bool Window::Screenshot(const std::filesystem::path& path) {
 
 void Window::SetResolutionCap(std::optional<int> maxHeight) {
     state->resolutionCap = maxHeight;
+    redrawAll = true;
 }
 
 void Window::WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) {

@@ -64,7 +64,12 @@ std::vector<InputEvent> Window::PollEvents() {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_MAXIMIZED: events.push_back({Kind::Restored}); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: events.push_back({Kind::Resized}); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redrawAll = true;
+                        events.push_back({Kind::Resized});
+                        break;
+                    // What the window showed may be gone; the next frame draws all of it.
+                    case SDL_WINDOWEVENT_EXPOSED: redrawAll = true; break;
                     default: break;
                 }
                 break;

@@ -12,6 +12,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/InputEvent.h"
 
+struct SDL_Rect;
+
 namespace qv {
 
 struct WindowOptions {
@@ -58,8 +60,11 @@ public:
     void Queue(InputEvent event) { queued.push_back(std::move(event)); }
     bool IsMinimized() const { return minimized; }
 
-    /// Draws a frame and shows it. Does nothing while minimised.
+    /// Draws a frame and shows it. Does nothing while minimised. Only the parts that differ from the last frame are
+    /// drawn again, and a frame like the last is not shown again at all: the window keeps showing it.
     void Present(const DrawList& list, Color clear);
+    /// The next `Present` draws the whole frame, however like the last it is: for timing what a frame costs.
+    void Redraw() { redrawAll = true; }
     /// The SDL renderer in use: "opengl" unless the system lacks it.
     std::string RendererName() const;
     /// Draw calls of the last frame presented.
@@ -67,8 +72,10 @@ public:
     /// Waits for the GPU to finish, so that a frame can be timed.
     void Finish();
 
-    /// Draws the last frame again and writes it as a PNG of the window's physical pixels. False, logged, on failure.
-    bool Screenshot(const std::filesystem::path& path);
+    /// Draws the last frame presented again, straight into the window, and writes it as a PNG of the window's
+    /// physical pixels; `asShown` writes instead what the window shows, as the frames so far left it. False, logged,
+    /// on failure.
+    bool Screenshot(const std::filesystem::path& path, bool asShown = false);
 
     /// Caps the drawing resolution: the logical screen is drawn at most `maxHeight` pixels high, then scaled.
     void SetResolutionCap(std::optional<int> maxHeight);
@@ -82,8 +89,12 @@ public:
 private:
     struct State;
     explicit Window(std::unique_ptr<State> state);
-    void Draw(const DrawList& list, Color clear);
-    void DrawCommands(const DrawList& list);
+    /// Draws `areas` (screen pixels, y up) of the frame into the window's picture of the screen, then shows it all.
+    void Draw(const DrawList& list, Color clear, const std::vector<Rect>& areas);
+    /// Draws a whole frame straight into the window, as a frame was drawn before the canvas: a texture decides the
+    /// edges that fall on a pixel's centre the other way up, which moves a hairline by a pixel.
+    void DrawIntoWindow(const DrawList& list, Color clear);
+    void DrawCommands(const DrawList& list, const SDL_Rect& area);
     /// A point of the window (desktop units, y down) on the logical screen.
     Vec2 WindowToScreen(int x, int y) const;
 
@@ -91,6 +102,7 @@ private:
     std::vector<InputEvent> queued;
     Vec2 screenSize;
     bool minimized = false;
+    bool redrawAll = true;
     int lastDrawCalls = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/MainLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 
 namespace qv {
 
@@ -43,11 +45,22 @@ void MainLoop::RunOnce() {
     engine.Draw(frame);
     if (!window) return;
     window->Present(frame, clearColor);
-    // How quickly the game shows itself is worth knowing when tuning the start.
+    // How quickly the game shows itself, and each scene, is worth knowing when tuning the start.
     if (!presentedOnce && !frame.Empty()) {
         presentedOnce = true;
         Log::Debug("The first frame is up");
     }
+    NoteScenesShown();
+}
+
+void MainLoop::NoteScenesShown() {
+    std::vector<std::string> names;
+    for (const Node* scene : engine.Scenes()) {
+        names.push_back(scene->Name());
+        if (std::ranges::find(shownScenes, names.back()) == shownScenes.end())
+            Log::Debug("The first frame of {} is up", names.back());
+    }
+    shownScenes = std::move(names);
 }
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/render/DrawList.h"
 
@@ -28,6 +31,8 @@ public:
     Window* GetWindow() const { return window; }
 
 private:
+    void NoteScenesShown();
+
     Engine& engine;
     Window* window;
     DrawList frame;
@@ -35,6 +40,7 @@ private:
     bool wasPaused = false;
     bool audioPaused = false;
     bool presentedOnce = false;
+    std::vector<std::string> shownScenes;
 };
 
 }  // namespace qv
