@@ -114,8 +114,8 @@ def midi_file(tokens, bpm, instrument, velocity):
 
 
 def main():
-    out, bpm, spec, tokens = sys.argv[1], float(sys.argv[2]), sys.argv[3], sys.argv[4:]
-    instrument, _, velocity = spec.partition("@")
+    out, bpm, voice, tokens = sys.argv[1], float(sys.argv[2]), sys.argv[3], sys.argv[4:]
+    instrument, _, velocity = voice.partition("@")
     if instrument != "drums" and instrument not in PROGRAMS:
         raise SystemExit(f"unknown instrument {instrument}")
     data, beats = midi_file(tokens, bpm, instrument, int(velocity or 100))
