@@ -172,6 +172,26 @@ TEST_F(ShopPage, TheListAlwaysReachesItsLastRow) {
     }
 }
 
+TEST_F(ShopPage, AProductListedTwiceKeepsOneTileThroughEveryRebuild) {
+    Catalogue({Product(ShopSection::gem, "g1", 0), Product(ShopSection::gem, "twice", 1),
+               Product(ShopSection::gem, "g3", 2), Product(ShopSection::gem, "twice", 3)});
+    Open();
+    auto tiles = [this] {
+        int n = 0;
+        for (const auto& child : Shop().ScrollContent->Children())
+            if (child->Get<ShopItem>() && !child->IsDestroying()) ++n;
+        return n;
+    };
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        if (rebuild) Shop().UpdateUI();
+        finger->Frames(2);
+        EXPECT_EQ(tiles(), 3) << "after rebuild " << rebuild;
+    }
+    // It stands where its first listing puts it.
+    EXPECT_EQ(At("twice").x, At("g1").x + ShopPageControllerV2::TileSize.x + 60);
+    EXPECT_EQ(At("g3").x, At("g1").x + 2 * (ShopPageControllerV2::TileSize.x + 60));
+}
+
 TEST_F(ShopPage, TappingATileStartsItsPurchase) {
     QVProductData unpriced = Product(ShopSection::gem, "gem_new", 2, Currency::iap);
     unpriced.IapCost.reset();
