@@ -203,6 +203,32 @@ TEST_F(InventoryPage, TheStripOffersOwnedBoostersAndSendsTheChoiceForTheSelected
     EXPECT_TRUE(Page().Strip->Items().empty());
 }
 
+TEST_F(InventoryPage, TheStripTakesTapsOnceItStandsAndAScrollSwallowsNoLaterTap) {
+    std::vector<std::pair<int, int>> sent;
+    Open();
+    Page().SelectBooster = [&sent](int slot, int id) { sent.emplace_back(slot, id); };
+    ShowInventory();
+    finger->Tap("InventoryPage/Slot1");
+    finger->Seconds(0.45f);
+    ASSERT_TRUE(Page().BoostersPanelFadeGroup->IsActiveSelf()) << "fading in";
+    finger->TapAt(Page().Strip->Items()[1]->GetNode().ScreenRect().Center());
+    EXPECT_TRUE(sent.empty()) << "a tap on the strip while it fades in";
+    finger->Seconds(0.5f);
+    ASSERT_TRUE(Page().IsPickerOpen());
+
+    // The fixture's clock stands still, so this drag begins at once and scrolls the strip. The strip lives with the
+    // scene: what the scroll leaves behind would reach the next opening too.
+    finger->Drag("InventoryPage/Booster3", {300, 0});
+    EXPECT_TRUE(sent.empty());
+    finger->TapAt({540, 960});
+    finger->Seconds(1);
+    ASSERT_FALSE(Page().IsPickerOpen());
+    finger->Tap("InventoryPage/Slot2");
+    finger->Seconds(1);
+    finger->Tap("InventoryPage/Booster9");
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{2, 9}}));
+}
+
 TEST_F(InventoryPage, APlayerWithoutBoostersIsOfferedTheShopAndAPressOutsideCloses) {
     Profile().Inventory = {{1, 1}};
     Open();

@@ -110,13 +110,15 @@ TEST_F(MenuEntry, TheLastMatchsRewardsFlyIntoTheBattleHeaderAndTheOthersJump) {
     EXPECT_THAT(opened, IsEmpty());
     Profile().Coin += 50;
     Profile().Gem += 100;
+    Profile().Trophy += 28;
     Post(NotifType::UpdateHeaderWithAnim,
-         RewardsAnimData(
-             {540, 1500},
-             {Reward(RewardType::xp, -1, 30), Reward(RewardType::coin, -1, 50), Reward(RewardType::gem, -1, 100)},
-             HeaderType::main_page));
+         RewardsAnimData({540, 1500},
+                         {Reward(RewardType::xp, -1, 30), Reward(RewardType::coin, -1, 50),
+                          Reward(RewardType::gem, -1, 100), Reward(RewardType::trophy, -1, 28)},
+                         HeaderType::main_page));
     finger->Frames(2);
     EXPECT_EQ(finger->TextOf("ShopPage/Header/Gem"), "460");
+    EXPECT_EQ(finger->TextOf("ShopPage/Header/Trophy"), "1312");
     EXPECT_EQ(Flying("BattlePage"), 0);
     // Coins are the second reward: 0.3 s later than the first, and a second's wait.
     finger->Seconds(1.25f);
@@ -129,6 +131,8 @@ TEST_F(MenuEntry, TheLastMatchsRewardsFlyIntoTheBattleHeaderAndTheOthersJump) {
     EXPECT_FALSE(Battle().Header->AnimLayoutOpen());
     EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "12.5K");
     EXPECT_EQ(finger->TextOf("BattlePage/Header/Gem"), "460");
+    // Trophies count up in the currencies' short form; only a plain refresh writes them whole.
+    EXPECT_EQ(finger->TextOf("BattlePage/Header/Trophy"), "1.31K");
 
     // Rewards without a counter of their own change nothing.
     Profile().Coin = 0;

@@ -9,15 +9,18 @@
 #include "engine/ui/Text.h"
 #include "frame/NotifType.h"
 #include "frame/QVBaseBehaviour.h"
+#include "frame/TooltipData.h"
 #include "kit/Texts.h"
 #include "menu/QVPageView.h"
 #include "menu/ShopPage/ShopItem.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
 #include "menu/ShopPage/SpecialPack.h"
 #include "menu/widgets/RewardArt.h"
+#include "model/BoxPosibilities.h"
 #include "model/ProductsData.h"
 #include "model/PurchasedData.h"
 #include "model/QVAlertData.h"
+#include "model/QVConstantsHelpers.h"
 #include "model/QVParams.h"
 #include "model/RewardsAnimData.h"
 #include "tests/menu/MenuFixture.h"
@@ -167,6 +170,26 @@ TEST_F(ShopPage, TheListAlwaysReachesItsLastRow) {
             lowest = std::min(lowest, At("p" + std::to_string(i)).y - ShopPageControllerV2::TileSize.y);
         EXPECT_GE(Shop().ScrollContent->Size().y, -lowest) << c.name;
     }
+}
+
+TEST_F(ShopPage, AProductListedTwiceKeepsOneTileThroughEveryRebuild) {
+    Catalogue({Product(ShopSection::gem, "g1", 0), Product(ShopSection::gem, "twice", 1),
+               Product(ShopSection::gem, "g3", 2), Product(ShopSection::gem, "twice", 3)});
+    Open();
+    auto tiles = [this] {
+        int n = 0;
+        for (const auto& child : Shop().ScrollContent->Children())
+            if (child->Get<ShopItem>() && !child->IsDestroying()) ++n;
+        return n;
+    };
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        if (rebuild) Shop().UpdateUI();
+        finger->Frames(2);
+        EXPECT_EQ(tiles(), 3) << "after rebuild " << rebuild;
+    }
+    // It stands where its first listing puts it.
+    EXPECT_EQ(At("twice").x, At("g1").x + ShopPageControllerV2::TileSize.x + 60);
+    EXPECT_EQ(At("g3").x, At("g1").x + 2 * (ShopPageControllerV2::TileSize.x + 60));
 }
 
 TEST_F(ShopPage, TappingATileStartsItsPurchase) {
@@ -453,6 +476,49 @@ TEST_F(ShopPage, ACardsBoosterAndSkinShowTheirOwnPicturesSpreadOverTheRow) {
         EXPECT_FLOAT_EQ(rewards[i]->GetNode().Size().x, w / 3);
     }
     EXPECT_TRUE(finger->ScreenFaults().empty()) << ::testing::PrintToString(finger->ScreenFaults());
+}
+
+TEST_F(ShopPage, ABoxOnACardTellsWhatItMayGiveInTheTooltip) {
+    QVProductData pack = Product(ShopSection::promo, "pack", 0, Currency::iap, 0, Reward(RewardType::box, 2, 1));
+    pack.Content.push_back(Reward(RewardType::gem, -1, 50));
+    Catalogue({pack});
+    BoxPosibility box;
+    box.Id = 2;
+    box.Title = "box_mixed";
+    RewardPosibility gems;
+    gems.Type = RewardType::gem;
+    gems.Pos = 100;
+    gems.Val = {20, 40};
+    box.Rewards = {gems};
+    BoxPosibilities boxes;
+    boxes.Boxes = {box};
+    store->SetBoxPosibilities(boxes);
+    Profile().Campaigns = {Campaign("pack")};
+    store->SetProfile(Profile());
+    Open();
+    struct Watch : QVBaseBehaviour {
+        std::vector<TooltipData> tips;
+        int popups = 0;
+        void Awake() override {
+            subscribeNotification(NotifType::ShowToolTip,
+                                  [this](const Notification& n) { tips.push_back(n.DataAs<TooltipData>()); });
+            subscribeNotification(NotifType::ShowShopPackDetailsPopup, [this](const Notification&) { ++popups; });
+        }
+    };
+    auto& watch = stage->Scene().AddChild("Watch").Add<Watch>();
+    ToShop();
+    EXPECT_FALSE(Shop().GetSpecialPack("pack")->Items()[1]->InfoButton->IsActiveSelf()) << "gems are no box";
+    finger->Tap("ShopPage/pack/InfoButton");
+    finger->Frames(2);
+    EXPECT_EQ(watch.popups, 0);
+    ASSERT_EQ(watch.tips.size(), 1u);
+    const Ref<Node> button = Shop().GetSpecialPack("pack")->Items()[0]->InfoButton;
+    const TooltipData expected = QVConstants::GetBoxTooltipData(box, button);
+    EXPECT_EQ(watch.tips[0].Title, expected.Title);
+    EXPECT_EQ(watch.tips[0].Txt, expected.Txt);
+    EXPECT_NE(watch.tips[0].Txt.find("20-40"), std::string::npos);
+    EXPECT_EQ(watch.tips[0].Obj.Get(), button.Get());
+    EXPECT_EQ(watch.tips[0].Width, 300);
 }
 
 TEST_F(ShopPage, FourRewardsOnACardShrinkToTheirSlotsWithoutOverlapping) {

@@ -3,10 +3,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/render/InputEvent.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Layouts.h"
 #include "engine/ui/Picture.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "frame/NotifType.h"
@@ -102,15 +102,14 @@ TEST_F(PreMatchBoosterPopupTest, TheStripOffersOwnedBoostersByRarityAndTheSlotsS
 
 TEST_F(PreMatchBoosterPopupTest, ABoosterGoesToTheChosenSlotAndTheSlotsRedrawOnlyFromTheAnswer) {
     QVPrematchBoosterPopup& picker = Open();
-    Node& epic = *picker.Strip->Content->Find("Booster3");
-    picker.Strip->OnBoosterItemClicked(*epic.Get<BoosterSelectionItem>());
+    finger->Tap("PreMatchBoosterPopup/Booster3");
     EXPECT_TRUE(sent.empty()) << "no slot chosen yet";
 
     finger->Tap("PreMatchBoosterPopup/Panel/Slots/Slot2");
     EXPECT_EQ(picker.SelectedSlot(), 2);
     EXPECT_TRUE(picker.BoosterSlots[2]->SelectedFrame->IsActiveSelf());
     finger->Seconds(0.3f);
-    picker.Strip->OnBoosterItemClicked(*epic.Get<BoosterSelectionItem>());
+    finger->Tap("PreMatchBoosterPopup/Booster3");
     EXPECT_THAT(sent, ElementsAre(Pair(2, 3)));
     EXPECT_EQ(picker.SelectedSlot(), -1);
     EXPECT_FALSE(picker.BoosterSlots[2]->SelectedFrame->IsActiveSelf());
@@ -123,34 +122,37 @@ TEST_F(PreMatchBoosterPopupTest, ABoosterGoesToTheChosenSlotAndTheSlotsRedrawOnl
     EXPECT_EQ(picker.BoosterSlots[2]->CountText->GetText(), "9+");
 }
 
-TEST_F(PreMatchBoosterPopupTest, AQuickDragScrollsAndSwallowsItsTapWhileALateOneIsStillATap) {
+TEST_F(PreMatchBoosterPopupTest, AQuickDragScrollsWithoutChoosingAndALateOneIsStillATap) {
+    // The frames leave this clock alone: a drag begins at the instant of its press unless the test moves it on.
     ManualClock clock;
     QVPrematchBoosterPopup& picker = Open();
-    auto& item = *picker.Strip->Content->Find("Booster1")->Get<BoosterSelectionItem>();
-    BoosterStrip& strip = *picker.Strip;
-    picker.SlotSelected(0);
-    const float start = strip.Content->Position().x;
-    PointerEvent drag;
-    drag.position = drag.pressPosition = {100, 100};
-
-    strip.OnBoosterItemPointerDown(drag, item);
-    clock.Advance(50ms);
-    strip.OnBoosterItemDragBegin(drag, item);
-    EXPECT_TRUE(strip.Scroll->IsDragging());
-    drag.position = {-300, 100};
-    drag.delta = {-400, 0};
-    strip.OnBoosterItemDrag(drag, item);
-    strip.OnBoosterItemDragEnd(drag, item);
-    strip.OnBoosterItemClicked(item);
+    const Node& content = *picker.Strip->Content;
+    finger->Tap("PreMatchBoosterPopup/Slot0");
+    finger->Seconds(0.5f);
+    const float start = content.Position().x;
+    finger->Drag("PreMatchBoosterPopup/Booster1", {-300, 0});
+    EXPECT_NE(content.Position().x, start) << "a drag at once scrolls the strip";
     EXPECT_TRUE(sent.empty());
-    EXPECT_NE(strip.Content->Position().x, start);
+    finger->Seconds(1);
+    // The scroll's release brought no tap, so nothing of it may swallow the next one.
+    finger->Tap("PreMatchBoosterPopup/Booster3");
+    EXPECT_THAT(sent, ElementsAre(Pair(0, 3)));
 
-    strip.OnBoosterItemPointerDown(drag, item);
+    finger->Tap("PreMatchBoosterPopup/Slot1");
+    finger->Seconds(3);
+    const float settled = content.Position().x;
+    const Vec2 at = finger->Reach("PreMatchBoosterPopup/Booster4");
+    engine->Feed({.kind = InputEvent::Kind::PointerDown, .position = at});
+    finger->Frames();
     clock.Advance(300ms);
-    strip.OnBoosterItemDragBegin(drag, item);
-    EXPECT_FALSE(strip.Scroll->IsDragging());
-    strip.OnBoosterItemClicked(item);
-    EXPECT_THAT(sent, ElementsAre(Pair(0, 1)));
+    for (float dx : {10.f, 20.f, 30.f}) {
+        engine->Feed({.kind = InputEvent::Kind::PointerMove, .position = at + Vec2{dx, 0}});
+        finger->Frames();
+    }
+    engine->Feed({.kind = InputEvent::Kind::PointerUp, .position = at + Vec2{30, 0}});
+    finger->Frames();
+    EXPECT_NEAR(content.Position().x, settled, 1) << "a drag after a hold does not scroll";
+    EXPECT_THAT(sent, ElementsAre(Pair(0, 3), Pair(1, 4))) << "and its release on the icon is a tap";
 }
 
 TEST_F(PreMatchBoosterPopupTest, AutoFillPutsTheRarestUnslottedBoostersInTheEmptySlots) {

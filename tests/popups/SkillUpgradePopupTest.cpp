@@ -158,24 +158,30 @@ TEST_F(SkillUpgradePopupTest, AnAnswerRedrawsWithCountingNumbers) {
     EXPECT_EQ(popup.SkillBars[0]->LevelTxt->GetText(), "1");
 }
 
-TEST_F(SkillUpgradePopupTest, TheHeadersButtonsCloseThePopupBeforeTheirPageOpens) {
+TEST_F(SkillUpgradePopupTest, TheCurrencyButtonsLeaveForTheShopWhileTheAvatarKeepsThePopupOpen) {
     heard->Listen({NotifType::NavigateToMenu, NotifType::ShowToolTip});
     struct Case {
         const char* button;
         QVConstants::NavigationType to;
         const char* tip;
+        bool closes;
     };
-    for (const Case& c : {Case{"Gem", QVConstants::NavigationType::shop_gem_section, "tt_gem_title"},
-                          Case{"Profile", QVConstants::NavigationType::inventory_page, "tt_profile_title"}}) {
+    for (const Case& c : {Case{"Gem", QVConstants::NavigationType::shop_gem_section, "tt_gem_title", true},
+                          Case{"Coin", QVConstants::NavigationType::shop_coin_section, "tt_coin_title", true},
+                          Case{"Profile", QVConstants::NavigationType::inventory_page, "tt_profile_title", false}}) {
         SCOPED_TRACE(c.button);
         heard->notes.clear();
-        Open();
+        SkillUpgradePopup& popup = Open();
         finger->Tap(std::string("SkillUpgradePopup/Header/") + c.button);
         finger->Seconds(1);
-        EXPECT_FALSE(finger->Exists("SkillUpgradePopup"));
+        EXPECT_EQ(finger->Exists("SkillUpgradePopup"), !c.closes);
         ASSERT_EQ(heard->notes.size(), 2u);
         EXPECT_EQ(std::any_cast<TooltipData>(heard->notes[0].Data).Title, kit::Localized(c.tip));
         EXPECT_THAT(std::any_cast<std::vector<int>>(heard->notes[1].Data), ElementsAre(static_cast<int>(c.to)));
+        if (!c.closes) {
+            popup.GetNode().Destroy();
+            finger->Frames();
+        }
     }
 }
 

@@ -66,6 +66,8 @@ void BuildShopGemsScene(Node& screen);
 /// The shop in the menu after a match whose answer brought a campaign, and after a re-login that brought the gift.
 void BuildShopAfterMatchScene(Node& screen);
 void BuildShopAfterReloginScene(Node& screen);
+/// The shop in the menu with a promo card whose box shows what it may give in the tooltip.
+void BuildShopBoxTipScene(Node& screen);
 /// The launch screen while it checks the connection, and with the nickname entry in.
 void BuildLaunchScene(Node& screen);
 void BuildLaunchNicknameScene(Node& screen);

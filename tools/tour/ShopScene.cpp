@@ -11,6 +11,8 @@
 #include "menu/MainSceneController.h"
 #include "menu/QVPageView.h"
 #include "menu/ShopPage/ShopPageControllerV2.h"
+#include "menu/ShopPage/SpecialPack.h"
+#include "model/BoxPosibilities.h"
 #include "model/ProductsData.h"
 #include "model/QVParams.h"
 #include "model/QVProfile.h"
@@ -56,8 +58,16 @@ UserDataManager& FillStore() {
     comet.Content.push_back(Reward(RewardType::item, 12, 3));
     comet.Content.push_back(Reward(RewardType::item, 30, 1));
     comet.Discount = 60;
+    // Offered only where a shot asks for it: its box explains itself in the tooltip.
+    QVProductData meteor =
+        Product(ShopSection::promo, "meteor_pack", 0, Currency::iap, 0, InLanguage("Meteor Pack", "Meteor Paketi"),
+                Reward(RewardType::gem, -1, 300), "2.99");
+    meteor.Content.push_back(Reward(RewardType::box, 5, 1));
+    meteor.Content.push_back(Reward(RewardType::item, 12, 2));
+    meteor.Discount = 40;
     products.Products = {
         comet,
+        meteor,
         Product(ShopSection::booster, "freeze_2", 1, Currency::coin, 300, InLanguage("Freeze x2", "Dondurucu x2"),
                 Reward(RewardType::item, 5, 2)),
         Product(ShopSection::booster, "shield_5", 2, Currency::coin, 600, InLanguage("Shield x5", "Kalkan x5"),
@@ -139,6 +149,32 @@ void BuildShopAfterMatchScene(Node& s) {
         // The campaign that a match answer brings, then the way home from that match.
         p.Campaigns = {Campaign("comet_pack")};
         menu.BackFromGame(false);
+    });
+}
+
+void BuildShopBoxTipScene(Node& s) {
+    ShopInMenu(s, [](MainSceneController& menu, QVProfile& p) {
+        RewardPosibility coins, gems, common, rare;
+        coins.Type = RewardType::coin, coins.Val = {300, 600};
+        gems.Type = RewardType::gem, gems.Val = {5, 15}, gems.Pos = 50;
+        common.Type = RewardType::item, common.Rarity = QVConstants::Rarity::common, common.Val = {2, 3};
+        rare.Type = RewardType::item, rare.Rarity = QVConstants::Rarity::rare, rare.Val = {1, 2}, rare.Pos = 50;
+        BoxPosibility box;
+        box.Id = 5;
+        box.Title = "box_mixed";
+        box.Rewards = {coins, gems, common, rare};
+        BoxPosibilities boxes;
+        boxes.Boxes = {box};
+        UserDataManager::Instance()->SetBoxPosibilities(boxes);
+        p.Campaigns = {Campaign("meteor_pack")};
+        if (!menu.ShopPage) return;
+        menu.ShopPage->UpdateUI();
+        After(menu, 0.2s, [&menu] {
+            const SpecialPack* card = menu.ShopPage ? menu.ShopPage->GetSpecialPack("meteor_pack") : nullptr;
+            if (card)
+                for (SpecialPackItem* item : card->Items())
+                    if (item->BoxId() > 0) item->InfoClicked();
+        });
     });
 }
 

@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
     // Each waits for the menu to open and move to the shop before its change comes.
     ok = Shoot(out, "ShopPage-after-match.png", tour::BuildShopAfterMatchScene, 200) && ok;
     ok = Shoot(out, "ShopPage-after-relogin.png", tour::BuildShopAfterReloginScene, 200) && ok;
+    ok = Shoot(out, "ShopPage-box-tooltip.png", tour::BuildShopBoxTipScene, 200) && ok;
     ok = Shoot(out, "LaunchScene.png", tour::BuildLaunchScene) && ok;
     ok = Shoot(out, "LaunchScene-nickname.png", tour::BuildLaunchNicknameScene) && ok;
     ok = Shoot(out, "LaunchScene-offline.png", tour::BuildLaunchOfflineScene) && ok;

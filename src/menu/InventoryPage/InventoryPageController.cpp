@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Animate.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
@@ -338,6 +339,11 @@ void InventoryPageController::SetPanelHeight(float height) {
         BoostersPanelShadow->SetOpacity((height - PanelClosedHeight) / (PanelOpenHeight - PanelClosedHeight));
 }
 
+void InventoryPageController::SetStripTakesPointer(bool takes) {
+    if (Group* group = BoostersPanelFadeGroup ? BoostersPanelFadeGroup->Get<Group>() : nullptr)
+        group->blocksPointer = takes;
+}
+
 void InventoryPageController::OpenBoostersSelectionPanel() {
     panelTween.Cancel();
     fadeTween.Cancel();
@@ -348,7 +354,10 @@ void InventoryPageController::OpenBoostersSelectionPanel() {
             .Then([this] {
                 if (!BoostersPanelFadeGroup) return;
                 BoostersPanelFadeGroup->SetActive(true);
+                // The strip shows as it fades in but takes the pointer only once it stands whole.
+                SetStripTakesPointer(false);
                 fadeTween = Animate(BoostersPanelFadeGroup, *this).Alpha(1, FadeInTime).Ease(OutQuart).Then([this] {
+                    SetStripTakesPointer(true);
                     isBoostersSelectionPanelOpen = true;
                 });
             });

@@ -92,6 +92,7 @@ private:
     void UpdateSkills(const QVProfile& p);
     void DecideSlotUnlock(const QVProfile& p);
     void SetPanelHeight(float height);
+    void SetStripTakesPointer(bool takes);
     void SlotUnlocked(const Notification& notification);
     void SelectedBoosterChanged(const Notification& notification);
     void SelectedBarChanged(const Notification& notification);

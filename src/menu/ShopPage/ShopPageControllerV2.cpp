@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -103,10 +105,18 @@ void ShopPageControllerV2::UpdateUI() {
     const float h = TileSize.y;
     const float startX = Columns().StartX();
 
+    // A tile stands for its product id, so a product the catalogue lists twice is shown once, where it first comes.
     std::vector<const QVProductData*> grid;
+    std::set<std::string> shown;
     if (catalogue)
-        for (const QVProductData& p : catalogue->Products)
-            if (p.Section != ShopSection::promo) grid.push_back(&p);
+        for (const QVProductData& p : catalogue->Products) {
+            if (p.Section == ShopSection::promo) continue;
+            if (!shown.insert(p.ProductId).second) {
+                Log::Info("Shop product {} is listed twice", p.ProductId);
+                continue;
+            }
+            grid.push_back(&p);
+        }
     std::stable_sort(grid.begin(), grid.end(), [](const QVProductData* a, const QVProductData* b) {
         if (a->Section != b->Section) return a->Section < b->Section;
         return a->ItemIndex < b->ItemIndex;
@@ -132,9 +142,6 @@ void ShopPageControllerV2::UpdateUI() {
         const int index = placed[p.Section]++;
         const int row = firstRow + index / 3;
         rows = row + 1;
-        if (_shopItems.count(p.ProductId)) {
-            Log::Info("Shop product {} is listed twice", p.ProductId);
-        }
         ShopItem& tile = BuildShopItem(*ScrollContent);
         tile.GetNode().SetName(p.ProductId);
         std::string currency;

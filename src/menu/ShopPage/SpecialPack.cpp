@@ -16,6 +16,7 @@
 #include "frame/QVHorizontalLayout.h"
 #include "frame/QVLayoutItem.h"
 #include "frame/SoundManager.h"
+#include "frame/TooltipData.h"
 #include "kit/Texts.h"
 #include "menu/ShopPage/ShopTexts.h"
 #include "menu/widgets/OfferTexts.h"
@@ -86,7 +87,8 @@ void SpecialPackItem::InfoClicked() {
     if (boxes)
         for (const BoxPosibility& box : boxes->Boxes)
             if (box.Id == _boxId)
-                return NotificationCenter::Post(this, QVConstants::NotifType::ShowShopPackDetailsPopup, box);
+                return NotificationCenter::Post(this, QVConstants::NotifType::ShowToolTip,
+                                                QVConstants::GetBoxTooltipData(box, InfoButton));
     Log::Info("Shop box {} is not in the box catalogue", _boxId);
 }
 

@@ -29,6 +29,7 @@ public:
     void SetSkin(const std::string& item, int itemCount);
     /// Every other reward; `boxId` above 0 shows the box's contents on the info button.
     void SetData(const std::string& icon, int itemCount, int boxId);
+    /// What the box may give, in the shared tooltip at the info button.
     void InfoClicked();
     int BoxId() const { return _boxId; }
     /// Shrinks the reward to the width its slot in the row was given, never beyond its own size.

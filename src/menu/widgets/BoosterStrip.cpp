@@ -96,6 +96,8 @@ void BoosterStrip::OnBoosterItemClicked(BoosterSelectionItem& item) {
 
 void BoosterStrip::OnBoosterItemPointerDown(const PointerEvent&, BoosterSelectionItem&) {
     boosterItemClickTime = QVConstants::GetEpochTimeSec();
+    // A press that turned into a scroll reports no tap, so its mark would otherwise swallow the next real one.
+    isDragBegan = false;
 }
 
 void BoosterStrip::OnBoosterItemDragBegin(const PointerEvent& event, BoosterSelectionItem&) {
@@ -109,8 +111,11 @@ void BoosterStrip::OnBoosterItemDrag(const PointerEvent& event, BoosterSelection
     if (Scroll) Scroll->OnDrag(event);
 }
 
-void BoosterStrip::OnBoosterItemDragEnd(const PointerEvent& event, BoosterSelectionItem&) {
+void BoosterStrip::OnBoosterItemDragEnd(const PointerEvent& event, BoosterSelectionItem& item) {
     if (Scroll) Scroll->OnEndDrag(event);
+    // The pointer makes no tap of a press that moved; a drag the strip did not take still is one where it ends on
+    // the icon it began on.
+    if (!isDragBegan && item.GetNode().ScreenRect().Contains(event.position)) OnBoosterItemClicked(item);
 }
 
 BoosterStrip& BuildBoosterStrip(Node& parent, Vec2 size, float itemSide) {

@@ -161,8 +161,10 @@ void MainMenuHeader::UpdateHeaderWithAnim(const Notification& notification) {
                 break;
             }
             default: {
+                // Like the currencies, the landing trophies count in the short form; a plain refresh writes them
+                // out whole again.
                 const int to = alive->inFlight.Shown(type, now.Trophy);
-                AnimateTextValue(alive->TrophyText, alive->trophy, to, false, Color::White);
+                AnimateTextValue(alive->TrophyText, alive->trophy, to, true, Color::White);
                 alive->trophy = to;
             }
         }

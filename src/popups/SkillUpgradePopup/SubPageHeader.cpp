@@ -62,24 +62,26 @@ void SubPageHeader::Count(const Ref<Text>& text, int& shown, int to, std::functi
     });
 }
 
-void SubPageHeader::Go(const char* title, const char* body, const Ref<Text>& anchor, int navigation) {
+void SubPageHeader::Go(const char* title, const char* body, const Ref<Text>& anchor, int navigation, bool leave) {
     NotificationCenter::Post(this, NotifType::ShowToolTip,
                              TooltipData{Localized(title), Localized(body), Ref<Node>(&anchor->GetNode()), 450});
-    if (CloseOwner) CloseOwner();
+    if (leave && CloseOwner) CloseOwner();
     NotificationCenter::Post(this, NotifType::NavigateToMenu, std::vector<int>{navigation});
 }
 
 void SubPageHeader::GemClicked() {
-    Go("tt_gem_title", "tt_gem_desc", GemText, static_cast<int>(QVConstants::NavigationType::shop_gem_section));
+    Go("tt_gem_title", "tt_gem_desc", GemText, static_cast<int>(QVConstants::NavigationType::shop_gem_section), true);
 }
 
 void SubPageHeader::CoinClicked() {
-    Go("tt_coin_title", "tt_coin_desc", CoinText, static_cast<int>(QVConstants::NavigationType::shop_coin_section));
+    Go("tt_coin_title", "tt_coin_desc", CoinText, static_cast<int>(QVConstants::NavigationType::shop_coin_section),
+       true);
 }
 
 void SubPageHeader::ProfileClicked() {
-    Go("tt_profile_title", "tt_profile_desc", TrophyText,
-       static_cast<int>(QVConstants::NavigationType::inventory_page));
+    // The inventory lies behind the screen, which stays open over it.
+    Go("tt_profile_title", "tt_profile_desc", TrophyText, static_cast<int>(QVConstants::NavigationType::inventory_page),
+       false);
 }
 
 SubPageHeader& BuildSubPageHeader(Node& parent) {

@@ -12,8 +12,9 @@ class Text;
 class QVProfile;
 
 /// The skill screen's header: the nickname's initial, the trophies or in their place the skill points, the gems and
-/// the coins, counted up one after another when they change. The gem and coin counts lead to the shop, the avatar to
-/// the inventory. Main thread only.
+/// the coins, counted up one after another when they change. The gem and coin counts close the screen and lead to the
+/// shop; the avatar shows its tip and moves the pages to the inventory behind the screen, which stays open. Main
+/// thread only.
 class SubPageHeader : public QVBaseBehaviour {
 public:
     Ref<Node> TrophyPanel, SpPanel;
@@ -31,7 +32,8 @@ public:
 
 private:
     void Count(const Ref<Text>& text, int& shown, int to, std::function<void()> next);
-    void Go(const char* title, const char* body, const Ref<Text>& anchor, int navigation);
+    /// Explains the count, leaving the screen first when `leave`, and asks for the page it leads to.
+    void Go(const char* title, const char* body, const Ref<Text>& anchor, int navigation, bool leave);
 
     int trophy = 0, gem = 0, coin = 0, sp = 0;
     bool spActive = false;
