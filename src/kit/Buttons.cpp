@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Build.h"
@@ -74,8 +76,12 @@ Piece CloseButton(Parent to) {
     Node* face = nullptr;
     Node& node = Base(parent, Red, {92, 100}, face);
     node.SetName("Close");
-    // The mark turns about its own centre when the popup swings it.
-    FaceIcon(*face, "ui/close_mark", {60, 60}).GetNode().SetName("X");
+    // The popup turns the two arms of the X about the button's centre in opposite directions, so each arm lies at
+    // its own 45 degrees inside a level holder and the holders are what turn. The second arm lies over the first and
+    // leaves its outline open where it crosses the first one's white.
+    for (auto [name, sprite, angle] :
+         {std::tuple{"X1", "ui/close_arm", 45.0f}, std::tuple{"X2", "ui/close_arm_over", -45.0f}})
+        Icon(build::Child(*face, name, {60, 60}), sprite).Name("Arm").GetNode().SetRotation(angle);
     return Finish(node);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "kit/Palette.h"
@@ -36,7 +37,8 @@ Piece Button(Parent parent, ButtonRole role, std::string label = {});
 Piece IconButton(Parent parent, ButtonRole role, std::string_view icon);
 /// A button that shows a price: the currency's icon and the amount.
 Piece PriceButton(Parent parent, ButtonRole role, std::string_view icon, std::string amount);
-/// The red close button on a popup's corner; its mark is the child "X", which the popup base swings.
+/// The red close button on a popup's corner. Its X is two crossed arms, the children "X1" and "X2", which the popup
+/// base swings in opposite directions.
 Piece CloseButton(Parent parent);
 
 // Surfaces
@@ -48,8 +50,9 @@ Piece Dialog(Parent parent, Vec2 size);
 Piece Ribbon(Parent parent, std::string title, ButtonRole color = Violet);
 /// A popup frame with its ribbon title and close button (children "Ribbon" and "Close").
 Piece Frame(Parent parent, Vec2 size, std::string title);
-/// The mark of a frame's or close button's X, which a slide-in popup swings; null when there is none.
-Node* CloseMark(Node& frameOrButton);
+/// Points `x1` and `x2` at the two arms of a frame's or close button's X, which a slide-in popup swings; both null
+/// when there is none.
+void CloseArms(Node& frameOrButton, Ref<Node>& x1, Ref<Node>& x2);
 Piece Panel(Parent parent, Vec2 size, Look look = Look::Plain);
 /// A sunken well for counters, tracks, lists and empty slots; a pill when `pill`.
 Piece Well(Parent parent, Vec2 size, bool pill = false);

@@ -72,9 +72,11 @@ Piece Frame(Parent to, Vec2 size, std::string title) {
     return dialog;
 }
 
-Node* CloseMark(Node& frameOrButton) {
-    if (Node* mark = frameOrButton.Find("Close/Face/X")) return mark;
-    return frameOrButton.Find("Face/X");
+void CloseArms(Node& frameOrButton, Ref<Node>& x1, Ref<Node>& x2) {
+    Node* face = frameOrButton.Find("Close/Face");
+    if (!face) face = frameOrButton.Find("Face");
+    x1 = face ? face->Find("X1") : nullptr;
+    x2 = face ? face->Find("X2") : nullptr;
 }
 
 Piece Panel(Parent to, Vec2 size, Look look) {

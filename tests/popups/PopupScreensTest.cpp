@@ -1,16 +1,32 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/ui/InputField.h"
+#include "popups/BarSelectPopup/BarSelectPopup.h"
+#include "popups/BoosterSelectPopup/BoosterSelectPopup.h"
+#include "popups/CampaignSuggestionPopup/CampaignSuggestionPopup.h"
 #include "popups/ChangeNicknamePopup/ChangeNicknamePopup.h"
+#include "popups/DailyBonusPopup/DailyBonusPopup.h"
+#include "popups/DailyMissionsPopup/DailyMissionsPopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
+#include "popups/FriendsPopup/FriendsPopup.h"
+#include "popups/ItemDetailsPopup/ItemDetailsPopup.h"
+#include "popups/LeaderboardPopup/LeaderboardPopup.h"
+#include "popups/LeaderboardRankUpdatePopup/LeaderboardRankUpdatePopup.h"
+#include "popups/LeagueListPopup/LeagueListPopup.h"
 #include "popups/LevelUpPopup/QVLevelUpPopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
+#include "popups/NotifCenterDetailedNotifPopup/NotifCenterDetailedNotifPopup.h"
+#include "popups/NotifCenterPopup/NotifCenterPopup.h"
 #include "popups/ProfilePopup/QVPlayerProfile.h"
 #include "popups/RatePopup/RatePopup.h"
 #include "popups/RetreatPopup/QVRetreatPopup.h"
+#include "popups/SettingsPopup/SettingsPopup.h"
+#include "popups/SkillUpgradePopup/SkillUpgradePopup.h"
+#include "popups/VideoPromoPopup/VideoPromoPopup.h"
 #include "tests/support/PopupFixture.h"
 
 namespace qv {
@@ -91,6 +107,68 @@ TEST_F(PopupScreensTest, TheEditableNicknameDialogReadsCleanlyInBothLanguages) {
         popup.NewNickname->SetValue("WWWWWWWWWWWWWWWWWWWW");
         finger->Frames();
         EXPECT_THAT(Faults(), IsEmpty());
+        popup.GetNode().Destroy();
+        finger->Frames();
+    }
+}
+
+/// Where the bar of a close button's arm lies on screen: its direction as a unit vector, and its centre.
+struct Lie {
+    Vec2 along, centre;
+};
+Lie LieOf(const Node& arm) {
+    const Node& bar = *arm.Find("Arm");
+    const Vec2 along = bar.ToScreen({100, 0}) - bar.WorldPosition();
+    return {along / std::hypot(along.x, along.y), bar.WorldPosition()};
+}
+
+TEST_F(PopupScreensTest, EveryCloseButtonsXIsTwoCrossedArmsThatSwingApartAsMirrorImages) {
+    const std::string keys[] = {BarSelectPopup::AssetKey,
+                                BoosterSelectPopup::AssetKey,
+                                CampaignSuggestionPopup::AssetKey,
+                                DailyBonusPopup::AssetKey,
+                                DailyMissionsPopup::AssetKey,
+                                FriendsPopup::AssetKey,
+                                ItemDetailsPopup::AssetKey,
+                                LeaderboardPopup::AssetKey,
+                                LeagueRankUpdatePopup::AssetKey,
+                                LeagueListPopup::AssetKey,
+                                NotifCenterDetailedNotifPopup::AssetKey,
+                                NotifCenterPopup::AssetKey,
+                                QVPlayerProfile::AssetKey,
+                                SettingsPopup::AssetKey,
+                                SkillUpgradePopup::AssetKey,
+                                VideoPromoPopup::AssetKey};
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        auto& popup = Make<QVPopupBase>(key.c_str());
+        finger->Frames();
+        ASSERT_TRUE(popup.X1 && popup.X2);
+        ASSERT_NE(popup.X1.Get(), popup.X2.Get());
+        EXPECT_TRUE(popup.CanClose());
+        EXPECT_NE(popup.X1->Find(QVPopupBase::EnlargeName), nullptr);
+        // Each arm mirrors the other about the level line through their common centre: crossed square at rest, and
+        // still mirrored while the swing turns them the same way round in opposite directions.
+        auto expectMirrored = [&](bool crossed) {
+            const Lie first = LieOf(*popup.X1), second = LieOf(*popup.X2);
+            EXPECT_NEAR(first.along.x, second.along.x, 1e-4f);
+            EXPECT_NEAR(first.along.y, -second.along.y, 1e-4f);
+            if (crossed) {
+                EXPECT_NEAR(std::abs(first.along.x), std::abs(first.along.y), 1e-4f);
+            }
+            EXPECT_NEAR(first.centre.x, second.centre.x, 1e-3f);
+            EXPECT_NEAR(first.centre.y, second.centre.y, 1e-3f);
+        };
+        expectMirrored(true);
+        finger->Seconds(2.3f);
+        const float turned = popup.X1->Rotation();
+        EXPECT_GT(turned, 10);
+        EXPECT_LT(turned, 170);
+        EXPECT_EQ(popup.X2->Rotation(), -turned);
+        expectMirrored(false);
+        finger->Seconds(2);
+        EXPECT_FLOAT_EQ(popup.X1->Rotation(), 180);
+        expectMirrored(true);
         popup.GetNode().Destroy();
         finger->Frames();
     }

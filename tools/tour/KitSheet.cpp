@@ -23,7 +23,7 @@ void Buttons(Node& s) {
         }
     Place(kit::Button(s, Go, "Play").Size({194, 104}).Disabled(), Left, 408);
     Place(PriceButton(s, Go, "icons/coin", "600").Size({240, 104}), Left + 206, 408);
-    Place(IconButton(s, Red, "ui/close_mark").Size({104, 104}), Left + 462, 408);
+    Place(CloseButton(s).Size({104, 104}), Left + 462, 408);
     Place(IconButton(s, Violet, "icons/symbol_gear").Size({104, 104}), Left + 582, 408);
     Place(IconButton(s, Blue, "icons/symbol_swap").Size({104, 104}), Left + 702, 408);
     Place(Badge(s), Left + 826, 434);

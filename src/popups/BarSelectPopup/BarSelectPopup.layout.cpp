@@ -13,7 +13,7 @@ void BuildBarSelectPopup(Node& root) {
     kit::Piece frame = kit::Frame(root, {1040, 1560}, "").At({0, -30});
     popup.Header = kit::Piece(*frame.GetNode().Find("Ribbon"));
     kit::Piece close = kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &BarSelectPopup::CloseClicked);
-    popup.X1 = Ref<Node>(kit::CloseMark(close));
+    kit::CloseArms(close, popup.X1, popup.X2);
     kit::Piece gems = kit::Amount(frame, "icons/gem", "0", 240).Name("Gems").At({300, 640});
     gems.GetNode().Add<Button>().OnClick(popup, &BarSelectPopup::GemClicked);
     popup.GemPanel = gems;

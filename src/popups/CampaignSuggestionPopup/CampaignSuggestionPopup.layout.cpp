@@ -21,7 +21,7 @@ void BuildCampaignSuggestionPopup(Node& root) {
     auto frame = kit::Frame(root, {940, 1440}, kit::LocalizedUpper("campaign_special_offer")).At({0, -20});
     kit::Piece close =
         kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &CampaignSuggestionPopup::PopupCloseButtonClicked);
-    popup.X1 = Ref<Node>(kit::CloseMark(close));
+    kit::CloseArms(close, popup.X1, popup.X2);
     kit::Tag(frame, kit::LocalizedUpper("offer_tag"), kit::Red).At({-330, 560});
 
     // The hero: rays and light behind the product's own picture, which replaces the box once it has come.

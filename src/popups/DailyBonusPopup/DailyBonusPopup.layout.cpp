@@ -38,7 +38,7 @@ void BuildDailyBonusPopup(Node& root) {
     auto& popup = root.Add<DailyBonusPopup>();
     kit::Dim(root);
     auto frame = kit::Frame(root, PanelSize, Localized("daily_bonus")).At({0, -30});
-    popup.X1 = kit::CloseMark(frame);
+    kit::CloseArms(frame, popup.X1, popup.X2);
     kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &DailyBonusPopup::CloseClicked);
     kit::Label(frame, Localized("daily_bonus_desc"), kit::TextRole::Body, kit::palette::TextSecondary)
         .Size({860, 50})

@@ -71,7 +71,7 @@ void BuildDailyMissionsPopup(Node& root) {
     auto& popup = root.Add<DailyMissionsPopup>();
     kit::Dim(root);
     auto frame = kit::Frame(root, PanelSize, Localized("daily_missions")).At({0, -30});
-    popup.X1 = kit::CloseMark(frame);
+    kit::CloseArms(frame, popup.X1, popup.X2);
     popup.Close = kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &DailyMissionsPopup::CloseClicked);
     // The renewal time leaves the right end of its line to the counter that claims fly into.
     popup.TimeDescText = kit::Label(frame, {}, kit::TextRole::Body).Size({620, 56}).Top(96).Left(50).Shrinks();

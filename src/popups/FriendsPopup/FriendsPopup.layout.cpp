@@ -48,7 +48,7 @@ void BuildFriendsPopup(Node& root) {
     auto& popup = root.Add<FriendsPopup>();
     kit::Dim(root);
     auto frame = kit::Frame(root, {984, 1560}, Localized("friends")).At({0, -30});
-    popup.X1 = kit::CloseMark(frame);
+    kit::CloseArms(frame, popup.X1, popup.X2);
     kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &FriendsPopup::CloseClicked);
     auto list = kit::List(frame, {936, 1420}).Top(110);
     popup.ScrollContent = CulledContent(list);

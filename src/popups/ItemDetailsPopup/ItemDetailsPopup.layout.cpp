@@ -19,7 +19,7 @@ void BuildItemDetailsPopup(Node& root) {
     kit::Piece frame = kit::Frame(root, {984, 1560}, "").At({0, -30});
     popup.HeaderText = kit::Piece(*frame.GetNode().Find("Ribbon"));
     kit::Piece close = kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &ItemDetailsPopup::BackClicked);
-    popup.X1 = Ref<Node>(kit::CloseMark(close));
+    kit::CloseArms(close, popup.X1, popup.X2);
 
     kit::Piece lights = BuildShowcaseLights(frame, 960).At({0, 360});
     popup.Lights = lights;

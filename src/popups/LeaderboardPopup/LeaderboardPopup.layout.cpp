@@ -31,7 +31,7 @@ void BuildLeaderboardPopup(Node& root) {
     auto& popup = root.Add<LeaderboardPopup>();
     kit::Dim(root);
     auto frame = kit::Frame(root, PanelSize, Localized("leaderboard")).At({0, -30});
-    popup.X1 = kit::CloseMark(frame);
+    kit::CloseArms(frame, popup.X1, popup.X2);
     kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &LeaderboardPopup::CloseClicked);
     auto tabs = kit::TabBar(frame, {880, 104},
                             {Localized("leaderboard_top"), Localized("leaderboard_league"), Localized("friends")}, 1);

@@ -16,7 +16,7 @@ void BuildLeaderboardRankUpdatePopup(Node& root) {
     auto& popup = root.Add<LeagueRankUpdatePopup>();
     kit::Dim(root);
     auto frame = kit::Frame(root, {984, 1560}, Localized("league_climb")).At({0, -30});
-    popup.X1 = kit::CloseMark(frame);
+    kit::CloseArms(frame, popup.X1, popup.X2);
     kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &LeagueRankUpdatePopup::CloseClicked);
     kit::Label(frame, Localized("league_climb_desc"), kit::TextRole::Body, kit::palette::TextSecondary)
         .Size({860, 50})

@@ -30,7 +30,7 @@ void BuildLeagueListPopup(Node& root) {
     auto& popup = root.Add<LeagueListPopup>();
     kit::Dim(root);
     auto frame = kit::Frame(root, {984, 1560}, Localized("leagues")).At({0, -30});
-    popup.X1 = kit::CloseMark(frame);
+    kit::CloseArms(frame, popup.X1, popup.X2);
     kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &LeagueListPopup::BackClicked);
     auto list = kit::List(frame, {936, 1420}).Top(110);
     popup.Viewport = *list.GetNode().Find("View");

@@ -17,7 +17,7 @@ void BuildNotifCenterDetailedNotifPopup(Node& root) {
     kit::Dim(root);
     // As high as a long announcement needs, so that a short one does not float in an empty well.
     auto frame = kit::Frame(root, {984, 1240}, {}).At({0, -30});
-    popup.X1 = kit::CloseMark(frame);
+    kit::CloseArms(frame, popup.X1, popup.X2);
     kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &NotifCenterDetailedNotifPopup::CloseClicked);
     popup.HeaderText = kit::Piece(*frame.GetNode().Find("Ribbon"));
     kit::Glow(frame, 460, kit::palette::Nebula).Top(90);

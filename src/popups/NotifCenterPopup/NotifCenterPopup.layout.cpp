@@ -47,7 +47,7 @@ void BuildNotifCenterPopup(Node& root) {
     auto& popup = root.Add<NotifCenterPopup>();
     kit::Dim(root);
     auto frame = kit::Frame(root, PanelSize, Localized("announcements")).At({0, -30});
-    popup.X1 = kit::CloseMark(frame);
+    kit::CloseArms(frame, popup.X1, popup.X2);
     kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &NotifCenterPopup::CloseClicked);
     auto list = kit::List(frame, ListSize).Top(130);
     popup.ScrollContent = CulledContent(list);

@@ -41,7 +41,7 @@ void BuildPlayerProfile(Node& root) {
     auto& popup = root.Add<QVPlayerProfile>();
     kit::Dim(root);
     auto content = kit::Frame(root, {984, 1440}, {}).Name("Content").At({0, 40});
-    popup.X1 = kit::CloseMark(content);
+    kit::CloseArms(content, popup.X1, popup.X2);
     kit::Piece(*content.GetNode().Find("Close")).OnClick(popup, &QVPlayerProfile::CloseClicked);
     // Twenty of the widest letters still fit at the least type size.
     content.GetNode().Find("Ribbon")->SetWidth(790);

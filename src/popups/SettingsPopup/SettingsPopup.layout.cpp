@@ -27,7 +27,7 @@ void BuildSettingsPopup(Node& root) {
     auto& popup = root.Add<SettingsPopup>();
     kit::Dim(root);
     auto frame = kit::Frame(root, {984, 1200}, Localized("settings")).At({0, 0});
-    popup.X1 = kit::CloseMark(frame);
+    kit::CloseArms(frame, popup.X1, popup.X2);
     kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &SettingsPopup::CloseClicked);
     popup.MusicSwitch = &SwitchRow(frame, "icons/symbol_music", "music", 130);
     popup.SFXSwitch = &SwitchRow(frame, "icons/symbol_sound", "sound_effects", 300);

@@ -27,7 +27,7 @@ void BuildSkillUpgradePopup(Node& root) {
     popup.PageHeader = BuildSubPageHeader(QVScreenScaler::SafePanel(root, "Page"));
     kit::Piece frame = kit::Frame(root, {984, 1560}, Localized("skill_upgrade_title")).At({0, -40});
     kit::Piece close = kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &SkillUpgradePopup::CloseClicked);
-    popup.X1 = Ref<Node>(kit::CloseMark(close));
+    kit::CloseArms(close, popup.X1, popup.X2);
 
     kit::Glow(frame, 420, kit::palette::Nebula).At({0, 590});
     QVPowerBadge& badge = BuildPowerBadge(frame);

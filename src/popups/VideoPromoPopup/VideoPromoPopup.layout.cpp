@@ -13,7 +13,7 @@ void BuildVideoPromoPopup(Node& root) {
     auto frame = kit::Frame(root, {940, 1500}, kit::LocalizedUpper("campaign_special_offer")).At({0, -20});
     kit::Piece close =
         kit::Piece(*frame.GetNode().Find("Close")).OnClick(popup, &VideoPromoPopup::PopupCloseButtonClicked);
-    popup.X1 = Ref<Node>(kit::CloseMark(close));
+    kit::CloseArms(close, popup.X1, popup.X2);
 
     // The video half: the reward for watching, on its own panel.
     auto video = kit::Panel(frame, {860, 500}, kit::Look::Claimable).Name("VideoPanel").At({0, 390});
