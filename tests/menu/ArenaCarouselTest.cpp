@@ -105,6 +105,32 @@ TEST_F(ArenaCarousel, ASlowShortDragSpringsBackAndAQuickOrLongOneMovesOn) {
     }
 }
 
+TEST_F(ArenaCarousel, ACardWhoseLockBurstShowsAFreshLockOnceRecycledOntoALockedArena) {
+    // Arena 3 was reached during the last match: the menu bursts its lock, then the player moves on.
+    store->SetLastUnlockedArenaId(2);
+    Open();
+    ArenaSelectItem& burst = Carousel().Centred();
+    ASSERT_EQ(burst.GetArenaId(), 3);
+    ArenaSelectLockedPanel& lock = *burst.LockedPanel;
+    // Where a card that never burst holds its lock.
+    const auto fresh = std::ranges::find_if(Carousel().Items, [&](const auto& item) { return item.Get() != &burst; });
+    const Vec2 resting = (*fresh)->LockedPanel->LockRt->Position();
+    finger->Seconds(ArenaSelectLockedPanel::UnlockTime.count() + 0.5f);
+    ASSERT_TRUE(Carousel().IsInteractable());
+    EXPECT_FALSE(lock.GetNode().IsActiveSelf());
+    Swipe(-300);
+    Swipe(-300);
+    ASSERT_EQ(Carousel().CenteredArena(), 5);
+    ASSERT_EQ(burst.GetArenaId(), 6) << "the card has come round again on the far side";
+    EXPECT_TRUE(lock.GetNode().IsActiveSelf());
+    EXPECT_EQ(lock.LockRt->Position(), resting);
+    EXPECT_FLOAT_EQ(lock.GetNode().Opacity(), 1);
+    EXPECT_TRUE(lock.LockContainer->IsActiveSelf());
+    EXPECT_FLOAT_EQ(lock.LockContainer->Opacity(), 1);
+    EXPECT_FLOAT_EQ(lock.LockContainer->Scale().x, 1);
+    EXPECT_TRUE(lock.RequiredTrophyPanel->IsActiveSelf());
+}
+
 TEST_F(ArenaCarousel, UntilItFirstReportsTheBattleIsAskedForTheArenaItShows) {
     // Arena 1 is affordable too; before the menu has opened nothing may make it current.
     GetLayouts().BuildInto(SceneManager::MainScene, stage->Scene());
