@@ -79,6 +79,9 @@ TEST_F(ArenaCarousel, ASlowShortDragSpringsBackAndAQuickOrLongOneMovesOn) {
         // Past halfway the neighbour is nearer the centre than the old card, however slow the drag.
         {"300 over 600 ms moves on", -300, 600, 3},
         {"250 in 100 ms moves on", -250, 100, 3},
+        // A flick is quick for the spacing of the cards: two thirds of a unit per millisecond.
+        {"200 in 250 ms moves on", -200, 250, 3},
+        {"200 in 350 ms springs back", -200, 350, 2},
         {"450 over a second moves on", -450, 1000, 3},
         {"300 back in 100 ms returns", 300, 100, 1},
     };
