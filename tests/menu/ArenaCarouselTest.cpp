@@ -15,6 +15,8 @@
 #include "menu/BattlePanels/SettingsGroup.h"
 #include "menu/widgets/QVTopAlert/QVTopAlert.h"
 #include "model/QVTopAlertData.h"
+#include "net/WSAPI.h"
+#include "popups/NotifCenterPopup/NotifCenterPopup.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/PopupFixture.h"
 
@@ -244,6 +246,26 @@ TEST_F(ArenaCarousel, TheCornerMenuUnfoldsFoldsAtATouchOutsideAndCountsTheUnread
     Profile().AnnCount = 0;
     Battle().UpdateUI();
     EXPECT_FALSE(finger->Exists("SettingsGroup/AlertBadge"));
+}
+
+TEST_F(ArenaCarousel, TheAnnouncementsEntryWaitsOnlyForAListNotYetReceived) {
+    Open();
+    SettingsGroup& menu = *Battle().SettingsGroup;
+    // Nothing fetched yet: the entry asks the server, and the page opens when the answer comes.
+    menu.AnoouncementsClicked();
+    finger->Seconds(1);
+    EXPECT_EQ(stage->Scene().GetInChildren<NotifCenterPopup>(), nullptr);
+    WSAPI::Instance()->ParseMessage(R"({"r":"get_announcements","n":"get_announcements","e":"","d":[]})");
+    finger->Seconds(1);
+    auto* page = stage->Scene().GetInChildren<NotifCenterPopup>();
+    ASSERT_NE(page, nullptr);
+    page->CloseClicked();
+    finger->Seconds(1);
+    ASSERT_EQ(stage->Scene().GetInChildren<NotifCenterPopup>(), nullptr);
+    // An empty list is an answer too: the page opens at once.
+    menu.AnoouncementsClicked();
+    finger->Seconds(1);
+    EXPECT_NE(stage->Scene().GetInChildren<NotifCenterPopup>(), nullptr);
 }
 
 }  // namespace
