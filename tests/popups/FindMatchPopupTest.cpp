@@ -10,12 +10,14 @@
 #include "engine/ui/UiDriver.h"
 #include "frame/QVLocalizationManager.h"
 #include "frame/QVServices.h"
+#include "frame/SoundManager.h"
 #include "menu/widgets/MatchSides.h"
 #include "model/QVArenaData.h"
 #include "model/UserDataManager.h"
 #include "popups/FindMatchPopup/FindMatchPopup.h"
 #include "popups/PopupLayouts.h"
 #include "tests/popups/StoreOnDisk.h"
+#include "tests/support/PopupFixture.h"
 #include "tests/sim/MatchFixture.h"
 
 namespace qv {
@@ -111,8 +113,13 @@ TEST_F(FindMatchPopupTest, TheSearchFadesInThenNamesFlickerUntilCancelFadesItOut
     EXPECT_GE(names.size(), 3u);
     EXPECT_FALSE(names.contains(""));
 
+    // The tap only hands the cancel on: the screen's one sound is the ticks of the pot.
+    std::vector<std::string> sounds;
+    SoundManager::Instance()->SetOutput(std::make_unique<testing::HeardEffects>(sounds));
     finger->Tap("FindMatchPopup/Content/Cancel");
     EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(sounds, std::vector<std::string>{});
+    SoundManager::Instance()->SetOutput(nullptr);
     find->CancelSearchOpp();
     EXPECT_FALSE(find->IsOpen());
     const std::string last = find->P2Nickname->GetText();
