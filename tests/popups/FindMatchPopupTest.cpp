@@ -176,10 +176,14 @@ TEST_F(FindMatchPopupTest, TheFoundMatchIsIntroducedCountedDownAndTheScreenReset
         EXPECT_EQ(skills.P1FieldArrows[0]->GetColor(), SkillCompare::Weaker);
         EXPECT_EQ(skills.P2FieldArrows[0]->GetColor(), SkillCompare::Stronger);
         EXPECT_EQ(skills.P1FieldArrows[1]->GetColor(), Color::White);
-        SpriteStore& sprites = SpriteStore::Instance();
-        EXPECT_EQ(skills.P1SkillSliders[0]->GetSprite(), sprites.Find("ui/progress_fill_pink"));
-        EXPECT_EQ(skills.P2SkillSliders[0]->GetSprite(), sprites.Find("ui/progress_fill_green"));
-        EXPECT_EQ(skills.P1SkillSliders[1]->GetSprite(), sprites.Find("ui/progress_fill_cyan"));
+        // The fills are white and take the arrows' colours: white on both sides when the levels are equal.
+        EXPECT_EQ(skills.P1SkillSliders[1]->GetSprite(), SpriteStore::Instance().Find("ui/progress_fill_white"));
+        EXPECT_EQ(skills.P1SkillSliders[0]->GetColor(), SkillCompare::Weaker);
+        EXPECT_EQ(skills.P2SkillSliders[0]->GetColor(), SkillCompare::Stronger);
+        EXPECT_EQ(skills.P1SkillSliders[1]->GetColor(), Color::White);
+        EXPECT_EQ(skills.P2SkillSliders[1]->GetColor(), Color::White);
+        EXPECT_EQ(skills.P1SkillSliders[2]->GetColor(), SkillCompare::Stronger);
+        EXPECT_EQ(skills.P2SkillSliders[2]->GetColor(), SkillCompare::Weaker);
         EXPECT_FLOAT_EQ(skills.P1SkillSliders[2]->FillAmount(), 1);
         EXPECT_EQ(find->TimeFace(), 0);
 
