@@ -150,7 +150,8 @@ TEST_F(BattlePanels, TheOfferCornerTakesOnlyACampaignMarkedAsAnOfferAndOpensTheO
     const Case cases[] = {
         {"a shop campaign alone", {campaign("shop_pack", false, 1)}, ""},
         {"an offer alone", {campaign("offer_pack", true, 5.5)}, "05:29:"},
-        {"a shop campaign before an offer", {campaign("shop_pack", false, 1), campaign("offer_pack", true, 5.5)},
+        {"a shop campaign before an offer",
+         {campaign("shop_pack", false, 1), campaign("offer_pack", true, 5.5)},
          "05:29:"},
     };
     for (const Case& c : cases) {

@@ -17,8 +17,8 @@
 #include "popups/FindMatchPopup/FindMatchPopup.h"
 #include "popups/PopupLayouts.h"
 #include "tests/popups/StoreOnDisk.h"
-#include "tests/support/PopupFixture.h"
 #include "tests/sim/MatchFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
