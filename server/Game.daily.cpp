@@ -149,8 +149,10 @@ Json Game::VideoPromoJson(const Player& player) const {
 
 Reply Game::ClaimVideoPromo(Context& c) {
     if (!VideoPromoOffered(c.player)) return c.Fail("not_available");
-    c.player.coin += catalogue.Params().value("video_promo_reward", 0);
-    return c.Ok({{"coin", c.player.coin}});
+    const int won = catalogue.Params().value("video_promo_reward", 0);
+    c.player.coin += won;
+    // The balance, and what was won for the header to count up by.
+    return c.Ok({{"coin", c.player.coin}, {"delta_coin", won}});
 }
 
 Json Game::CampaignJson(const Campaign& campaign) const {

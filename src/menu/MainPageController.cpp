@@ -95,16 +95,18 @@ void MainPageController::UpdateHeader(bool animate) {
 }
 
 void MainPageController::ShowOfferPanel(const QVProfile& p) {
-    // The campaign the panel opens is the one it counts down, so both redraws show it by the same rule.
+    // Campaigns without the offer mark belong to the shop's promotions. Both redraws choose by the same rule, and the
+    // panel opens the very campaign it counts down.
     const double now = QVConstants::GetEpochTimeSec();
-    const auto live = std::ranges::find_if(p.Campaigns, [now](const UserCampaignData& c) { return c.IsLive(now); });
+    const auto live =
+        std::ranges::find_if(p.Campaigns, [now](const UserCampaignData& c) { return c.IsLiveOffer(now); });
     if (live == p.Campaigns.end()) {
         if (OfferPanel && OfferPanel->IsShown()) OfferPanel->Hide();
         DeleteFreeTimeTooltipData(offerTooltipData);
         return;
     }
     if (OfferPanel) {
-        OfferPanel->SetData(live->EndsAt);
+        OfferPanel->SetData(*live);
         OfferPanel->Show();
     }
     AddFreeTimeTooltipData(offerTooltipData);

@@ -71,7 +71,7 @@ public:
     void Update(float seconds) override;
 
 private:
-    /// The offer panel counts down the first live campaign, and is hidden without one.
+    /// The offer panel counts down the first live campaign marked as an offer, and is hidden without one.
     void ShowOfferPanel(const QVProfile& p);
 
     std::optional<std::vector<TooltipData>> freeTimeTooltips;

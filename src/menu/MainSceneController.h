@@ -110,6 +110,7 @@ public:
     void ShowPopupBack();
     void HidePopupBack();
     void ShowAlertPopup(const Notification& notification);
+    /// Offers the campaign that the notification carries (the battle page's offer), else the first live one.
     void ShowMainPromoPackPopup(const Notification* notification);
     /// Replaces an open one.
     void ShowNoConnectionPopup();

@@ -21,6 +21,7 @@
 #include "model/QVProfile.h"
 #include "model/UserDataManager.h"
 #include "popups/AlertPopup/AlertPopup.h"
+#include "popups/CampaignSuggestionPopup/CampaignSuggestionPopup.h"
 #include "popups/ForceUpdatePopup/QVForceUpdatePopup.h"
 #include "popups/NoConnectionPopup/QVNoConnectionPopup.h"
 #include "popups/PreMatchBoosterPopup/PreMatchBoosterPopup.h"
@@ -206,17 +207,21 @@ void MainSceneController::ShowAlertPopup(const Notification& notification) {
         true, false);
 }
 
-void MainSceneController::ShowMainPromoPackPopup(const Notification*) {
+void MainSceneController::ShowMainPromoPackPopup(const Notification* notification) {
     UserDataManager* store = UserDataManager::Instance();
     const QVProfile* p = store ? store->Profile() : nullptr;
     if (!p) return;
     const double now = QVConstants::GetEpochTimeSec();
-    const auto campaign = std::find_if(p->Campaigns.begin(), p->Campaigns.end(),
-                                       [now](const UserCampaignData& c) { return c.IsLive(now); });
+    // The offer panel names the campaign it counts down; otherwise the first live one is offered.
+    const auto* named = notification ? std::any_cast<UserCampaignData>(&notification->Data) : nullptr;
+    const auto campaign = std::ranges::find_if(p->Campaigns, [now, named](const UserCampaignData& c) {
+        return c.IsLive(now) && (!named || c.ProductId == named->ProductId);
+    });
     if (campaign == p->Campaigns.end()) return;
-    Popup("CampaignSuggestionPopup", nullptr, [this](Node&) {
+    Popup(CampaignSuggestionPopup::AssetKey, nullptr, [this, chosen = *campaign](Node& node) {
         if (UserDataManager* s = UserDataManager::Instance()) s->ShouldOfferShow = false;
         ShowPopupBack();
+        if (auto* popup = node.Get<CampaignSuggestionPopup>()) popup->SetData(chosen);
     });
 }
 

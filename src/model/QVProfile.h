@@ -65,7 +65,8 @@ public:
     std::vector<MiniProfile> Friends;
     /// Device-clock epoch seconds of the last nickname change; 0 for none.
     double NicknameChangedAt = 0;
-    std::vector<AnnouncementData> Announcements;
+    /// Absent until the server has sent the list, which may be empty.
+    std::optional<std::vector<AnnouncementData>> Announcements;
     /// At least one booster slot is empty.
     bool CanShowBoosterSelect = false;
 

@@ -122,14 +122,14 @@ void QVProfile::SkinBought(const BuySkinData& data) {
 }
 
 void QVProfile::DeleteAnnouncement(int32_t id) {
-    std::erase_if(Announcements, [id](const AnnouncementData& announcement) { return announcement.Id == id; });
+    if (Announcements)
+        std::erase_if(*Announcements, [id](const AnnouncementData& announcement) { return announcement.Id == id; });
 }
 
 void QVProfile::ActAnnouncement(const AnnouncementActedData& data) {
-    for (AnnouncementData& announcement : Announcements) {
-        if (announcement.Id != data.Id) continue;
-        announcement.Acted = true;
-        break;
+    if (Announcements) {
+        const auto acted = std::ranges::find(*Announcements, data.Id, &AnnouncementData::Id);
+        if (acted != Announcements->end()) acted->Acted = true;
     }
     AnnCount = std::max(0, SaturatingSub(AnnCount, 1));
     UpdateWithRewardsData(data.Box.Rewards);

@@ -24,6 +24,8 @@ public:
     void MarkConverted() { Converted = true; }
     /// Still on offer at device-clock epoch `now`: not bought and not yet over.
     bool IsLive(double now) const { return !Converted && EndsAt > now; }
+    /// Live and meant for the battle page's offer corner.
+    bool IsLiveOffer(double now) const { return Offer && IsLive(now); }
 };
 
 }  // namespace qv

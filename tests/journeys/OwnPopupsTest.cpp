@@ -84,7 +84,8 @@ void PutAwayRewards(GameHarness& game) {
 }
 
 std::size_t AnnouncementCount() {
-    return Store().Profile()->Announcements.size();
+    const auto& announcements = Store().Profile()->Announcements;
+    return announcements ? announcements->size() : 0;
 }
 
 // A player who has played eight matches, which counts as the tutorial finished, with a friend, gems for a swap, a
@@ -135,7 +136,7 @@ TEST(OwnPopups, APlayerLooksAfterTheirAccountByTapsAlone) {
 
     // Announcements: the welcome line is read, the detailed one opened, the gift claimed and the line deleted.
     // As the drop-down's entry does, the announcements are fetched first, and their arrival opens the centre.
-    ASSERT_TRUE(Store().Profile()->Announcements.empty());
+    ASSERT_FALSE(Store().Profile()->Announcements);
     WSAPI::Instance()->GetAnnouncements();
     ASSERT_TRUE(game.Until([&] { return AnnouncementCount() == 3; })) << "the welcome announcements never came";
     TapWhenThere(game, "NotifCenterPopup/Announcement1");

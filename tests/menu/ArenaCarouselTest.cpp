@@ -15,6 +15,8 @@
 #include "menu/BattlePanels/SettingsGroup.h"
 #include "menu/widgets/QVTopAlert/QVTopAlert.h"
 #include "model/QVTopAlertData.h"
+#include "net/WSAPI.h"
+#include "popups/NotifCenterPopup/NotifCenterPopup.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/PopupFixture.h"
 
@@ -79,6 +81,9 @@ TEST_F(ArenaCarousel, ASlowShortDragSpringsBackAndAQuickOrLongOneMovesOn) {
         // Past halfway the neighbour is nearer the centre than the old card, however slow the drag.
         {"300 over 600 ms moves on", -300, 600, 3},
         {"250 in 100 ms moves on", -250, 100, 3},
+        // A flick is quick for the spacing of the cards: two thirds of a unit per millisecond.
+        {"200 in 250 ms moves on", -200, 250, 3},
+        {"200 in 350 ms springs back", -200, 350, 2},
         {"450 over a second moves on", -450, 1000, 3},
         {"300 back in 100 ms returns", 300, 100, 1},
     };
@@ -103,6 +108,32 @@ TEST_F(ArenaCarousel, ASlowShortDragSpringsBackAndAQuickOrLongOneMovesOn) {
         finger->Seconds(0.7f);
         EXPECT_EQ(panel.CenteredArena(), c.to);
     }
+}
+
+TEST_F(ArenaCarousel, ACardWhoseLockBurstShowsAFreshLockOnceRecycledOntoALockedArena) {
+    // Arena 3 was reached during the last match: the menu bursts its lock, then the player moves on.
+    store->SetLastUnlockedArenaId(2);
+    Open();
+    ArenaSelectItem& burst = Carousel().Centred();
+    ASSERT_EQ(burst.GetArenaId(), 3);
+    ArenaSelectLockedPanel& lock = *burst.LockedPanel;
+    // Where a card that never burst holds its lock.
+    const auto fresh = std::ranges::find_if(Carousel().Items, [&](const auto& item) { return item.Get() != &burst; });
+    const Vec2 resting = (*fresh)->LockedPanel->LockRt->Position();
+    finger->Seconds(ArenaSelectLockedPanel::UnlockTime.count() + 0.5f);
+    ASSERT_TRUE(Carousel().IsInteractable());
+    EXPECT_FALSE(lock.GetNode().IsActiveSelf());
+    Swipe(-300);
+    Swipe(-300);
+    ASSERT_EQ(Carousel().CenteredArena(), 5);
+    ASSERT_EQ(burst.GetArenaId(), 6) << "the card has come round again on the far side";
+    EXPECT_TRUE(lock.GetNode().IsActiveSelf());
+    EXPECT_EQ(lock.LockRt->Position(), resting);
+    EXPECT_FLOAT_EQ(lock.GetNode().Opacity(), 1);
+    EXPECT_TRUE(lock.LockContainer->IsActiveSelf());
+    EXPECT_FLOAT_EQ(lock.LockContainer->Opacity(), 1);
+    EXPECT_FLOAT_EQ(lock.LockContainer->Scale().x, 1);
+    EXPECT_TRUE(lock.RequiredTrophyPanel->IsActiveSelf());
 }
 
 TEST_F(ArenaCarousel, UntilItFirstReportsTheBattleIsAskedForTheArenaItShows) {
@@ -215,6 +246,26 @@ TEST_F(ArenaCarousel, TheCornerMenuUnfoldsFoldsAtATouchOutsideAndCountsTheUnread
     Profile().AnnCount = 0;
     Battle().UpdateUI();
     EXPECT_FALSE(finger->Exists("SettingsGroup/AlertBadge"));
+}
+
+TEST_F(ArenaCarousel, TheAnnouncementsEntryWaitsOnlyForAListNotYetReceived) {
+    Open();
+    SettingsGroup& menu = *Battle().SettingsGroup;
+    // Nothing fetched yet: the entry asks the server, and the page opens when the answer comes.
+    menu.AnoouncementsClicked();
+    finger->Seconds(1);
+    EXPECT_EQ(stage->Scene().GetInChildren<NotifCenterPopup>(), nullptr);
+    WSAPI::Instance()->ParseMessage(R"({"r":"get_announcements","n":"get_announcements","e":"","d":[]})");
+    finger->Seconds(1);
+    auto* page = stage->Scene().GetInChildren<NotifCenterPopup>();
+    ASSERT_NE(page, nullptr);
+    page->CloseClicked();
+    finger->Seconds(1);
+    ASSERT_EQ(stage->Scene().GetInChildren<NotifCenterPopup>(), nullptr);
+    // An empty list is an answer too: the page opens at once.
+    menu.AnoouncementsClicked();
+    finger->Seconds(1);
+    EXPECT_NE(stage->Scene().GetInChildren<NotifCenterPopup>(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "menu/BattlePanels/BattlePanels.h"
 #include "model/LeagueData.h"
 #include "model/LeaguesData.h"
+#include "model/ProductsData.h"
+#include "popups/CampaignSuggestionPopup/CampaignSuggestionPopup.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace qv::testing {
@@ -122,27 +124,66 @@ TEST_F(BattlePanels, TheOfferCountsDownInWholeHoursAndLeavesWhenTheCampaignEnds)
     EXPECT_EQ(light.Rotation(), gone) << "a hidden offer's light stops";
 }
 
-TEST_F(BattlePanels, TheOfferStaysThroughHeaderRefreshesWhileItsCampaignIsLiveAndGoesOnceItIsBought) {
-    // A shop campaign counts as much as a main-page offer: the panel opens whichever is live.
-    for (const bool markedOffer : {false, true}) {
-        SCOPED_TRACE(markedOffer ? "an offer" : "a shop campaign");
-        UserCampaignData campaign;
-        campaign.Offer = markedOffer;
-        campaign.EndsAt = QVConstants::GetEpochTimeSec() + 3600;
+TEST_F(BattlePanels, TheOfferCornerTakesOnlyACampaignMarkedAsAnOfferAndOpensTheOneItCountsDown) {
+    // Campaigns without the mark are the shop's promotions; the corner passes over them, also when one comes first.
+    auto campaign = [](std::string id, bool offer, double hours) {
+        UserCampaignData c;
+        c.ProductId = std::move(id);
+        c.Offer = offer;
+        c.EndsAt = QVConstants::GetEpochTimeSec() + hours * 3600 - 30;
+        return c;
+    };
+    ProductsData products;
+    for (const char* id : {"shop_pack", "offer_pack"}) {
+        QVProductData& product = products.Products.emplace_back();
+        product.ProductId = id;
+        product.Currency = QVConstants::Currency::gem;
+        product.Cost = 10;
+        product.Content = {Reward(QVConstants::RewardType::coin, -1, 500)};
+    }
+    store->SetProducts(std::move(products));
+    struct Case {
+        const char* what;
+        std::vector<UserCampaignData> campaigns;
+        const char* countdown;  // its start; empty: no panel
+    };
+    const Case cases[] = {
+        {"a shop campaign alone", {campaign("shop_pack", false, 1)}, ""},
+        {"an offer alone", {campaign("offer_pack", true, 5.5)}, "05:29:"},
+        {"a shop campaign before an offer",
+         {campaign("shop_pack", false, 1), campaign("offer_pack", true, 5.5)},
+         "05:29:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         store->SetProfile(Player());
-        Profile().Campaigns = {campaign};
+        Profile().Campaigns = c.campaigns;
         Open();
         OfferPanel& offer = *Battle().OfferPanel;
-        ASSERT_TRUE(offer.IsShown());
+        const bool shown = *c.countdown != 0;
+        EXPECT_EQ(offer.IsShown(), shown);
+        EXPECT_EQ(Hinted("tooltip_offer_title"), shown);
         Post(QVConstants::NotifType::UpdateHeader, true);
         Post(QVConstants::NotifType::DailyGiftClaimed);
         finger->Seconds(0.6f);
-        EXPECT_TRUE(offer.IsShown());
-        EXPECT_FLOAT_EQ(offer.GetNode().Scale().x, 1);
-        Profile().Campaigns[0].Converted = true;
-        Post(QVConstants::NotifType::UpdateHeader, false);
-        finger->Seconds(0.6f);
-        EXPECT_FALSE(offer.IsShown());
+        EXPECT_EQ(offer.IsShown(), shown);
+        EXPECT_FLOAT_EQ(offer.GetNode().Scale().x, shown ? 1 : 0);
+        if (shown) {
+            EXPECT_EQ(offer.RemainingTimeText->GetText().substr(0, 6), c.countdown);
+            offer.BtnClicked();
+            finger->Seconds(1);
+            auto* popup = stage->Scene().GetInChildren<CampaignSuggestionPopup>();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->RemainingTime->GetText(), "5H 29M") << "the popup offers the campaign counted down";
+            popup->GetNode().Destroy();
+            finger->Frames(2);
+            // Bought, the offer leaves at the next header refresh.
+            for (UserCampaignData& held : Profile().Campaigns) held.Converted = held.Offer;
+            Post(QVConstants::NotifType::UpdateHeader, false);
+            finger->Seconds(0.6f);
+            EXPECT_FALSE(offer.IsShown());
+            EXPECT_FALSE(Hinted("tooltip_offer_title"));
+        }
         stage->Scene().Find("Canvas")->Destroy();
         finger->Frames(2);
     }

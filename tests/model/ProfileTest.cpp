@@ -69,7 +69,7 @@ TEST_F(Profile, ReadsItsFieldsAndDerivesTheRest) {
     EXPECT_TRUE(profile.CanShowBoosterSelect);
     EXPECT_FLOAT_EQ(profile.PowerFromBarSkin, 11) << "speed 50 x 10 % + curve 30 x 20 %; power level 0 has no row";
     EXPECT_TRUE(profile.Friends.empty());
-    EXPECT_TRUE(profile.Announcements.empty());
+    EXPECT_FALSE(profile.Announcements) << "the announcements come by their own answer";
 }
 
 TEST_F(Profile, UndefinedStandsForAnAbsentValue) {
@@ -333,7 +333,7 @@ TEST_F(Profile, AnnouncementAnswers) {
     profile.ActAnnouncement(AnnouncementActedData(
         Json::parse(R"({"ann_id": 6, "box": {"box_id": 1, "rewards": [{"type": "sp", "amount": 2}]}})"),
         context.AllItems()));
-    EXPECT_TRUE(profile.Announcements[1].Acted);
+    EXPECT_TRUE((*profile.Announcements)[1].Acted);
     EXPECT_EQ(profile.AnnCount, 1);
     EXPECT_EQ(profile.SkillPoints, 9);
     profile.ActAnnouncement(AnnouncementActedData(
@@ -344,10 +344,10 @@ TEST_F(Profile, AnnouncementAnswers) {
     EXPECT_EQ(profile.AnnCount, 0) << "no unread count below zero";
 
     profile.DeleteAnnouncement(5);
-    EXPECT_EQ(profile.Announcements.size(), 2u);
+    EXPECT_EQ(profile.Announcements->size(), 2u);
     profile.DeleteAnnouncement(4);
-    ASSERT_EQ(profile.Announcements.size(), 1u);
-    EXPECT_EQ(profile.Announcements[0].Id, 6);
+    ASSERT_EQ(profile.Announcements->size(), 1u);
+    EXPECT_EQ((*profile.Announcements)[0].Id, 6);
 }
 
 TEST_F(Profile, ShopAnswers) {

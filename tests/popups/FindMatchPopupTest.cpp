@@ -10,6 +10,7 @@
 #include "engine/ui/UiDriver.h"
 #include "frame/QVLocalizationManager.h"
 #include "frame/QVServices.h"
+#include "frame/SoundManager.h"
 #include "menu/widgets/MatchSides.h"
 #include "model/QVArenaData.h"
 #include "model/UserDataManager.h"
@@ -17,6 +18,7 @@
 #include "popups/PopupLayouts.h"
 #include "tests/popups/StoreOnDisk.h"
 #include "tests/sim/MatchFixture.h"
+#include "tests/support/PopupFixture.h"
 
 namespace qv {
 namespace {
@@ -111,8 +113,13 @@ TEST_F(FindMatchPopupTest, TheSearchFadesInThenNamesFlickerUntilCancelFadesItOut
     EXPECT_GE(names.size(), 3u);
     EXPECT_FALSE(names.contains(""));
 
+    // The tap only hands the cancel on: the screen's one sound is the ticks of the pot.
+    std::vector<std::string> sounds;
+    SoundManager::Instance()->SetOutput(std::make_unique<testing::HeardEffects>(sounds));
     finger->Tap("FindMatchPopup/Content/Cancel");
     EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(sounds, std::vector<std::string>{});
+    SoundManager::Instance()->SetOutput(nullptr);
     find->CancelSearchOpp();
     EXPECT_FALSE(find->IsOpen());
     const std::string last = find->P2Nickname->GetText();
@@ -169,10 +176,14 @@ TEST_F(FindMatchPopupTest, TheFoundMatchIsIntroducedCountedDownAndTheScreenReset
         EXPECT_EQ(skills.P1FieldArrows[0]->GetColor(), SkillCompare::Weaker);
         EXPECT_EQ(skills.P2FieldArrows[0]->GetColor(), SkillCompare::Stronger);
         EXPECT_EQ(skills.P1FieldArrows[1]->GetColor(), Color::White);
-        SpriteStore& sprites = SpriteStore::Instance();
-        EXPECT_EQ(skills.P1SkillSliders[0]->GetSprite(), sprites.Find("ui/progress_fill_pink"));
-        EXPECT_EQ(skills.P2SkillSliders[0]->GetSprite(), sprites.Find("ui/progress_fill_green"));
-        EXPECT_EQ(skills.P1SkillSliders[1]->GetSprite(), sprites.Find("ui/progress_fill_cyan"));
+        // The fills are white and take the arrows' colours: white on both sides when the levels are equal.
+        EXPECT_EQ(skills.P1SkillSliders[1]->GetSprite(), SpriteStore::Instance().Find("ui/progress_fill_white"));
+        EXPECT_EQ(skills.P1SkillSliders[0]->GetColor(), SkillCompare::Weaker);
+        EXPECT_EQ(skills.P2SkillSliders[0]->GetColor(), SkillCompare::Stronger);
+        EXPECT_EQ(skills.P1SkillSliders[1]->GetColor(), Color::White);
+        EXPECT_EQ(skills.P2SkillSliders[1]->GetColor(), Color::White);
+        EXPECT_EQ(skills.P1SkillSliders[2]->GetColor(), SkillCompare::Stronger);
+        EXPECT_EQ(skills.P2SkillSliders[2]->GetColor(), SkillCompare::Weaker);
         EXPECT_FLOAT_EQ(skills.P1SkillSliders[2]->FillAmount(), 1);
         EXPECT_EQ(find->TimeFace(), 0);
 

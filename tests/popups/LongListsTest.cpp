@@ -33,6 +33,7 @@ struct LongListsTest : PopupFixture {
     LongListsTest() {
         Store().SetProfile(QVProfile{});
         Profile().UId = "me";
+        Profile().Announcements.emplace();
         for (int i = 1; i <= Rows; ++i) {
             MiniProfile f;
             f.UId = "f" + std::to_string(i);
@@ -43,7 +44,7 @@ struct LongListsTest : PopupFixture {
             a.Id = i;
             a.Title = "News " + std::to_string(i);
             a.Desc = "Line " + std::to_string(i);
-            Profile().Announcements.push_back(a);
+            Profile().Announcements->push_back(a);
             LeagueUser u;
             u.UId = "u" + std::to_string(i);
             u.Nickname = "Player " + std::to_string(i);

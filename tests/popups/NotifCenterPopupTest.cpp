@@ -80,7 +80,7 @@ TEST_F(NotifCenterPopupTest, AClaimWaitsForTheAnswerThenTheRowShrinksAndTheRewar
     EXPECT_THAT(acted, ElementsAre(2));
     EXPECT_TRUE(row.Btn->IsActiveSelf());
 
-    UserDataManager::Instance()->Profile()->Announcements[0].Acted = true;
+    (*UserDataManager::Instance()->Profile()->Announcements)[0].Acted = true;
     AnnouncementActedData answer;
     answer.Id = 2;
     answer.Box.Rewards = {Reward(RewardType::gem, 0, 50)};

@@ -74,7 +74,9 @@ TEST_F(MatchTest, TheFeeAndTheArenaAreChecked) {
     // A player who cannot pay the first fee is always offered the video.
     const Json profile = Ok(ws->Call("my_profile"));
     ASSERT_TRUE(profile["video_promo"].is_object());
-    EXPECT_EQ(Ok(ws->Call("claim_video_promo"))["coin"], 130);
+    const Json claimed = Ok(ws->Call("claim_video_promo"));
+    EXPECT_EQ(claimed["coin"], 130);
+    EXPECT_EQ(claimed.value("delta_coin", 0), 100);
     EXPECT_EQ(ws->Call("claim_video_promo")["e"], "not_available");
     EXPECT_EQ(Ok(ws->Call("my_profile"))["video_promo"], "undefined");
 }

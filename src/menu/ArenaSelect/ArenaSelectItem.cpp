@@ -41,8 +41,15 @@ void ArenaSelectLockedPanel::UpdateUI(int trophy, bool unlocked) {
     if (TrophyText) TrophyText->SetText(QVConstants::FormatGrouped(trophy));
     GetNode().SetActive(!unlocked);
     if (RequiredTrophyPanel) RequiredTrophyPanel->SetActive(!unlocked);
+    // The card is recycled onto other arenas: a lock that has burst on it stands whole again.
     GetNode().SetOpacity(1);
     if (LockContainer) LockContainer->SetOpacity(1).SetScale(1).SetActive(true);
+    if (LockRt) LockRt->SetY(RestingLockY());
+}
+
+float ArenaSelectLockedPanel::RestingLockY() {
+    if (!lockY && LockRt) lockY = LockRt->Position().y;
+    return lockY.value_or(0);
 }
 
 void ArenaSelectLockedPanel::StartUnlockedAnimation(Callback onComplete) {
@@ -52,7 +59,7 @@ void ArenaSelectLockedPanel::StartUnlockedAnimation(Callback onComplete) {
         return;
     }
     const float lift = LockRt->Size().y / 7;
-    Animate(*LockRt, *this).LocalY(LockRt->Position().y + lift, 0.4s).Then([this, done = std::move(onComplete)] {
+    Animate(*LockRt, *this).LocalY(RestingLockY() + lift, 0.4s).Then([this, done = std::move(onComplete)] {
         Animate(*LockContainer, *this).Alpha(0, 0.5s);
         Animate(*LockContainer, *this).Scale(10, 0.5s).Ease(InQuart).Then([this, done] {
             LockContainer->SetActive(false);

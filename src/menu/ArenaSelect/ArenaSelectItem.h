@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,11 @@ public:
     void ShakeLock();
 
 private:
+    /// The lock's local y as laid out, before any burst raised it.
+    float RestingLockY();
+
     Tween shakeTween;
+    std::optional<float> lockY;
 };
 
 /// One of the carousel's three recycled cards: the arena picture of its base arena, the obstacles of its sub-arena

@@ -61,6 +61,7 @@ int ArenaSelectPanel::CenteredArena() const {
 void ArenaSelectPanel::Place(ArenaSelectItem& item, float x) {
     item.GetNode().SetX(x);
     const float near = Nearness(x);
+    // The neighbours stand back: smaller as well as fainter than the centred card.
     item.GetNode().SetScale(1 - 0.5f * near);
     item.SetAlpha(std::clamp(1 - near * 0.5f, 0.5f, 1.0f));
 }

@@ -31,7 +31,8 @@ public:
     /// Past this a card is recycled, and a drag shorter than it moves one arena only when it is quick. Halfway
     /// between cards, so that the card nearer the centre is the one that snaps to it.
     static constexpr float RecycleLimit = Padding / 2;
-    static constexpr float FlickSpeed = 1;  // units per millisecond
+    /// Units per millisecond: a flick is quick in proportion to the spacing, one unit per ms on a spacing of 810.
+    static constexpr float FlickSpeed = Padding / 810;
     static constexpr int FirstSweepMatches = 20;
 
     std::array<Ref<ArenaSelectItem>, 3> Items;

@@ -109,7 +109,8 @@ void OfferPanel::ResumeAnims() {
 }
 
 void OfferPanel::BtnClicked() {
-    NotificationCenter::Post(this, NotifType::ShowMainPromoPackPopup);
+    // The campaign rides along, so that what opens is what counts down here.
+    NotificationCenter::Post(this, NotifType::ShowMainPromoPackPopup, campaign);
 }
 
 void DailyMissionsBar::Awake() {

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "frame/QVBaseBehaviour.h"
 #include "frame/TooltipData.h"
+#include "model/UserCampaignData.h"
 
 namespace qv::kit {
 class ProgressBar;
@@ -26,7 +27,11 @@ public:
     Ref<Node> Light1;
     Ref<Text> RemainingTimeText;
 
-    void SetData(double endsAt) { this->endsAt = endsAt; }
+    /// The campaign to count down and to open.
+    void SetData(const UserCampaignData& campaign) {
+        this->campaign = campaign;
+        endsAt = campaign.EndsAt;
+    }
     void Show();
     void Hide();
     void PauseAnims();
@@ -42,6 +47,7 @@ private:
     void StartAnim();
     void ShowTime();
 
+    UserCampaignData campaign;
     double endsAt = 0;
     double remSecs = 0;
     bool shown = false;

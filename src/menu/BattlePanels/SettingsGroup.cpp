@@ -108,8 +108,9 @@ void SettingsGroup::AnoouncementsClicked() {
     Tick();
     UserDataManager* store = UserDataManager::Instance();
     const QVProfile* p = store ? store->Profile() : nullptr;
-    if (p && p->Announcements.empty()) {
-        // The headers ask for the page when the answer arrives.
+    if (p && !p->Announcements) {
+        // Not yet fetched: the headers ask for the page when the answer arrives. A list once received, even an
+        // empty one, opens at once.
         if (WSAPI* ws = WSAPI::Instance()) ws->GetAnnouncements();
         return;
     }

@@ -26,9 +26,8 @@ int LevelAt(const std::vector<UserSkillLevel>& levels, size_t i) {
     return i < levels.size() ? levels[i].Level : 0;
 }
 
-constexpr const char* StrongerFill = "ui/progress_fill_green";
-constexpr const char* WeakerFill = "ui/progress_fill_pink";
-constexpr const char* Fills[] = {"ui/progress_fill_cyan", "ui/progress_fill_violet"};
+/// White, so that the comparison's tint shows as it is.
+constexpr const char* Fill = "ui/progress_fill_white";
 
 Ref<Picture> Track(Node& row, float x, std::string_view fill) {
     auto well = kit::Well(row, {TrackWidth, TrackHeight}, true).At({x, 0});
@@ -71,9 +70,8 @@ void SkillCompare::Show(const std::vector<UserSkillLevel>& mine, const std::vect
         P2FieldArrows[i]->SetSprite(rightArrow);
         Tint(P1FieldArrows[i], leftColor);
         Tint(P2FieldArrows[i], rightColor);
-        // A tint would muddy the fill's gradient, so the stronger and weaker sides take fills of their colour.
-        P1SkillSliders[i]->SetSprite(a == b ? Fills[0] : a > b ? StrongerFill : WeakerFill);
-        P2SkillSliders[i]->SetSprite(a == b ? Fills[1] : a < b ? StrongerFill : WeakerFill);
+        Tint(P1SkillSliders[i], leftColor);
+        Tint(P2SkillSliders[i], rightColor);
     }
 }
 
@@ -85,8 +83,8 @@ void SkillCompare::Clear() {
         P2FieldArrows[i]->SetSprite("ui/trend_level");
         Tint(P1FieldArrows[i], Color::White);
         Tint(P2FieldArrows[i], Color::White);
-        P1SkillSliders[i]->SetSprite(Fills[0]);
-        P2SkillSliders[i]->SetSprite(Fills[1]);
+        Tint(P1SkillSliders[i], Color::White);
+        Tint(P2SkillSliders[i], Color::White);
     }
 }
 
@@ -112,9 +110,9 @@ kit::Piece SkillComparePiece(kit::Parent parent, float width, int rows) {
         Node& row = kit::build::Child(node, "Skill" + std::to_string(i), {width, RowHeight});
         row.SetPosition({0, (rows - 1) * RowHeight / 2 - i * RowHeight});
         compare.P1FieldArrows.push_back(Arrow(row, -side));
-        compare.P1SkillSliders.push_back(Track(row, -side + 60 + TrackWidth / 2, Fills[0]));
+        compare.P1SkillSliders.push_back(Track(row, -side + 60 + TrackWidth / 2, Fill));
         kit::Icon(row, SkillIcons[i % std::size(SkillIcons)], {52, 52});
-        compare.P2SkillSliders.push_back(Track(row, side - 60 - TrackWidth / 2, Fills[1]));
+        compare.P2SkillSliders.push_back(Track(row, side - 60 - TrackWidth / 2, Fill));
         compare.P2FieldArrows.push_back(Arrow(row, side));
     }
     return kit::Piece(node);

@@ -24,12 +24,12 @@ public:
     std::vector<Ref<Picture>> P1SkillSliders, P2SkillSliders, P1FieldArrows, P2FieldArrows;
 
     /// Which side is stronger shows in the arrows' colours and in the fills: green for the stronger, red for the
-    /// weaker, each side's own colour when equal.
+    /// weaker, white when equal.
     /// A track's share for a skill level: one eleventh at 0, full at 10.
     static float SliderValue(int level) { return static_cast<float>(level + 1) / 11; }
     /// Fills the tracks over `span` (at once when zero) and colours the arrows and fills.
     void Show(const std::vector<UserSkillLevel>& mine, const std::vector<UserSkillLevel>& theirs, Seconds span);
-    /// Empty tracks and white arrows.
+    /// Empty tracks, white arrows and fills.
     void Clear();
 };
 

@@ -158,7 +158,7 @@ void FindMatchPopup::CloseCancelButton() {
 void FindMatchPopup::CancelClicked() {
     // Once the request is out there is no way back, even for a tap that lands as the button hides.
     if (!CancelButton->IsActiveSelf() || !isOpen) return;
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayClick();
+    // The menu's music answers the cancel; the screen adds no click of its own.
     Invoke(cancelClicked);
 }
 

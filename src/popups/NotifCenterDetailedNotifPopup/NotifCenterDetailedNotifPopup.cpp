@@ -14,8 +14,8 @@ void NotifCenterDetailedNotifPopup::Start() {
 void NotifCenterDetailedNotifPopup::Init(int announcementId) {
     const UserDataManager* store = UserDataManager::Instance();
     const QVProfile* profile = store ? store->Profile() : nullptr;
-    if (profile) {
-        for (const AnnouncementData& a : profile->Announcements) {
+    if (profile && profile->Announcements) {
+        for (const AnnouncementData& a : *profile->Announcements) {
             if (a.Id != announcementId) continue;
             if (HeaderText) HeaderText->SetText(ExtensionMethods::ToQVUpper(a.Title));
             // The full text is the server's, drawn as it stands.

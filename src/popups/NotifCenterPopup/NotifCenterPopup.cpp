@@ -31,8 +31,8 @@ void SetShown(const Ref<Node>& node, bool on) {
 const AnnouncementData* Stored(int id) {
     const UserDataManager* store = UserDataManager::Instance();
     const QVProfile* profile = store ? store->Profile() : nullptr;
-    if (!profile) return nullptr;
-    for (const AnnouncementData& a : profile->Announcements)
+    if (!profile || !profile->Announcements) return nullptr;
+    for (const AnnouncementData& a : *profile->Announcements)
         if (a.Id == id) return &a;
     return nullptr;
 }
@@ -154,7 +154,7 @@ void NotifCenterPopup::UpdateUI() {
     const UserDataManager* store = UserDataManager::Instance();
     const QVProfile* profile = store ? store->Profile() : nullptr;
     const std::vector<AnnouncementData> none;
-    const auto& announcements = profile ? profile->Announcements : none;
+    const auto& announcements = profile && profile->Announcements ? *profile->Announcements : none;
     SetShown(NoNotifPanel, announcements.empty());
     float y = TopSpace;
     for (const AnnouncementData& a : announcements) {
