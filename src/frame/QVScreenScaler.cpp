@@ -7,12 +7,14 @@
 
 namespace qv {
 
+QVScreenScaler::QVScreenScaler(Node& panel) : Panel(&panel) {}
+
+// The panel is known before the creation step runs, which fits it. Inside a layout that step would wait for the
+// layout to return, too late for what is built into the panel next, so it is run here.
 Node& QVScreenScaler::SafePanel(Node& canvas, std::string name) {
-    auto& scaler = canvas.Add<QVScreenScaler>();
     Node& panel = canvas.AddChild(std::move(name));
     panel.Stretch();
-    scaler.Panel = Ref<Node>(&panel);
-    scaler.Fit();
+    canvas.RunCreationStep(canvas.Add<QVScreenScaler>(panel));
     return panel;
 }
 
@@ -35,7 +37,7 @@ void QVScreenScaler::Fit() {
     const Vec2 screen = Engine::Current()->ScreenSize();
     const bool tall = screen.y > 0 && screen.x / screen.y < MatchWidthBelow;
     scaledHeight = tall ? screen.y * DesignWidth / screen.x : screen.y;
-    ApplySafeArea(GetSafeArea());
+    Refresh();
 }
 
 void QVScreenScaler::Refresh() {

@@ -37,8 +37,11 @@ public:
     /// The same into the home area below, for a bar along the safe area's bottom edge.
     static Node& UnderHomeArea(Node& backing);
 
+    QVScreenScaler() = default;
+    explicit QVScreenScaler(Node& panel);
+
     void Awake() override;
-    /// Chooses the side to match by the screen's shape and applies the safe area.
+    /// Chooses the side to match by the screen's shape and applies the safe area unless it is already applied.
     void Fit();
     /// Applies the safe area when it differs from the last one applied.
     void Refresh();

@@ -78,19 +78,24 @@ private:
         s.applicationIsQuitting = false;
     }
 
-    // The node is made inactive so that the instance is known before its creation step runs.
+    // The node is made inactive so that the instance is known before its creation step runs. That step is run here
+    // rather than by the engine, which would only log its failure: a service that failed to come up is not kept, and
+    // the next call tries again.
     static T* Create(State& s) {
         Node& home = QVServices::NewHome(QVServices::ShortName(typeid(T)));
         T* made = nullptr;
         try {
             made = &home.Add<T>();
+            s.instance = made;
+            s.nm = "(singleton) " + QVServices::FullName(typeid(T));
+            home.SetName(s.nm);
+            home.RunCreationStep(*made);
         } catch (...) {
+            s.instance = nullptr;
+            s.nm.clear();
             home.Destroy();
             throw;
         }
-        s.instance = made;
-        s.nm = "(singleton) " + QVServices::FullName(typeid(T));
-        home.SetName(s.nm);
         home.SetActive(true);
         return made;
     }

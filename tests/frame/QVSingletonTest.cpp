@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/scene/Layouts.h"
 #include "frame/QVSingleton.h"
@@ -11,18 +12,20 @@
 
 namespace qv {
 
-/// A service that asks for itself while it is being made, and can be told to fail being made.
+/// A service that asks for itself while it is being made, and can be told to fail its construction or its creation
+/// step.
 class EchoService : public QVSingleton<EchoService> {
 public:
     EchoService() {
-        if (failNext) {
-            failNext = false;
-            throw std::runtime_error("cannot make it");
-        }
+        if (std::exchange(failNext, false)) throw std::runtime_error("cannot make it");
     }
-    void Awake() override { seenInAwake = Instance(); }
+    void Awake() override {
+        seenInAwake = Instance();
+        if (std::exchange(failAwakeNext, false)) throw std::runtime_error("cannot start it");
+    }
 
     static inline bool failNext = false;
+    static inline bool failAwakeNext = false;
     EchoService* seenInAwake = nullptr;
 };
 
@@ -98,12 +101,19 @@ TEST_F(QVSingletonTest, AdoptsAServiceThatASceneHoldsAndLetsItGoWithTheScene) {
 }
 
 TEST_F(QVSingletonTest, AFailedMakingPropagatesAndTheNextCallTriesAgain) {
-    EchoService::failNext = true;
-    EXPECT_THROW(EchoService::Instance(), std::runtime_error);
-    Frames();
-    EchoService* service = EchoService::Instance();
-    ASSERT_NE(service, nullptr);
-    EXPECT_EQ(SingletonNodes(*engine), 2);  // the sound service of the fixture and this one
+    for (bool* fail : {&EchoService::failNext, &EchoService::failAwakeNext}) {
+        QVServices::ResetAll();
+        Frames();
+        *fail = true;
+        EXPECT_THROW(EchoService::Instance(), std::runtime_error);
+        EchoService* service = EchoService::Instance();
+        ASSERT_NE(service, nullptr);
+        EXPECT_EQ(service->seenInAwake, service);
+        Frames();
+        EXPECT_EQ(EchoService::Instance(), service);
+        EXPECT_FALSE(EchoService::IsQuitting());
+        EXPECT_EQ(SingletonNodes(*engine), 1) << (fail == &EchoService::failNext ? "construction" : "creation step");
+    }
 }
 
 }  // namespace

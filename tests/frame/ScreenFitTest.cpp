@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Layouts.h"
 #include "engine/scene/Node.h"
 #include "frame/QVHorizontalLayout.h"
 #include "frame/QVScreenScaler.h"
@@ -44,6 +48,38 @@ TEST(QVScreenScaler, MatchesTheWidthOfTallScreensAndFitsThePanelToTheSafeArea) {
         EXPECT_EQ(bottom.SizeDelta(), Vec2(0, c.notchBottom));
         EXPECT_EQ(top.SizeDelta(), Vec2(0, c.notchTop));
         EXPECT_TRUE(top.IsActiveSelf() && bottom.IsActiveSelf());
+    }
+}
+
+// A layout holds back creation steps until it returns, so the panel's helper runs that of its scaler itself; either
+// way the safe area is applied, and logged, once.
+TEST(QVScreenScaler, ASafePanelIsFittedOnceOnItsOwnAndInsideALayout) {
+    for (const bool inLayout : {false, true}) {
+        Engine engine({.screen = {1080, 2340}});
+        engine.SetSafeArea({0, 60, 1080, 2190});
+        int applied = 0;
+        const Log::Listener log([&](LogLevel, std::string_view line) {
+            applied += line.starts_with("New safe area applied to Canvas: x=0, y=60, w=1080, h=2190");
+        });
+        Node* panel = nullptr;
+        Node& scene = engine.AddScene("Scene");
+        if (inLayout) {
+            engine.GetLayouts().Register("Canvas", [&](Node& root) {
+                panel = &QVScreenScaler::SafePanel(root);
+                EXPECT_FLOAT_EQ(QVScreenScaler::NOTCH_TOP, 90) << "published before the layout returns";
+            });
+            engine.GetLayouts().Build("Canvas", scene);
+        } else {
+            panel = &QVScreenScaler::SafePanel(scene.AddChild("Canvas"));
+        }
+        engine.Tick(0.01f);
+
+        EXPECT_EQ(applied, 1) << inLayout;
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->AnchorMin(), Vec2(0, 60.0f / 2340)) << inLayout;
+        EXPECT_EQ(panel->AnchorMax(), Vec2(1, 2250.0f / 2340)) << inLayout;
+        EXPECT_FLOAT_EQ(QVScreenScaler::NOTCH_BOT, 60);
+        EXPECT_FLOAT_EQ(QVScreenScaler::NOTCH_TOP, 90);
     }
 }
 

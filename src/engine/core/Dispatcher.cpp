@@ -8,9 +8,6 @@
 namespace qv::Dispatcher {
 namespace {
 
-// Actions that keep posting further actions must not hold the frame for ever.
-constexpr int MaxRoundsPerPass = 16;
-
 std::mutex mutex;
 std::vector<Callback> queue;
 
@@ -27,11 +24,7 @@ void Post(Callback action) {
 }
 
 void RunPending() {
-    for (int round = 0; round < MaxRoundsPerPass; ++round) {
-        const std::vector<Callback> actions = TakeQueue();
-        if (actions.empty()) return;
-        for (const Callback& action : actions) Guarded("A queued action", action);
-    }
+    for (const Callback& action : TakeQueue()) Guarded("A queued action", action);
 }
 
 void Clear() {

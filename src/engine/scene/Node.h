@@ -94,6 +94,11 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+    /// Runs the creation step of `component`, one of this node's that has not had it yet, at once and unguarded: a
+    /// failure reaches the caller instead of the log. For code that must know whether its component came up; the
+    /// enable step still waits for the node to be active.
+    void RunCreationStep(Component& component);
+
     /// An inactive node and its subtree get no calls and are not drawn; tweens on them still run.
     void SetActive(bool on);
     bool IsActiveSelf() const { return activeSelf; }

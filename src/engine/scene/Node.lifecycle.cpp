@@ -27,6 +27,12 @@ void Node::AwakeComponent(Component& component) {
     }
 }
 
+void Node::RunCreationStep(Component& component) {
+    if (component.awoken) return;
+    component.awoken = true;
+    component.Awake();
+}
+
 void Node::SetActive(bool on) {
     if (on == activeSelf) return;
     const bool parentActive = !parent || parent->IsActive();
