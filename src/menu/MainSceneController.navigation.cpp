@@ -212,10 +212,11 @@ void MainSceneController::ShowMainPromoPackPopup(const Notification* notificatio
     const QVProfile* p = store ? store->Profile() : nullptr;
     if (!p) return;
     const double now = QVConstants::GetEpochTimeSec();
-    // The offer panel names the campaign it counts down; otherwise the first live one is offered.
+    // The offer panel names the campaign it counts down (a product may run twice, so by its end too); otherwise the
+    // first live one is offered.
     const auto* named = notification ? std::any_cast<UserCampaignData>(&notification->Data) : nullptr;
     const auto campaign = std::ranges::find_if(p->Campaigns, [now, named](const UserCampaignData& c) {
-        return c.IsLive(now) && (!named || c.ProductId == named->ProductId);
+        return c.IsLive(now) && (!named || (c.ProductId == named->ProductId && c.EndsAt == named->EndsAt));
     });
     if (campaign == p->Campaigns.end()) return;
     Popup(CampaignSuggestionPopup::AssetKey, nullptr, [this, chosen = *campaign](Node& node) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "arena/GameController.h"
+#include "engine/core/Dispatcher.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
@@ -209,8 +210,11 @@ void MainSceneController::VideoPromoClaimed(const Notification& notification) {
     NotificationCenter::Post(
         this, NotifType::UpdateHeaderWithAnim,
         RewardsAnimData(from, {Reward(QVConstants::RewardType::coin, -1, won)}, QVConstants::HeaderType::main_page));
-    RedrawMain();
-    UpdateBadges();
+    // The header hears of the coins in flight in the next pass; redrawn now, it would show their total for a frame.
+    Dispatcher::Post(WhileAlive(*this, [this] {
+        RedrawMain();
+        UpdateBadges();
+    }));
 }
 
 void MainSceneController::RedrawInventory() {

@@ -90,8 +90,11 @@ TEST_F(BattlePage, AWatchedPromoVideoIsClaimedAndItsCoinsFlyIn) {
     Profile().Coin = 600;
     Profile().VideoPromo.reset();
     Post(NotifType::VideoPromoClaimed, Json::parse(R"({"delta_coin": 500, "coin": 600})"));
-    finger->Frames(2);
-    EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "100") << "the coins count up as they land";
+    for (int frame = 1; frame <= 3; ++frame) {
+        finger->Frames(1);
+        EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "100")
+            << "the coins count up as they land, frame " << frame;
+    }
     finger->Seconds(5);
     EXPECT_EQ(finger->TextOf("BattlePage/Header/Coin"), "600");
     EXPECT_TRUE(finger->Exists("BattlePage/BattleActive"));

@@ -153,6 +153,9 @@ TEST_F(BattlePanels, TheOfferCornerTakesOnlyACampaignMarkedAsAnOfferAndOpensTheO
         {"a shop campaign before an offer",
          {campaign("shop_pack", false, 1), campaign("offer_pack", true, 5.5)},
          "05:29:"},
+        {"the same product run first as a shop campaign",
+         {campaign("offer_pack", false, 1), campaign("offer_pack", true, 5.5)},
+         "05:29:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
