@@ -19,7 +19,7 @@ void BuildPreMatchScene(Node& s) {
     QVAllItemsData items;
     const QVConstants::Rarity rarities[] = {QVConstants::Rarity::rare, QVConstants::Rarity::common,
                                             QVConstants::Rarity::epic, QVConstants::Rarity::legendary};
-    for (int id = 1; id <= 16; ++id) {
+    for (int id = 1; id <= 20; ++id) {
         QVItemData& item = items.Items.emplace_back();
         item.Id = id;
         item.Rarity = rarities[id % 4];
@@ -28,7 +28,7 @@ void BuildPreMatchScene(Node& s) {
     QVProfile profile;
     profile.BoosterSlotCount = 3;
     profile.SelectedBoosters = {4, 13, -1};
-    profile.Inventory = {{4, 3}, {13, 12}, {2, 1}, {5, 2}, {16, 4}, {8, 1}, {11, 6}};
+    profile.Inventory = {{4, 3}, {13, 12}, {10, 1}, {5, 2}, {16, 4}, {8, 1}, {11, 6}};
     store.SetProfile(std::move(profile));
 
     Node* node = GetLayouts().Build(QVPrematchBoosterPopup::AssetKey, s);
