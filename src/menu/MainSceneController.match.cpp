@@ -36,6 +36,11 @@ void TakeDown(GameController* page) {
 void MainSceneController::SetMenuShown(bool shown) {
     if (MenuInput) MenuInput->interactable = shown;
     if (MainLayer) MainLayer->SetEnabled(shown);
+    if (!shown) {
+        menuArt.Release();
+    } else if (!menuArt.Holds()) {
+        menuArt = SpriteStore::Instance().Lease(MenuArt);
+    }
 }
 
 void MainSceneController::OpponentFound(const Notification& notification) {

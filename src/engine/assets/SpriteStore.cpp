@@ -232,6 +232,7 @@ void SpriteStore::Unpack(std::string_view name) {
         entry.sprite.texture = PlaceholderTexture();
         entry.sprite.uv = {0, 0, 1, 1};
     }
+    Log::Debug("Sprite group {} freed", name);
 }
 
 void SpriteStore::Pack(std::string_view name) {
