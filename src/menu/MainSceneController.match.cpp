@@ -53,6 +53,7 @@ void MainSceneController::OpponentFound(const Notification& notification) {
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->StopMainThemeMusic();
         sound->PlayMatchFound();
+        sound->PreloadMatchSounds();
     }
     UserDataManager* store = UserDataManager::Instance();
     if (store && !store->IsAllIngameTutorialsCompleted()) {

@@ -94,8 +94,8 @@ TEST_F(SoundManagerTest, SettingsDropSoundsAtTheCallButNeverStopTheMusic) {
     EXPECT_EQ(Heard([&] { sound.PlayClick(); }), std::vector<std::string>{"effect buton_click 1 1"});
 }
 
-TEST_F(SoundManagerTest, InitialisingLoadsTheFrequentMatchSoundsAhead) {
-    const auto heard = Heard([&] { sound.Initialize(); });
+TEST_F(SoundManagerTest, TheFrequentMatchSoundsLoadAheadOfAMatch) {
+    const auto heard = Heard([&] { sound.PreloadMatchSounds(); });
     ASSERT_EQ(heard.size(), 12u);
     EXPECT_EQ(heard.front(), "preload goal_fan");
     EXPECT_EQ(heard.back(), "preload p2_block_hit");
