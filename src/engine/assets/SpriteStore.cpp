@@ -170,6 +170,11 @@ const Sprite* SpriteStore::Find(std::string_view name) {
     return &placeholder;
 }
 
+const Sprite* SpriteStore::FindUnloaded(std::string_view name) {
+    if (const auto found = state->entries.find(name); found != state->entries.end()) return &found->second.sprite;
+    return Find(name);
+}
+
 bool SpriteStore::Contains(std::string_view name) const {
     return state->entries.contains(name);
 }
