@@ -6,8 +6,10 @@
 
 namespace qv {
 
-/// Plays through the engine's audio. Clips load by key in a later frame and stay cached for the process; a key that
-/// fails to load stays silent for good. With no device everything works and nothing is heard.
+/// Plays through the engine's audio. Effects load by key in a later frame and stay cached for the process; a key that
+/// fails to load stays silent for good. Music (the track and the loop) is decoded apart and kept only by its voice, so
+/// it plays a few frames later and goes when the voice takes another. With no device everything works and nothing is
+/// heard.
 class EngineSoundOutput : public SoundOutput {
 public:
     EngineSoundOutput();

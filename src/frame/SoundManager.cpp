@@ -29,7 +29,7 @@ SoundOutput& SoundManager::Output() {
     return *output;
 }
 
-void SoundManager::Initialize() {
+void SoundManager::PreloadMatchSounds() {
     for (const char* key : PreloadSounds) Output().Preload(key);
 }
 

@@ -62,7 +62,7 @@ public:
     static constexpr const char* NET_SOUND = "net_sound";
     static constexpr const char* METAL_SOUND = "metal_sound";
 
-    /// The match sounds loaded at initialisation, so that the first of a match start at once.
+    /// The match sounds loaded when a match is found, so that the first of a match start at once.
     static constexpr std::array<const char*, 12> PreloadSounds{MY_GOAL,    BOT_GOAL,   METAL_SOUND,  NET_SOUND,
                                                                CANNON_EAT, TIMER_TICK, WHISTLE,      SHRINK_BOOSTER,
                                                                BALL_HIT,   BAR_BURN,   P1_BLOCK_HIT, P2_BLOCK_HIT};
@@ -72,8 +72,8 @@ public:
     /// The player's settings, wired in by the application; both on until then.
     void SetSettings(std::function<bool()> sfxOn, std::function<bool()> musicOn);
 
-    /// Once per process, before any other operation: loads the frequent match sounds ahead.
-    void Initialize();
+    /// Loads the frequent match sounds ahead of a match, so that none is late; the menu does without them.
+    void PreloadMatchSounds();
     void PlayAudioFile(const std::string& key, float volume = 1, float pitch = 1);
     void LoopAudioFile(const std::string& key, float volume);
     /// Stops the loop whatever the settings.

@@ -51,6 +51,7 @@ void MainSceneController::Awake() {
 }
 
 void MainSceneController::Start() {
+    menuArt = SpriteStore::Instance().Lease(MenuArt);
     if (MainPage) {
         MainPage->Init(ArenaSprites, ArenaObstacleSprites, BarSkins, WhileAlive(*this, [this] { SearchStarted(); }));
         MainPage->UpdateUI();

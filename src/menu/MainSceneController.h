@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -225,6 +226,9 @@ private:
     Ref<QVRetreatPopup> retreatPopup;
     Ref<QVPrematchBoosterPopup> prematchBoosterPopup;
     Ref<GameController> gamePage;
+    /// The sprite group of the carousel's cards, which only the menu shows: let go while a match page covers it.
+    static constexpr const char* MenuArt = "cards";
+    SpriteLease menuArt;
     QVConstants::NavigationType currentPopup = QVConstants::NavigationType::none;
 };
 

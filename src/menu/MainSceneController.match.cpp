@@ -36,6 +36,11 @@ void TakeDown(GameController* page) {
 void MainSceneController::SetMenuShown(bool shown) {
     if (MenuInput) MenuInput->interactable = shown;
     if (MainLayer) MainLayer->SetEnabled(shown);
+    if (!shown) {
+        menuArt.Release();
+    } else if (!menuArt.Holds()) {
+        menuArt = SpriteStore::Instance().Lease(MenuArt);
+    }
 }
 
 void MainSceneController::OpponentFound(const Notification& notification) {
@@ -48,6 +53,7 @@ void MainSceneController::OpponentFound(const Notification& notification) {
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->StopMainThemeMusic();
         sound->PlayMatchFound();
+        sound->PreloadMatchSounds();
     }
     UserDataManager* store = UserDataManager::Instance();
     if (store && !store->IsAllIngameTutorialsCompleted()) {

@@ -18,7 +18,6 @@ namespace qv {
 
 void LaunchManager::WakeUp() {
     if (_inited) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->Initialize();
     if (QVLocalizationManager* texts = QVLocalizationManager::Instance())
         texts->WakeUp(NetDevice::Current().systemLanguage);
     if (AdManager* adverts = AdManager::Instance()) adverts->Init();

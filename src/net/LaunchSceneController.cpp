@@ -37,6 +37,7 @@ float LaunchSceneController::ResolutionScale(int memoryMb, int processorMhz, int
 }
 
 void LaunchSceneController::Start() {
+    brandArt = SpriteStore::Instance().Lease("brand");
     HideStatus();
     if (NickNameDesc) NickNameDesc->SetOpacity(0);
     if (Button) Button->SetX(-1080);

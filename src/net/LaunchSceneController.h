@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "frame/QVBaseBehaviour.h"
@@ -88,6 +89,8 @@ private:
     /// Asks for the group parameters, and again after a pause while they fail.
     void RequestGroupParams();
 
+    /// The logo's art shows only while the game starts: it goes with this scene.
+    SpriteLease brandArt;
     std::string status;
     std::string nicknameLine;
     std::string pendingNickname;

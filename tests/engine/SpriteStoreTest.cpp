@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "engine/assets/SpritePages.h"
 #include "engine/assets/SpriteStore.h"
@@ -193,6 +194,22 @@ TEST_F(SpriteStoreTest, ALeasedGroupGoesWithItsLastLease) {
     store.reset();
     outliving.Release();
     EXPECT_FALSE(outliving.Holds());
+}
+
+// What shows a group keeps its sprite while the group is away, drawn as the placeholder, and draws its own picture
+// again once the group is leased back.
+TEST_F(SpriteStoreTest, AGroupLeasedAgainDrawsItsPicturesAgain) {
+    SpriteStore store(dir.Path());
+    const Sprite* red = store.Find("ui/red");
+    SpriteLease lease = store.Lease("ui");
+    const Rect uv = red->uv;
+    lease.Release();
+    ASSERT_FALSE(store.IsLoaded("ui"));
+    EXPECT_EQ(PixelAt(*red, red->uv.Center()), (std::array<std::uint8_t, 4>{255, 0, 255, 255}));
+    lease = store.Lease("ui");
+    EXPECT_EQ(store.Find("ui/red"), red);
+    EXPECT_EQ(std::tie(red->uv.x, red->uv.y, red->uv.width, red->uv.height), std::tie(uv.x, uv.y, uv.width, uv.height));
+    EXPECT_EQ(PixelAt(*red, red->uv.Center()), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
 }
 
 // A screen drawn from a group should cost one draw call: a group that overflows a square page takes one taller page

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include "engine/audio/AudioDevice.h"
 #include "frame/EngineSoundOutput.h"
@@ -94,8 +95,8 @@ TEST_F(SoundManagerTest, SettingsDropSoundsAtTheCallButNeverStopTheMusic) {
     EXPECT_EQ(Heard([&] { sound.PlayClick(); }), std::vector<std::string>{"effect buton_click 1 1"});
 }
 
-TEST_F(SoundManagerTest, InitialisingLoadsTheFrequentMatchSoundsAhead) {
-    const auto heard = Heard([&] { sound.Initialize(); });
+TEST_F(SoundManagerTest, TheFrequentMatchSoundsLoadAheadOfAMatch) {
+    const auto heard = Heard([&] { sound.PreloadMatchSounds(); });
     ASSERT_EQ(heard.size(), 12u);
     EXPECT_EQ(heard.front(), "preload goal_fan");
     EXPECT_EQ(heard.back(), "preload p2_block_hit");
@@ -128,6 +129,30 @@ TEST_F(SoundManagerTest, EffectsOfOneFrameSoundTogether) {
     };
     const int one = peak(1);
     EXPECT_GT(peak(2), one * 3 / 2);
+}
+
+// Music is decoded apart, so it sounds some frames after it is asked for, and a stop asked for meanwhile holds.
+TEST_F(SoundManagerTest, MusicSoundsOnceDecodedUnlessStoppedMeanwhile) {
+    const auto device = AudioDevice::OpenLoopback();
+    sound.SetOutput(std::make_unique<EngineSoundOutput>());
+    // Frames until the loop has sounded, or most of a second has gone.
+    const auto loopHeard = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames();
+            if (Loudest(device->Render(2048)) > 1000) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    sound.PlayMainThemeMusic();
+    EXPECT_TRUE(loopHeard());
+    sound.PlayFindingOpponent();
+    sound.StopMainThemeMusic();
+    device->Render(4096);  // where the stopped loop fades out
+    EXPECT_FALSE(loopHeard());
+    sound.PlayFindingOpponent();
+    EXPECT_TRUE(loopHeard());
+    sound.SetOutput(nullptr);
 }
 
 // A sound without its file stays silent, is not looked for again, and stops nothing else. The device dithers its

@@ -6,6 +6,7 @@
 #include "arena/ArenaLayouts.h"
 #include "arena/GameController.h"
 #include "arena/QVArena.h"
+#include "engine/assets/SpriteStore.h"
 #include "engine/ui/Graphic.h"
 #include "frame/NotifType.h"
 #include "menu/QVFooter.h"
@@ -59,11 +60,14 @@ TEST_F(HandOff, AFoundMatchGoesUnderTheMenuWhichStepsAsideSevenSecondsLaterAndRe
     EXPECT_TRUE(Scene().MainLayer->IsEnabled()) << "drawn while the match's intro starts under it";
     Wait(1);
     EXPECT_FALSE(MenuShown());
+    SpriteStore& sprites = SpriteStore::Instance();
+    EXPECT_FALSE(sprites.IsLoaded("cards")) << "the carousel's cards go while the match covers the menu";
 
     Scene().BackFromGame(false);
     finger->Seconds(1);
     EXPECT_EQ(Scene().GamePage(), nullptr);
     EXPECT_TRUE(MenuShown());
+    EXPECT_TRUE(sprites.IsLoaded("cards")) << "and come back with it";
     EXPECT_TRUE(Scene().PageView->IsEnabled());
     EXPECT_FLOAT_EQ(Scene().Footer->GetNode().Position().y, 0);
 

@@ -94,9 +94,15 @@ struct FindMatchPopupTest : ::testing::Test {
 TEST_F(FindMatchPopupTest, TheSearchFadesInThenNamesFlickerUntilCancelFadesItOut) {
     EXPECT_EQ(find->GetNode().Opacity(), 0);
     EXPECT_EQ(find->ArenaLabel->GetText(), "FROST LAGOON - ICE RINK");
+    // The backdrop's art is packed only while the screen shows, and then the halves draw from it.
+    SpriteStore& sprites = SpriteStore::Instance();
+    EXPECT_FALSE(sprites.IsLoaded("versus"));
     int closed = 0;
     find->StartSearch([&] { ++closed; });
     EXPECT_TRUE(find->IsOpen());
+    EXPECT_TRUE(sprites.IsLoaded("versus"));
+    const Sprite* halves = scene->Find("FindMatchPopup/Content/Halves")->Get<Picture>()->GetSprite();
+    EXPECT_EQ(halves, sprites.Find("backgrounds/versus"));
     EXPECT_EQ(find->P1Nickname->GetText(), "NOVA");
     EXPECT_EQ(find->P2Nickname->GetText(), "");
     // Four selected slots, one empty: three small icons.
@@ -126,6 +132,7 @@ TEST_F(FindMatchPopupTest, TheSearchFadesInThenNamesFlickerUntilCancelFadesItOut
     finger->Seconds(0.4f);
     EXPECT_EQ(find->P2Nickname->GetText(), last);
     EXPECT_EQ(find->GetNode().Opacity(), 0);
+    EXPECT_FALSE(sprites.IsLoaded("versus"));
     // Hidden, the screen lets the menu's taps through.
     EXPECT_FALSE(find->PopupCanvasGroup->blocksPointer);
 }

@@ -170,6 +170,11 @@ const Sprite* SpriteStore::Find(std::string_view name) {
     return &placeholder;
 }
 
+const Sprite* SpriteStore::FindUnloaded(std::string_view name) {
+    if (const auto found = state->entries.find(name); found != state->entries.end()) return &found->second.sprite;
+    return Find(name);
+}
+
 bool SpriteStore::Contains(std::string_view name) const {
     return state->entries.contains(name);
 }
@@ -232,6 +237,7 @@ void SpriteStore::Unpack(std::string_view name) {
         entry.sprite.texture = PlaceholderTexture();
         entry.sprite.uv = {0, 0, 1, 1};
     }
+    Log::Debug("Sprite group {} freed", name);
 }
 
 void SpriteStore::Pack(std::string_view name) {

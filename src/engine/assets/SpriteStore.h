@@ -59,6 +59,9 @@ public:
 
     /// The sprite, loading its group if need be. An unknown name is logged once and gives a magenta placeholder.
     const Sprite* Find(std::string_view name);
+    /// The same without loading its group, for art that shows only while leased: it draws as the placeholder until
+    /// its group is loaded.
+    const Sprite* FindUnloaded(std::string_view name);
     bool Contains(std::string_view name) const;
 
     /// Packs a group now. False when no sprite of the index is in it.

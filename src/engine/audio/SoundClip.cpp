@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -17,29 +18,40 @@ std::shared_ptr<SoundClip> SoundClip::Load(std::string_view key) {
 }
 
 std::shared_ptr<SoundClip> SoundClip::LoadFile(const std::filesystem::path& path) {
+    const auto samples = Decode(path);
+    return samples ? FromSamples(*samples) : nullptr;
+}
+
+std::optional<SoundClip::Samples> SoundClip::Decode(const std::filesystem::path& path) {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file) {
         Log::Error("Cannot read the sound {}: {}", path.string(), sf_strerror(nullptr));
-        return nullptr;
+        return std::nullopt;
     }
     if ((info.channels != 1 && info.channels != 2) || info.samplerate <= 0 || info.frames <= 0) {
         Log::Error("The sound {} has {} channels and {} frames", path.string(), info.channels, info.frames);
         sf_close(file);
-        return nullptr;
+        return std::nullopt;
     }
-    std::vector<std::int16_t> samples(std::size_t(info.frames) * info.channels);
-    const sf_count_t frames = sf_readf_short(file, samples.data(), info.frames);
+    Samples samples{path.stem().string(), info.channels, info.samplerate,
+                    std::vector<std::int16_t>(std::size_t(info.frames) * info.channels)};
+    const sf_count_t frames = sf_readf_short(file, samples.data.data(), info.frames);
     sf_close(file);
+    samples.data.resize(std::size_t(std::max<sf_count_t>(frames, 0)) * info.channels);
+    return samples;
+}
+
+std::shared_ptr<SoundClip> SoundClip::FromSamples(const Samples& samples) {
     unsigned buffer = 0;
     const AudioDevice* device = AudioDevice::Current();
     if (device && !device->IsSilent()) {
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, info.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                     ALsizei(frames * info.channels * 2), info.samplerate);
+        alBufferData(buffer, samples.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data.data(),
+                     ALsizei(samples.data.size() * 2), samples.sampleRate);
     }
-    const float seconds = float(frames) / float(info.samplerate);
-    return std::shared_ptr<SoundClip>(new SoundClip(path.stem().string(), buffer, seconds));
+    const float seconds = float(samples.data.size() / samples.channels) / float(samples.sampleRate);
+    return std::shared_ptr<SoundClip>(new SoundClip(samples.name, buffer, seconds));
 }
 
 void SoundClip::LoadLater(std::string key, std::function<void(std::shared_ptr<SoundClip>)> done) {

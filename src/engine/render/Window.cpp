@@ -68,6 +68,9 @@ Vec2 LogicalScreen(Vec2 size, Vec2 design) {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // The fixed pipeline draws what the renderer's own shaders draw, but software GL then builds programs only for
+    // the states in use, rather than compiling and holding every shader the renderer might need.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail(error, "No display");

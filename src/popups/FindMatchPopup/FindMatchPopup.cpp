@@ -48,10 +48,9 @@ std::string SkinSprite(const SkinSprites& skins, int id) {
 }
 
 void FindMatchPopup::Awake() {
-    // The screen waits with the scene, unseen and letting every touch through, and without its backdrop's art.
+    // The screen waits with the scene, unseen and letting every touch through.
     GetNode().SetOpacity(0);
     if (PopupCanvasGroup) PopupCanvasGroup->interactable = PopupCanvasGroup->blocksPointer = false;
-    SpriteStore::Instance().ReleaseGroup("versus");
 }
 
 void FindMatchPopup::Init(std::vector<std::string> sprites, SkinSprites skinSprites, Callback onCancel) {

@@ -1,5 +1,6 @@
 #include "popups/FindMatchPopup/FindMatchPopup.h"
 
+#include "engine/assets/SpriteStore.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
@@ -29,9 +30,10 @@ void BuildFindMatchPopup(Node& root) {
     auto& find = root.Add<FindMatchPopup>();
     find.PopupCanvasGroup = Ref<Group>(&root.Add<Group>());
     find.Content = kit::Dim(root).Name("Content");
-    // The player's blue half and the opponent's pink half, split by lightning.
-    auto halves = kit::Icon(find.Content, "backgrounds/versus").Name("Halves");
-    halves.GetNode().Stretch().Get<Picture>()->preserveAspect = false;
+    // The player's blue half and the opponent's pink half, split by lightning. Their art is packed only while a
+    // search shows them, not when the screen is built with the scene.
+    Picture& halves = find.Content->AddChild("Halves").Stretch().Add<Picture>();
+    halves.SetSprite(SpriteStore::Instance().FindUnloaded("backgrounds/versus")).SetTakesPointer(false);
     kit::Glow(find.Content, 1300, Me.WithAlpha(0.35f)).At({-360, 300});
     kit::Glow(find.Content, 1300, Rival.WithAlpha(0.35f)).At({360, 300});
 
