@@ -11,6 +11,9 @@ using Count = std::shared_ptr<std::atomic<int>>;
 /// One socket's share of the count, so that a close gives back exactly what that socket still held.
 struct SocketShare {
     explicit SocketShare(Count total) : total(std::move(total)) {}
+    /// A socket dropped after an error, with no close, gives back what it still held; the count would wait for it
+    /// for ever.
+    ~SocketShare() { *total -= held; }
 
     void Add() {
         const std::lock_guard lock(mutex);
