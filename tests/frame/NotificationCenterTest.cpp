@@ -52,22 +52,6 @@ TEST_F(NotificationCenterTest, DeliversOnTheMainThreadInPostingOrderNeverInsideT
     EXPECT_EQ(heard, (std::vector<std::string>{"ear 16 true", "ear 7"}));
 }
 
-TEST_F(NotificationCenterTest, APostMadeDuringADeliveryWaitsForTheNextPass) {
-    Ear& ear = AddEar(scene, "ear");
-    ear.subscribeNotification(TypeA, [&](const Notification& n) {
-        ear.Note(n);
-        bus.PostNotification(nullptr, TypeB, true);
-    });
-    ear.Listen(TypeB);
-    Post(TypeA);
-    bus.PostNotification(nullptr, TypeB, false);
-
-    Frames();
-    EXPECT_EQ(heard, (std::vector<std::string>{"ear 7", "ear 16 false"}));
-    Frames();
-    EXPECT_EQ(heard, (std::vector<std::string>{"ear 7", "ear 16 false", "ear 16 true"}));
-}
-
 TEST_F(NotificationCenterTest, KeepsTheFirstHandlerOfAnObserverForAType) {
     Ear& ear = AddEar(scene, "ear");
     ear.Listen(TypeA);

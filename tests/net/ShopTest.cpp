@@ -55,9 +55,8 @@ TEST_F(ShopTest, APaidPurchaseCutOffBeforeTheAnswerIsCreditedExactlyOnceAfterARe
     ShopManager::Instance()->BuyItemWithId("gem_1");
     ASSERT_TRUE(RunUntil([this] { return heard->Count(NotifType::IapSuccessfull) == 1; }));
     EXPECT_EQ(Pending(), 0u) << "the server's answer completed it";
-    // The shop hears the answer's notice and posts the veil's, which is heard a pass later.
-    EXPECT_TRUE(RunUntil([this] { return heard->Count(NotifType::HideMainLoadingLayout) >= 1; }));
     EXPECT_EQ(heard->Count(NotifType::ShowMainLoadingLayout), 1);
+    EXPECT_GE(heard->Count(NotifType::HideMainLoadingLayout), 1);
     EXPECT_EQ(UserDataManager::Instance()->Profile()->Gem, ServerGems());
     const int one = ServerGems() - before;
     ASSERT_GT(one, 0);
@@ -262,8 +261,7 @@ TEST_P(InterleavedPurchaseTest, OnlyAnAnswerThatIsSurelyTheReceiptsSettlesIt) {
     HandOff();
     Ws().Purchase("coin_box");
     for (const char* answer : GetParam().answers) socket->handlers.onMessage(answer);
-    // Read in the first pass, its notice heard in the second, and the veil's notice that the shop posts in the third.
-    Frames(3);
+    Frames();
     EXPECT_EQ(device->desktopStore->Pending().empty(), GetParam().completed);
     EXPECT_EQ(ShopManager::Instance()->IsPending(), !GetParam().completed);
     EXPECT_GE(heard->Count(NotifType::HideMainLoadingLayout), 1) << "the veil goes whoever the answer was for";

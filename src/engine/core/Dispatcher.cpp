@@ -8,6 +8,9 @@
 namespace qv::Dispatcher {
 namespace {
 
+// Actions that keep posting further actions must not hold the frame for ever.
+constexpr int MaxRoundsPerPass = 16;
+
 std::mutex mutex;
 std::vector<Callback> queue;
 
@@ -24,7 +27,11 @@ void Post(Callback action) {
 }
 
 void RunPending() {
-    for (const Callback& action : TakeQueue()) Guarded("A queued action", action);
+    for (int round = 0; round < MaxRoundsPerPass; ++round) {
+        const std::vector<Callback> actions = TakeQueue();
+        if (actions.empty()) return;
+        for (const Callback& action : actions) Guarded("A queued action", action);
+    }
 }
 
 void Clear() {

@@ -8,8 +8,7 @@ namespace qv::Dispatcher {
 /// Queues `action` for the next pass. Safe on any thread.
 void Post(Callback action);
 
-/// Runs what was queued before the pass began, in order; what its actions queue waits for the next pass, so a handler
-/// that posts never sees its post handled in the same frame. A failing action is logged and the pass goes on. The
+/// Runs the queue in order, with what its actions add to it; a failing action is logged and the pass goes on. The
 /// engine calls this once a frame.
 void RunPending();
 
